@@ -3,7 +3,6 @@
 
 #include <httplib.h>
 #include <signal.h>
-#include <sys/socket.h>
 
 #include <cstdio>
 #include <ctime>
@@ -14,6 +13,7 @@
 
 #include "data/Files.h"
 #include "server/Dashboard.h"
+#include "server/PolledServer.h"
 #include "server/RequestLog.h"
 #include "server/ResultLine.h"
 #include "server/ResultStore.h"
@@ -167,20 +167,18 @@ int main(int argc, char** argv) {
     std::string logo;
     if (auto bytes = Files::readBytes("ZIP::Incbin::DATEN.ZIP//logo.png")) logo = *bytes;
 
-    httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(64); };
-    server.set_tcp_nodelay(true);
-    // A browser's idle connection holds a worker thread: let it go soon.
-    server.set_keep_alive_timeout(2);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_payload_max_length(16 * 1024);
+    // Reads every request head itself, under a deadline and within bounds; only whole
+    // requests reach its workers.
+    PolledServer server;
 
     RequestLog log;
     server.set_logger([&](const httplib::Request& request, const httplib::Response& response) {
         log.Add(utcNow() + " " + request.remote_addr + " " + request.method + " " +
                 printable(request.target) + " " + std::to_string(response.status) + " " +
                 std::to_string(response.body.size()));
+    });
+    server.SetRefusalLogger([&](const std::string& address, int status, const std::string& why) {
+        log.Add(utcNow() + " " + address + " - (" + why + ") " + std::to_string(status) + " 0");
     });
 
     server.Get("/code/code.php", [&](const httplib::Request& request, httplib::Response& response) {
@@ -257,24 +255,17 @@ int main(int argc, char** argv) {
         response.set_content(logo, "image/png");
     });
 
-    // The library listens with a backlog of 5; a class reporting at once needs more, so
-    // the listening socket is kept to listen again with the system's largest backlog.
-    int listeningSocket = -1;
-    server.set_socket_options([&](socket_t sock) {
-        httplib::default_socket_options(sock);
-        listeningSocket = sock;
-    });
-
     int port = options->port;
-    bool bound = port == 0 ? (port = server.bind_to_any_port(options->host)) > 0
-                           : server.bind_to_port(options->host, port);
-    if (!bound) {
+    std::string whyNot = server.Listen(options->host, port);
+    if (!whyNot.empty()) {
         std::cerr << "lesmora-server: cannot listen on " << options->host << ":" << options->port
-                  << std::endl;
+                  << ": " << whyNot << std::endl;
         return 1;
     }
-    if (listeningSocket >= 0 && ::listen(listeningSocket, SOMAXCONN) != 0)
-        std::cout << "lesmora-server: the listen backlog stays small" << std::endl;
+    const PolledServer::Limits& limits = server.limits();
+    std::cout << "lesmora-server: at most " << limits.waiting << " waiting connections ("
+              << limits.waitingPerAddress << " from one address), " << limits.workers << " workers"
+              << std::endl;
     std::cout << "lesmora-server: listening on " << options->host << ":" << port << ", results in "
               << options->db << (options->dashboardKey.empty() ? "" : ", dashboard behind a key")
               << std::endl;
@@ -283,10 +274,10 @@ int main(int argc, char** argv) {
         int received = 0;
         sigwait(&stopSignals, &received);
         std::cout << "lesmora-server: stopping on signal " << received << std::endl;
-        server.stop();
+        server.Stop();
     });
     stopper.detach();
-    server.listen_after_bind();
+    server.Serve();
     store.Close();
     log.Close();
     std::cout << "lesmora-server: stopped" << std::endl;

@@ -33,6 +33,10 @@ class ServerProcess {
     int pid_ = -1;
     int port_ = 0;
     std::string logPath_;
+
+  public:
+    // The server's process id while it runs (for its memory in /proc), else -1.
+    int pid() const { return pid_; }
 };
 
 // Sends "GET target HTTP/1.0" (the target's bytes as they are) plus extra header lines
@@ -44,3 +48,5 @@ Reply httpRaw(int port, const std::string& request);
 std::string reportTarget(const std::string& line);
 // The lines of the server's list.
 std::vector<std::string> listedLines(int port);
+// A blocking TCP connection to 127.0.0.1:port, or -1.
+int connectTo(int port);
