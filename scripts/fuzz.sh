@@ -4,7 +4,7 @@
 #     scripts/fuzz.sh NAME SECONDS
 #
 # NAME is a file of tests/fuzz/ without ".cpp" (settings_store, language_file,
-# lesson_loader, text_encoding). The targets are built with clang's libFuzzer,
+# lesson_loader, text_encoding, http_reply, template_fill). The targets are built with clang's libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (FUZZ_BUILD_DIR names
 # another folder). A run starts from the committed seeds in tests/fuzz/corpus/NAME, which
 # hold a reproducer of every fault found so far, and from the matching files of assets/;
