@@ -318,8 +318,7 @@ bool chooseTeacher(const std::string& text) {
 bool isListKeyCharacter(int character) {
     return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
            (character >= 'A' && character <= 'Z') ||
-           std::string_view("-._~+/=").find(static_cast<char>(character)) !=
-               std::string_view::npos;
+           std::string_view("-._~+/=").find(static_cast<char>(character)) != std::string_view::npos;
 }
 
 bool isListKey(const std::string& text) {

@@ -333,8 +333,8 @@ VerlaufsStand Verlauf::Lies(const std::string& user) {
         stand.Gelesen = false;
         return stand;
     }
-    stand.Gelesen = liesAntworten(db, user, stand.Antworten) &&
-                    liesPruefungen(db, user, stand.Pruefungen);
+    stand.Gelesen =
+        liesAntworten(db, user, stand.Antworten) && liesPruefungen(db, user, stand.Pruefungen);
     sqlite3_close(db);
     if (!stand.Gelesen) stand = {false, {}, {}};
     return stand;

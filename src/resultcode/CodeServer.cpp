@@ -252,13 +252,12 @@ int HoleTextZeilen(const std::string& server, const std::string& pfad,
         break;
     }
     if (cut)
-        std::cout << "code server: the list from " << server << " is larger than "
-                  << kMaxListBytes << " bytes, its newest part is kept" << std::endl;
+        std::cout << "code server: the list from " << server << " is larger than " << kMaxListBytes
+                  << " bytes, its newest part is kept" << std::endl;
     size_t dropped = 0;
     zeilen = newestLines(body, whole, &dropped);
     if (dropped > 0)
-        std::cout << "code server: the list from " << server << " has more than "
-                  << kMaxListLines << " lines, the newest " << kMaxListLines << " are kept"
-                  << std::endl;
+        std::cout << "code server: the list from " << server << " has more than " << kMaxListLines
+                  << " lines, the newest " << kMaxListLines << " are kept" << std::endl;
     return 200;
 }

@@ -32,7 +32,9 @@ size_t count(const std::string& text, const std::string& what) {
 size_t longestFilling() {
     static const char* const kNames[] = {"NAME", "ANZA", "MAXI", "FALS", "ZEIT", "MAXZ", "ERGB",
                                          "BILD", "KOMM", "BEST", "CODE", "RTCO", "ANLY", "BIAY"};
-    const std::string kError = "!PARSER-ERROR!....!";
+    // An unknown name shows as "!PARSER-ERROR!NAME!", its four characters escaped too
+    // (at most six bytes each, "&quot;").
+    const std::string kError = "!PARSER-ERROR!" + std::string(4 * 6, '.') + "!";
     size_t longest = kError.size();
     for (const char* name : kNames)
         longest = std::max(longest, ParseBewertungsZeile("{" + std::string(name) + "}").size());
