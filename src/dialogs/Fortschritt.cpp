@@ -465,8 +465,9 @@ std::string VerlaufAlsCsv(const std::vector<AntwortEintrag>& antworten,
 
 void SchreibeFortschritt(const std::string& ordner, const std::string& user, bool loeschenFragen) {
     Verlauf::Schreibe();
-    const auto antworten = Verlauf::Antworten(user);
-    const auto pruefungen = Verlauf::Pruefungen(user);
+    const VerlaufsStand stand = Verlauf::Lies(user);
+    const auto& antworten = stand.Antworten;
+    const auto& pruefungen = stand.Pruefungen;
     const int64_t jetzt = Verlauf::Jetzt();
     const FortschrittsDaten d = WerteVerlaufAus(antworten, pruefungen, jetzt);
     std::vector<std::string> lektionsNamen;
@@ -491,7 +492,9 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
              html(L("Press Clear history again to clear it. OK keeps it.")) +
              "</td></tr></table>\r\n";
     }
-    if (antworten.empty() && pruefungen.empty()) {
+    if (!stand.Gelesen) {
+        s += "<p>" + html(L("The history cannot be read")) + "</p>\r\n";
+    } else if (antworten.empty() && pruefungen.empty()) {
         s +=
             "<p>" + html(L("No answers yet. Practise, and your progress shows here.")) + "</p>\r\n";
     } else {

@@ -130,12 +130,6 @@ bool waehleZeile(int zeile, std::initializer_list<int> optionen) {
     return false;
 }
 
-int ersteFreieLektion(const std::string& datei) {
-    for (int nummer = 1; nummer <= 99; ++nummer)
-        if (IniClass::Lesen(datei, lessonSection(nummer), "Name").empty()) return nummer;
-    return 0;
-}
-
 void dot(::Canvas& canvas, int zeile) {
     canvas.setColour(0, 255, 0);
     canvas.oval(18, static_cast<float>(A::AssiText->GiveY(zeile) - 5), 10, 10);
@@ -709,22 +703,12 @@ bool A::TextFilter(int keyCode, int character) {
 void A::Speichern() {
     if (Ui::gui && NameBox) AssiName = Ui::gui->text(NameBox);
     if (Ui::gui && TextBox) AssiBeschreibung = Ui::gui->text(TextBox);
-    const int eigene = ersteFreieLektion(ownBookFile());
-    if (eigene == 0) {
-        // The learner's book is full: nothing is overwritten, and the last page says so.
-        Meldung =
-            "{{My lessons holds 99 lessons. The new lesson was not saved. Delete an old lesson "
-            "first.}}";
-        std::cout << "wizard: " << ownBookFile() << " holds 99 lessons; the lesson was not saved"
-                  << std::endl;
-        return;
-    }
     // While the learner's own book is the current one, the working copy mirrors it.
     const bool eigenesBuchOffen =
         IniClass::Lesen("", "Allgemein", "Buch") == "DE " + std::to_string(kEigenesBuch);
-    const int nummer = eigenesBuchOffen ? eigene : FindeFreiINILektion();
+    const int freiInKopie = eigenesBuchOffen ? 0 : FindeFreiINILektion();
     LektionsEntwurf entwurf;
-    entwurf.Name = AssiName.empty() ? "Lektion User " + std::to_string(nummer) : AssiName;
+    entwurf.Name = AssiName;
     entwurf.Noten = AssiNotenString;
     entwurf.Tonart = AssiTonart;
     entwurf.Oktave = AssiOktave;
@@ -736,8 +720,20 @@ void A::Speichern() {
     entwurf.Level = AssiLevel;
     entwurf.ZweiHand = AssiHand;
     entwurf.Beschreibung = AssiBeschreibung;
+    const int eigene = SaveLektionInFreie(ownBookFile(), entwurf, [&](int frei) {
+        return "Lektion User " + std::to_string(eigenesBuchOffen ? frei : freiInKopie);
+    });
+    if (eigene == 0) {
+        // The learner's book is full: nothing is overwritten, and the last page says so.
+        Meldung =
+            "{{My lessons holds 99 lessons. The new lesson was not saved. Delete an old lesson "
+            "first.}}";
+        std::cout << "wizard: " << ownBookFile() << " holds 99 lessons; the lesson was not saved"
+                  << std::endl;
+        return;
+    }
+    const int nummer = eigenesBuchOffen ? eigene : freiInKopie;
     SaveLektion(nummer, entwurf);
-    SaveLektionIn(ownBookFile(), eigene, entwurf);
     std::cout << "wizard: saved as lesson " << nummer << " of the working copy and lesson "
               << eigene << " of " << ownBookFile() << std::endl;
 }

@@ -246,10 +246,18 @@ std::vector<BrowserEintrag> LektionenBrowser::BuchListe() {
 
 std::vector<BrowserEintrag> LektionenBrowser::LektionsListe(int suchLevel) {
     std::vector<BrowserEintrag> liste;
+    // The learner's own lessons come from the wizard, which saves every key of a lesson.
+    const bool eigenes =
+        IniClass::Lesen("", "Allgemein", "Buch") == "DE " + std::to_string(kEigenesBuch);
     for (int nummer = 1; nummer <= kLetzteNummer; ++nummer) {
         const std::string sektion = lessonSection(nummer);
         std::string name = lessonValue(sektion, "Name");
         if (name.empty()) continue;
+        if (eigenes && !IstVollstaendigeLektion(lessonFile(), nummer)) {
+            std::cout << "browser: " << sektion << " lacks keys a lesson needs; not listed"
+                      << std::endl;
+            continue;
+        }
         int level = IniClass::Value(lessonFile(), sektion, "Level");
         if (suchLevel != 0 && std::abs(level - suchLevel) > 1) continue;
         liste.push_back({"• " + name, nummer});

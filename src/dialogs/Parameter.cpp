@@ -135,8 +135,13 @@ void buildTeacherPage(Gadget* page) {
     P::Label[P::LABEL_SERVER] = G::label("{{Result server}}:", 40, 120, 300, 23, page);
     P::TextField[P::SERVER_TEXT] = G::textField(40, 150, 250, 26, page);
     P::Label[P::LABEL_SERVER_FALSCH] = G::label("", 300, 152, 280, 23, page);
+    P::Label[P::LABEL_SCHLUESSEL] = G::label("{{List key}}:", 40, 200, 300, 23, page);
+    P::TextField[P::SCHLUESSEL_TEXT] = G::textField(40, 230, 250, 26, page);
+    P::Label[P::LABEL_SCHLUESSEL_FALSCH] = G::label("", 300, 232, 280, 23, page);
     filterKeys(P::LEHRER_ID_TEXT, P::LABEL_LEHRER_FALSCH, isDigit, refusedTeacherText());
     filterKeys(P::SERVER_TEXT, P::LABEL_SERVER_FALSCH, isHostCharacter, refusedServerText());
+    filterKeys(P::SCHLUESSEL_TEXT, P::LABEL_SCHLUESSEL_FALSCH, isListKeyCharacter,
+               refusedListKeyText());
 }
 
 void buildInputPage(Gadget* page) {
@@ -429,6 +434,7 @@ void Parameter::Form_Setup() {
     G::setText(TextField[LEHRER_ID_TEXT],
                std::to_string(IniClass::Value("", "Allgemein", "Lehrer")));
     G::setText(TextField[SERVER_TEXT], generalValue("CodeServer"));
+    G::setText(TextField[SCHLUESSEL_TEXT], generalValue("CodeListenSchluessel"));
     fillOutputSide();
     fillInputSide();
 }
@@ -455,9 +461,11 @@ void Parameter::Event(Gadget* source) {
         // open on that page, with the reason beside the field.
         const bool teacher = chooseTeacher(G::text(TextField[LEHRER_ID_TEXT]));
         const bool server = chooseServer(G::text(TextField[SERVER_TEXT]));
+        const bool key = chooseListKey(G::text(TextField[SCHLUESSEL_TEXT]));
         showRefusal(LABEL_LEHRER_FALSCH, teacher, refusedTeacherText());
         showRefusal(LABEL_SERVER_FALSCH, server, refusedServerText());
-        if (!teacher || !server) {
+        showRefusal(LABEL_SCHLUESSEL_FALSCH, key, refusedListKeyText());
+        if (!teacher || !server || !key) {
             ZeigeSeite(1);
             return;
         }

@@ -46,6 +46,9 @@ struct Parameter {
     // shown beside a field whose text is refused.
     static constexpr int SERVER_TEXT = 11;
     static constexpr int LABEL_SERVER = 9, LABEL_LEHRER_FALSCH = 10, LABEL_SERVER_FALSCH = 11;
+    // Beside the server: the list key, its caption and its refusal note.
+    static constexpr int SCHLUESSEL_TEXT = 12;
+    static constexpr int LABEL_SCHLUESSEL = 12, LABEL_SCHLUESSEL_FALSCH = 13;
 
     // Builds the window and every control, fills them, shows page 0 and the window, and
     // disables the main window.

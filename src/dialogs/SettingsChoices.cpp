@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <string_view>
 
 #include "app/MDI.h"
 #include "data/Daten.h"
@@ -314,12 +315,41 @@ bool chooseTeacher(const std::string& text) {
     return true;
 }
 
+bool isListKeyCharacter(int character) {
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
+           (character >= 'A' && character <= 'Z') ||
+           std::string_view("-._~+/=").find(static_cast<char>(character)) != std::string_view::npos;
+}
+
+bool isListKey(const std::string& text) {
+    constexpr size_t kLongestKey = 256;
+    if (text.size() > kLongestKey) return false;
+    for (char c : text)
+        if (!isListKeyCharacter(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool chooseListKey(const std::string& text) {
+    if (!isListKey(text)) {
+        // The key itself stays out of the diagnostics.
+        std::cout << "settings: the list key holds characters a key cannot hold; not saved"
+                  << std::endl;
+        return false;
+    }
+    writeGeneral("CodeListenSchluessel", text);
+    return true;
+}
+
 std::string refusedTeacherText() {
     return "{{Numbers only}}";
 }
 
 std::string refusedServerText() {
     return "{{Host or host:port}}";
+}
+
+std::string refusedListKeyText() {
+    return "{{Not a character of a key}}";
 }
 
 }  // namespace SettingsChoices

@@ -88,8 +88,15 @@ bool isServerAddress(const std::string& text);
 bool chooseServer(const std::string& text);
 // "Lehrer" = text when it is a number; false (nothing written) when it is refused.
 bool chooseTeacher(const std::string& text);
+// The list key, sent as "Authorization: Bearer KEY": empty (none) or up to 256 characters
+// a bearer token may hold (letters, digits and - . _ ~ + / =).
+bool isListKeyCharacter(int character);
+bool isListKey(const std::string& text);
+// "CodeListenSchluessel" = text when it is a key; false (nothing written) when refused.
+bool chooseListKey(const std::string& text);
 // The text shown beside a field whose text is refused.
 std::string refusedTeacherText();
 std::string refusedServerText();
+std::string refusedListKeyText();
 
 }  // namespace SettingsChoices

@@ -9,6 +9,7 @@
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
+#include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
 #include "sound/Phrasen.h"
 
@@ -106,6 +107,12 @@ std::string Ersatz(const std::string& name) {
     return "!PARSER-ERROR!" + name + "!";
 }
 
+// The code page's analysis and typed code come as page text from the result-code module;
+// every other value is plain text and is escaped for the page.
+bool istMarkup(const std::string& name) {
+    return name == "ANLY" || name == "RTCO";
+}
+
 }  // namespace
 
 std::string (*ErgebnisCode::CryptCode)(const std::string&, const std::string&, int, int, int, int,
@@ -151,17 +158,17 @@ std::string BestandenFuer(int bewertung) {
 }
 
 std::string ParseBewertungsZeile(const std::string& line) {
-    // A replacement is searched again from the line's start; the bound stops a text that
-    // brings its own placeholder back (a lesson named "{NAME}") from filling forever.
-    constexpr int kMaxErsetzungen = 1000;
-    std::string text = line;
-    int ersetzt = 0;
-    for (size_t at = text.find('{'); at != std::string::npos && ersetzt < kMaxErsetzungen;
-         at = text.find('{'), ++ersetzt) {
-        const std::string name = text.substr(at + 1, 4);
-        const std::string rest = at + 6 <= text.size() ? text.substr(at + 6) : "";
-        text = text.substr(0, at) + Ersatz(name) + rest;
+    // One pass from left to right: an inserted text is never searched again, so a lesson
+    // named "{CODE}" reports nothing and one named "{NAME}" does not grow.
+    std::string text;
+    size_t from = 0;
+    for (size_t at = line.find('{'); at != std::string::npos; at = line.find('{', from)) {
+        text.append(line, from, at - from);
+        const std::string name = line.substr(at + 1, 4);
+        text += istMarkup(name) ? Ersatz(name) : HtmlEscape(Ersatz(name));
+        from = std::min(line.size(), at + 6);
     }
+    text.append(line, from, std::string::npos);
     return text;
 }
 

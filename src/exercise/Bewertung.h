@@ -18,14 +18,17 @@ struct ErgebnisCode {
     static std::string (*CryptCode)(const std::string& name, const std::string& buch, int lektion,
                                     int sekunden, int bewertung, int fehler, int tonart,
                                     int system);
+    // The typed code and its analysis as page text (escaped where they hold text).
     static std::string (*ReturnCode)();
     static std::string (*ReturnAnalyse)();
     static int (*PruefSummeOk)();
     static void SetzeStartwerte();
 };
 
-// Fills every placeholder of one template line; a replacement that holds "{" is filled
-// again. An unknown name shows as "!PARSER-ERROR!" with its four characters and "!".
+// Fills every placeholder of one template line in one pass: filling goes on after the
+// inserted text, which is escaped for the page (the code page's analysis and typed code
+// are page text already). An unknown name shows as "!PARSER-ERROR!" with its four
+// characters and "!".
 std::string ParseBewertungsZeile(const std::string& line);
 
 // Writes AppPfad + "Bewertung.html" from the template of the current language and

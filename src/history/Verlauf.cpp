@@ -79,7 +79,12 @@ class Statement {
         index_ = 0;
         return rc == SQLITE_DONE;
     }
-    bool next() { return sqlite3_step(stmt_) == SQLITE_ROW; }
+    // The next row; false at the end and on a failed read (then failed() tells).
+    bool next() {
+        last_ = sqlite3_step(stmt_);
+        return last_ == SQLITE_ROW;
+    }
+    bool failed() const { return !stmt_ || (last_ != SQLITE_DONE && last_ != SQLITE_ROW); }
     int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
     std::string text(int col) const {
         const unsigned char* t = sqlite3_column_text(stmt_, col);
@@ -90,6 +95,7 @@ class Statement {
   private:
     sqlite3_stmt* stmt_ = nullptr;
     int index_ = 0;
+    int last_ = SQLITE_DONE;
 };
 
 bool schreibeEins(Statement& antwort, Statement& pruefung, const Eintrag& e) {
@@ -251,66 +257,87 @@ bool Verlauf::Verfuegbar() {
     return !schreiber().kaputt;
 }
 
-std::vector<AntwortEintrag> Verlauf::Antworten(const std::string& user) {
-    std::vector<AntwortEintrag> rows;
-    sqlite3* db = leser();
-    if (!db) return rows;
-    {
-        Statement q(db,
-                    "SELECT zeit,user,buch,lektion,tonart,system,methode,arbeitsschritt,chroma,"
-                    "gefragt,antwort,richtig,millis,geraet FROM antworten WHERE user=? ORDER BY "
-                    "zeit, rowid");
-        q.bind(user);
-        while (q.ok() && q.next()) {
-            AntwortEintrag a;
-            a.Zeit = q.integer(0);
-            a.User = q.text(1);
-            a.Buch = q.text(2);
-            a.Lektion = static_cast<int>(q.integer(3));
-            a.Tonart = static_cast<int>(q.integer(4));
-            a.System = static_cast<int>(q.integer(5));
-            a.Methode = static_cast<int>(q.integer(6));
-            a.Arbeitsschritt = static_cast<int>(q.integer(7));
-            a.Chroma = static_cast<int>(q.integer(8));
-            a.Gefragt = q.text(9);
-            a.Antwort = q.text(10);
-            a.Richtig = static_cast<int>(q.integer(11));
-            a.Millis = static_cast<int>(q.integer(12));
-            a.Geraet = static_cast<int>(q.integer(13));
-            rows.push_back(std::move(a));
-        }
+namespace {
+// A read that stops short (a damaged page) is said and counts as failed: the rows before
+// it would pass for the whole history.
+bool meldeLesefehler(sqlite3* db, Statement& q, const char* tabelle) {
+    if (!q.failed()) return true;
+    std::cout << "history: the " << tabelle << " cannot be read (" << sqlite3_errmsg(db) << ")"
+              << std::endl;
+    return false;
+}
+
+bool liesAntworten(sqlite3* db, const std::string& user, std::vector<AntwortEintrag>& rows) {
+    Statement q(db,
+                "SELECT zeit,user,buch,lektion,tonart,system,methode,arbeitsschritt,chroma,"
+                "gefragt,antwort,richtig,millis,geraet FROM antworten WHERE user=? ORDER BY "
+                "zeit, rowid");
+    q.bind(user);
+    while (q.ok() && q.next()) {
+        AntwortEintrag a;
+        a.Zeit = q.integer(0);
+        a.User = q.text(1);
+        a.Buch = q.text(2);
+        a.Lektion = static_cast<int>(q.integer(3));
+        a.Tonart = static_cast<int>(q.integer(4));
+        a.System = static_cast<int>(q.integer(5));
+        a.Methode = static_cast<int>(q.integer(6));
+        a.Arbeitsschritt = static_cast<int>(q.integer(7));
+        a.Chroma = static_cast<int>(q.integer(8));
+        a.Gefragt = q.text(9);
+        a.Antwort = q.text(10);
+        a.Richtig = static_cast<int>(q.integer(11));
+        a.Millis = static_cast<int>(q.integer(12));
+        a.Geraet = static_cast<int>(q.integer(13));
+        rows.push_back(std::move(a));
     }
-    sqlite3_close(db);
-    return rows;
+    return meldeLesefehler(db, q, "answers");
+}
+
+bool liesPruefungen(sqlite3* db, const std::string& user, std::vector<PruefungsEintrag>& rows) {
+    Statement q(db,
+                "SELECT zeit,user,buch,lektion,tonart,system,methode,sekunden,gespielt,fehler,"
+                "bewertung FROM pruefungen WHERE user=? ORDER BY zeit, rowid");
+    q.bind(user);
+    while (q.ok() && q.next()) {
+        PruefungsEintrag p;
+        p.Zeit = q.integer(0);
+        p.User = q.text(1);
+        p.Buch = q.text(2);
+        p.Lektion = static_cast<int>(q.integer(3));
+        p.Tonart = static_cast<int>(q.integer(4));
+        p.System = static_cast<int>(q.integer(5));
+        p.Methode = static_cast<int>(q.integer(6));
+        p.Sekunden = static_cast<int>(q.integer(7));
+        p.Gespielt = static_cast<int>(q.integer(8));
+        p.Fehler = static_cast<int>(q.integer(9));
+        p.Bewertung = static_cast<int>(q.integer(10));
+        rows.push_back(std::move(p));
+    }
+    return meldeLesefehler(db, q, "examinations");
+}
+}  // namespace
+
+std::vector<AntwortEintrag> Verlauf::Antworten(const std::string& user) {
+    return Lies(user).Antworten;
 }
 
 std::vector<PruefungsEintrag> Verlauf::Pruefungen(const std::string& user) {
-    std::vector<PruefungsEintrag> rows;
+    return Lies(user).Pruefungen;
+}
+
+VerlaufsStand Verlauf::Lies(const std::string& user) {
+    VerlaufsStand stand;
     sqlite3* db = leser();
-    if (!db) return rows;
-    {
-        Statement q(db,
-                    "SELECT zeit,user,buch,lektion,tonart,system,methode,sekunden,gespielt,fehler,"
-                    "bewertung FROM pruefungen WHERE user=? ORDER BY zeit, rowid");
-        q.bind(user);
-        while (q.ok() && q.next()) {
-            PruefungsEintrag p;
-            p.Zeit = q.integer(0);
-            p.User = q.text(1);
-            p.Buch = q.text(2);
-            p.Lektion = static_cast<int>(q.integer(3));
-            p.Tonart = static_cast<int>(q.integer(4));
-            p.System = static_cast<int>(q.integer(5));
-            p.Methode = static_cast<int>(q.integer(6));
-            p.Sekunden = static_cast<int>(q.integer(7));
-            p.Gespielt = static_cast<int>(q.integer(8));
-            p.Fehler = static_cast<int>(q.integer(9));
-            p.Bewertung = static_cast<int>(q.integer(10));
-            rows.push_back(std::move(p));
-        }
+    if (!db) {
+        stand.Gelesen = false;
+        return stand;
     }
+    stand.Gelesen =
+        liesAntworten(db, user, stand.Antworten) && liesPruefungen(db, user, stand.Pruefungen);
     sqlite3_close(db);
-    return rows;
+    if (!stand.Gelesen) stand = {false, {}, {}};
+    return stand;
 }
 
 bool Verlauf::Loesche(const std::string& user) {

@@ -33,6 +33,14 @@ struct PruefungsEintrag {
     int Sekunden = 0, Gespielt = 0, Fehler = 0, Bewertung = 0;
 };
 
+// A learner's whole history as read: Gelesen is false, and both lists empty, when the
+// database could not be opened or a read failed part way (a damaged file).
+struct VerlaufsStand {
+    bool Gelesen = true;
+    std::vector<AntwortEintrag> Antworten;
+    std::vector<PruefungsEintrag> Pruefungen;
+};
+
 struct Verlauf {
     // The wall clock of the rows; tests set their own.
     static std::function<int64_t()> Jetzt;
@@ -51,9 +59,12 @@ struct Verlauf {
     // False when the database could not be opened; true before it is tried.
     static bool Verfuegbar();
 
-    // The learner's rows, oldest first (written ones: call Schreibe before).
+    // The learner's rows, oldest first (written ones: call Schreibe before); none when
+    // they cannot be read.
     static std::vector<AntwortEintrag> Antworten(const std::string& user);
     static std::vector<PruefungsEintrag> Pruefungen(const std::string& user);
+    // Both, and whether they could be read.
+    static VerlaufsStand Lies(const std::string& user);
     // Removes every row of the learner; false when the database cannot be changed.
     static bool Loesche(const std::string& user);
 

@@ -1,5 +1,6 @@
 #include "lessons/LektionsDatei.h"
 
+#include <functional>
 #include <iostream>
 
 #include "data/Daten.h"
@@ -105,10 +106,12 @@ void SaveLektion(int nummer, const LektionsEntwurf& entwurf) {
     SaveLektionIn(lessonFile(), nummer, entwurf);
 }
 
-void SaveLektionIn(const std::string& datei, int nummer, const LektionsEntwurf& entwurf) {
+namespace {
+// Every key of the lesson into its section of the file's text, in memory.
+void setzeLektion(IniClass& datei, int nummer, const LektionsEntwurf& entwurf) {
     const std::string sektion = lessonSection(nummer);
     auto schreibe = [&](const char* key, const std::string& wert) {
-        IniClass::Schreiben(datei, sektion, key, wert);
+        datei.SchreibeSektion(sektion, key, wert);
     };
     auto zahl = [](int wert) { return std::to_string(wert); };
     schreibe("Name", asOneLine(entwurf.Name, "name"));
@@ -124,8 +127,40 @@ void SaveLektionIn(const std::string& datei, int nummer, const LektionsEntwurf& 
     schreibe("ZweiHand", zahl(entwurf.ZweiHand));
     schreibe("Beschreibung", asOneLine(entwurf.Beschreibung, "description"));
     // A lesson replaced in a full file must not keep the old lesson's transposition.
-    if (!IniClass::Lesen(datei, sektion, "Transpose").empty()) schreibe("Transpose", "0");
+    if (!datei.LiesSektion(sektion, "Transpose").empty()) schreibe("Transpose", "0");
     schreibe("-", std::string(53, '*'));
+}
+}  // namespace
+
+void SaveLektionIn(const std::string& datei, int nummer, const LektionsEntwurf& entwurf) {
+    // One save for the whole lesson: a kill leaves all of it or none.
+    IniClass::Aendern(datei, [&](IniClass& file) { setzeLektion(file, nummer, entwurf); });
+}
+
+int SaveLektionInFreie(const std::string& datei, LektionsEntwurf& entwurf,
+                       const std::function<std::string(int)>& nameFuer) {
+    int nummer = 0;
+    // The free number is looked for in the file as it is on disk, under its lock, so two
+    // copies saving at once take two numbers.
+    IniClass::Aendern(datei, [&](IniClass& file) {
+        for (int frei = 1; frei <= kLetzteLektion && nummer == 0; ++frei)
+            if (file.LiesSektion(lessonSection(frei), "Name").empty()) nummer = frei;
+        if (nummer == 0) return;
+        if (entwurf.Name.empty()) entwurf.Name = nameFuer(nummer);
+        setzeLektion(file, nummer, entwurf);
+    });
+    return nummer;
+}
+
+bool IstVollstaendigeLektion(const std::string& datei, int nummer) {
+    // "-" comes last in the wizard's order of keys, so an older save cut short lacks it.
+    static const char* const kNoetig[] = {"Name",      "Tonart",     "Oktave",    "System",
+                                          "Intervall", "MaxRichtig", "MaxFalsch", "SpielZeit",
+                                          "Level",     "ZweiHand",   "-"};
+    const std::string sektion = lessonSection(nummer);
+    for (const char* key : kNoetig)
+        if (IniClass::Lesen(datei, sektion, key).empty()) return false;
+    return true;
 }
 
 int FindeFreiINILektion() {

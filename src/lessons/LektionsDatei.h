@@ -2,6 +2,7 @@
 // The working lesson file "Lektionen.ini" in the user folder: one section "Lesen <n>"
 // per lesson (1 to 99). Lessons are loaded from it and the wizard's lessons saved to it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,19 @@ struct LektionsEntwurf {
 void LadeLektion(int nummer, int wahl);
 // Writes a new lesson into section "Lesen <nummer>" of the working copy.
 void SaveLektion(int nummer, const LektionsEntwurf& entwurf);
-// The same into section "Lesen <nummer>" of another lesson file.
+// The same into section "Lesen <nummer>" of another lesson file. Every key is set in
+// memory and the file saved once.
 void SaveLektionIn(const std::string& datei, int nummer, const LektionsEntwurf& entwurf);
+// Saves the lesson under the first number from 1 to 99 whose section has no name in the
+// file as it is on disk (other copies of the program may have saved lessons since), and
+// returns it; 0 (nothing saved) when all 99 are taken. A lesson without a name is named
+// nameFuer(number).
+int SaveLektionInFreie(const std::string& datei, LektionsEntwurf& entwurf,
+                       const std::function<std::string(int)>& nameFuer);
+// Whether lesson `nummer` of the file has every key the wizard saves with a value (the
+// description may be empty), up to its closing "-" line. A lesson of "My lessons" torn by
+// an interrupted save has not, and is not listed; shipped books hold no "-" lines.
+bool IstVollstaendigeLektion(const std::string& datei, int nummer);
 // The first lesson number from 1 to 99 whose section has no name; 99 when all have one.
 int FindeFreiINILektion();
 

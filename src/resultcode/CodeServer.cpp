@@ -1,5 +1,6 @@
 #include "resultcode/CodeServer.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -54,15 +55,6 @@ long contentLengthOf(const std::string& head) {
     }
 }
 
-// Status of "HTTP/1.x NNN ...", or 0 when the bytes are no HTTP reply.
-int statusOf(const std::string& head) {
-    if (head.compare(0, 5, "HTTP/") != 0) return 0;
-    size_t blank = head.find(' ');
-    if (blank == std::string::npos || blank + 4 > head.size()) return 0;
-    std::string code = head.substr(blank + 1, 3);
-    return allDigits(code) ? std::stoi(code) : 0;
-}
-
 // Reads the head of the reply. A reply that does not begin like HTTP is cut at once.
 Head readHead(NetConnection& connection, const std::string& server) {
     Head head;
@@ -72,7 +64,7 @@ Head readHead(NetConnection& connection, const std::string& server) {
         size_t end = headEnd(bytes, separatorLength);
         if (end != std::string::npos) {
             head.complete = true;
-            head.status = statusOf(bytes);
+            head.status = replyStatus(bytes);
             head.contentLength = contentLengthOf(bytes.substr(0, end));
             head.afterHead = bytes.substr(end + separatorLength);
             return head;
@@ -93,41 +85,37 @@ Head readHead(NetConnection& connection, const std::string& server) {
             std::cout << "code server: no reply from " << server << " in time" << std::endl;
         else
             std::cout << "code server: " << server << " ended the reply in its header" << std::endl;
-        head.status = bytes.compare(0, 5, "HTTP/") == 0 ? statusOf(bytes) : 0;
+        head.status = replyStatus(bytes);
         return head;
     }
 }
 
 // Connects and sends the GET; null when either failed.
-std::unique_ptr<NetConnection> request(const std::string& server, const std::string& target) {
+std::unique_ptr<NetConnection> request(const std::string& server, const std::string& target,
+                                       const std::string& schluessel = "") {
     HostAndPort address = hostAndPort(server);
     auto connection = NetPlatform::client().connect(address.host, address.port, kRequestBudget);
     if (!connection) return nullptr;
-    if (!connection->send(requestFor(server, target))) return nullptr;
+    if (!connection->send(requestFor(server, target, schluessel))) return nullptr;
     return connection;
 }
 
-// Splits the body into lines (without "\r"), keeping at most kMaxListLines; a last
-// line without its end is kept only when the body is whole.
-void splitLines(const std::string& body, bool whole, std::vector<std::string>& zeilen,
-                const std::string& server) {
-    size_t start = 0;
-    while (start < body.size()) {
-        size_t end = body.find('\n', start);
-        if (end == std::string::npos && !whole) break;
-        if (zeilen.size() == kMaxListLines) {
-            std::cout << "code server: the list from " << server << " has more than "
-                      << kMaxListLines << " lines, cut there" << std::endl;
-            return;
-        }
-        std::string line = body.substr(start, end == std::string::npos ? end : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        zeilen.push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+// How much of the list one read takes at most.
+constexpr size_t kListReadBytes = 256 * 1024;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
+
 }  // namespace
+
+std::string CodeListenSchluessel() {
+    std::string schluessel = IniClass::Lesen("", "Allgemein", "CodeListenSchluessel");
+    size_t first = schluessel.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    size_t last = schluessel.find_last_not_of(" \t");
+    return schluessel.substr(first, last - first + 1);
+}
 
 std::string CodeServerAdresse() {
     std::string server = IniClass::Lesen("", "Allgemein", "CodeServer");
@@ -165,8 +153,53 @@ std::string requestTarget(const std::string& pfad, const std::string& text) {
     return target;
 }
 
-std::string requestFor(const std::string& server, const std::string& target) {
-    return "GET " + target + " HTTP/1.0\r\nHost: " + server + "\r\n\r\n";
+std::string requestFor(const std::string& server, const std::string& target,
+                       const std::string& schluessel) {
+    std::string request = "GET " + target + " HTTP/1.0\r\nHost: " + server + "\r\n";
+    if (!schluessel.empty()) request += "Authorization: Bearer " + schluessel + "\r\n";
+    return request + "\r\n";
+}
+
+int replyStatus(const std::string& bytes) {
+    // Only a whole first line counts: "HTTP/1.1 200" may still go on as "2001".
+    size_t lineEnd = bytes.find('\n');
+    if (lineEnd == std::string::npos) return 0;
+    std::string line = bytes.substr(0, lineEnd);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string prefix = "HTTP/1.";
+    if (line.size() < 12 || line.compare(0, prefix.size(), prefix) != 0) return 0;
+    if (!isDigit(line[7]) || line[8] != ' ') return 0;
+    if (!isDigit(line[9]) || !isDigit(line[10]) || !isDigit(line[11])) return 0;
+    if (line.size() > 12 && line[12] != ' ') return 0;
+    int status = std::stoi(line.substr(9, 3));
+    return status >= 100 && status <= 599 ? status : 0;
+}
+
+std::vector<std::string> newestLines(const std::string& body, bool whole, size_t* dropped) {
+    std::vector<std::string> zeilen;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos && !whole) break;
+        std::string line = body.substr(start, end == std::string::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        zeilen.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const size_t extra = zeilen.size() > kMaxListLines ? zeilen.size() - kMaxListLines : 0;
+    zeilen.erase(zeilen.begin(), zeilen.begin() + static_cast<long>(extra));
+    if (dropped) *dropped = extra;
+    return zeilen;
+}
+
+bool keepNewestBytes(std::string& body) {
+    if (body.size() <= kMaxListBytes) return false;
+    // The first line start at or after the cut: the line the cut falls into goes whole.
+    const size_t cut = body.size() - kMaxListBytes;
+    const size_t lineEnd = body.find('\n', cut - 1);
+    body.erase(0, lineEnd == std::string::npos ? body.size() : lineEnd + 1);
+    return true;
 }
 
 int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text) {
@@ -180,41 +213,51 @@ int SendeProtokoll(const std::string& server, const std::string& pfad, const std
     return 0;
 }
 
-bool HoleTextZeilen(const std::string& server, const std::string& pfad,
-                    std::vector<std::string>& zeilen) {
+int HoleTextZeilen(const std::string& server, const std::string& pfad,
+                   const std::string& schluessel, std::vector<std::string>& zeilen) {
     zeilen.clear();
-    auto connection = request(server, requestTarget(pfad, ""));
-    if (!connection) return false;
+    auto connection = request(server, requestTarget(pfad, ""), schluessel);
+    if (!connection) return 0;
     Head head = readHead(*connection, server);
     if (!head.complete || head.status != 200) {
         if (head.status != 0)
             std::cout << "code server: " << server << pfad << " answered " << head.status
                       << std::endl;
-        return false;
+        return head.complete ? head.status : 0;
     }
+    // The newest lines are the last ones: a list too long is read to its end (within the
+    // request's bound) and its oldest part dropped on the way.
     std::string body = std::move(head.afterHead);
-    bool whole = false;
+    size_t received = body.size();
+    bool whole = false, cut = keepNewestBytes(body);
+    const bool sized = head.contentLength >= 0;
+    const size_t length = sized ? static_cast<size_t>(head.contentLength) : 0;
     for (;;) {
-        if (head.contentLength >= 0 && body.size() >= static_cast<size_t>(head.contentLength)) {
-            body.resize(static_cast<size_t>(head.contentLength));
+        if (sized && received >= length) {
+            body.resize(body.size() - std::min(body.size(), received - length));
             whole = true;
             break;
         }
-        if (body.size() > kMaxListBytes) {
-            std::cout << "code server: the list from " << server << " is larger than "
-                      << kMaxListBytes << " bytes, cut there" << std::endl;
-            body.resize(kMaxListBytes);
-            break;
+        const size_t before = body.size();
+        NetConnection::Read read = connection->read(body, kListReadBytes);
+        if (read == NetConnection::Read::Data) {
+            received += body.size() - before;
+            cut = keepNewestBytes(body) || cut;
+            continue;
         }
-        NetConnection::Read read = connection->read(body, kMaxListBytes + 1 - body.size());
-        if (read == NetConnection::Read::Data) continue;
-        whole = read == NetConnection::Read::End &&
-                (head.contentLength < 0 || body.size() >= static_cast<size_t>(head.contentLength));
+        whole = read == NetConnection::Read::End && !sized;
         if (!whole)
             std::cout << "code server: the list from " << server
                       << " broke off, its whole lines are kept" << std::endl;
         break;
     }
-    splitLines(body, whole, zeilen, server);
-    return true;
+    if (cut)
+        std::cout << "code server: the list from " << server << " is larger than " << kMaxListBytes
+                  << " bytes, its newest part is kept" << std::endl;
+    size_t dropped = 0;
+    zeilen = newestLines(body, whole, &dropped);
+    if (dropped > 0)
+        std::cout << "code server: the list from " << server << " has more than " << kMaxListLines
+                  << " lines, the newest " << kMaxListLines << " are kept" << std::endl;
+    return 200;
 }

@@ -17,9 +17,14 @@ extern const std::string CodeListePfad;
 
 // How long one request may take in all.
 constexpr std::chrono::milliseconds kRequestBudget{2000};
-// The most of a list that is read; the rest is cut off and said on standard output.
+// The most of a list that is kept: its newest (last) lines; the older rest is dropped and
+// said on standard output.
 constexpr size_t kMaxListLines = 10000;
 constexpr size_t kMaxListBytes = 2 * 1024 * 1024;
+
+// The list key: the setting "CodeListenSchluessel" of "Allgemein" without surrounding
+// blanks. A server with a dashboard key answers the list only to a request carrying it.
+std::string CodeListenSchluessel();
 
 // The server's address: the setting "CodeServer" of "Allgemein" (host or host:port), or
 // CodeServerName when it is empty.
@@ -35,14 +40,31 @@ HostAndPort hostAndPort(const std::string& server);
 
 // The request target: path + text with every blank as "%20", nothing else escaped.
 std::string requestTarget(const std::string& pfad, const std::string& text);
-// The whole HTTP/1.0 request for a target.
-std::string requestFor(const std::string& server, const std::string& target);
+// The whole HTTP/1.0 request for a target; with a key, it carries
+// "Authorization: Bearer KEY".
+std::string requestFor(const std::string& server, const std::string& target,
+                       const std::string& schluessel = "");
+
+// The reading of a reply, apart from the connection.
+// The status of a reply's first line when that line is whole and reads exactly
+// "HTTP/1.x NNN" followed by a blank or the line's end, NNN from 100 to 599; else 0.
+int replyStatus(const std::string& bytes);
+// The lines of a list body (without "\r"), at most the newest kMaxListLines; a last line
+// without its end is kept only when the body is whole. `dropped` gets the number of older
+// lines left out.
+std::vector<std::string> newestLines(const std::string& body, bool whole,
+                                     size_t* dropped = nullptr);
+// A body grown beyond kMaxListBytes loses its oldest lines: what is kept starts at a line
+// start and holds at most kMaxListBytes. True when something was dropped.
+bool keepNewestBytes(std::string& body);
 
 // Sends path + text to the server; 1 when the server said it took it (a 2xx reply),
 // else 0. The reply's body is not read.
 int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text);
 
-// The text lines of the body of a GET, at most kMaxListLines lines and kMaxListBytes bytes.
-// False when no 200 reply came; a body cut short keeps its whole lines.
-bool HoleTextZeilen(const std::string& server, const std::string& pfad,
-                    std::vector<std::string>& zeilen);
+// The text lines of the body of a GET, the newest kMaxListLines lines within the newest
+// kMaxListBytes bytes; a body cut short keeps its whole lines. With a key, the request
+// carries it. Returns the reply's status (the lines are read only with 200); 0 when no
+// whole HTTP head came.
+int HoleTextZeilen(const std::string& server, const std::string& pfad,
+                   const std::string& schluessel, std::vector<std::string>& zeilen);

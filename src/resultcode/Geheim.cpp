@@ -27,6 +27,9 @@ namespace {
 const std::string kSentNotice = "(wurde bereits an deinen Lehrer gesendet)";
 const std::string kFromServer = "(direct from server)";
 const std::string kOrMore = "{{or more}}";
+const std::string kListKeyNeeded =
+    "{{The result list needs the dashboard key. Enter it as the list key on the teacher page "
+    "of the settings.}}";
 constexpr int kLastBook = 99;
 
 char letter(int n) {
@@ -396,7 +399,15 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
 
 void Geheim::LadeCodeServerListe(const std::string& server) {
     std::vector<std::string> zeilen;
-    if (!HoleTextZeilen(server, CodeListePfad, zeilen)) {
+    const int status = HoleTextZeilen(server, CodeListePfad, CodeListenSchluessel(), zeilen);
+    if (status == 401) {
+        // The teacher can mend this: the server keeps its list for the dashboard's key.
+        std::cout << "resultcode: " << server << " wants the dashboard key for the list"
+                  << std::endl;
+        ReturnAnalyse = HtmlEscape(Lokalisiere(kListKeyNeeded));
+        return;
+    }
+    if (status != 200) {
         std::cout << "resultcode: no list from " << server << ", the list stays as it was"
                   << std::endl;
         return;

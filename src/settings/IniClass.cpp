@@ -5,6 +5,7 @@
 #include "data/Files.h"
 #include "data/TextEncoding.h"
 #include "settings/ApiClass.h"
+#include "settings/FileLock.h"
 
 std::list<std::unique_ptr<IniClass>> IniClass::Liste;
 
@@ -121,48 +122,75 @@ std::string IniClass::LiesSektion(const std::string& sektion, const std::string&
     return Text.substr(valueStart, valueEnd - valueStart);
 }
 
+namespace {
+void setKey(std::string& text, const std::string& sektion, const std::string& key,
+            const std::string& value) {
+    const std::string newLine = key + "=" + value + "\r\n";
+    size_t bodyStart, bodyEnd;
+    if (!findSection(text, sektion, bodyStart, bodyEnd)) {
+        if (!endsWithLineEnd(text)) text += "\r\n";
+        text += "[" + sektion + "]\r\n" + newLine;
+        return;
+    }
+    size_t line = findKeyLine(text, key, bodyStart, bodyEnd);
+    if (line == npos) {
+        if (bodyEnd == text.size() && !endsWithLineEnd(text)) {
+            text += "\r\n";
+            bodyEnd = text.size();
+        }
+        text.insert(bodyEnd, newLine);
+        return;
+    }
+    size_t valueStart = text.find('=', line) + 1;
+    size_t valueEnd = text.find('\n', valueStart);
+    if (valueEnd == npos) {
+        valueEnd = text.size();
+    } else if (valueEnd > valueStart && text[valueEnd - 1] == '\r') {
+        --valueEnd;
+    }
+    text.replace(valueStart, valueEnd - valueStart, value);
+}
+}  // namespace
+
 void IniClass::SchreibeSektion(const std::string& sektion, const std::string& key,
                                const std::string& wert) {
     if (!storable(sektion, key)) return;
     const std::string value = asUtf8(asOneLine(wert));
-    const std::string newLine = key + "=" + value + "\r\n";
-    size_t bodyStart, bodyEnd;
-    if (!findSection(Text, sektion, bodyStart, bodyEnd)) {
-        if (!endsWithLineEnd(Text)) Text += "\r\n";
-        Text += "[" + sektion + "]\r\n" + newLine;
-        return;
-    }
-    size_t line = findKeyLine(Text, key, bodyStart, bodyEnd);
-    if (line == npos) {
-        if (bodyEnd == Text.size() && !endsWithLineEnd(Text)) {
-            Text += "\r\n";
-            bodyEnd = Text.size();
-        }
-        Text.insert(bodyEnd, newLine);
-        return;
-    }
-    size_t valueStart = Text.find('=', line) + 1;
-    size_t valueEnd = Text.find('\n', valueStart);
-    if (valueEnd == npos) {
-        valueEnd = Text.size();
-    } else if (valueEnd > valueStart && Text[valueEnd - 1] == '\r') {
-        --valueEnd;
-    }
-    Text.replace(valueStart, valueEnd - valueStart, value);
+    setKey(Text, sektion, key, value);
+    offen.push_back({sektion, key, value});
 }
 
-bool IniClass::Speichern() const {
-    if (unreadableOnDisk) return false;  // said when it was loaded
-    if (Files::isArchivePath(Name)) {
-        std::cout << "settings: '" << Name << "' lies in the data archive and is not saved"
+bool IniClass::Speichern(const std::function<void(IniClass&)>& aenderung) {
+    if (unreadableOnDisk || Files::isArchivePath(Name)) {
+        // Changes live in memory only; the unreadable file was said when it was loaded.
+        if (aenderung) aenderung(*this);
+        offen.clear();
+        if (!unreadableOnDisk)
+            std::cout << "settings: '" << Name << "' lies in the data archive and is not saved"
+                      << std::endl;
+        return false;
+    }
+    FileLock lock(Name);
+    // What other copies saved since this copy read the file, with this copy's changes on
+    // top. A file that went away keeps this copy's text; one that cannot be read now is
+    // not saved over.
+    if (auto bytes = Files::readBytes(Name)) {
+        std::string disk = decodeStoredText(*bytes);
+        for (const Change& change : offen) setKey(disk, change.sektion, change.key, change.wert);
+        Text = std::move(disk);
+    } else if (Files::isPresentOnDisk(Name)) {
+        if (aenderung) aenderung(*this);
+        std::cout << "settings: '" << Name << "' cannot be read now; the change stays in memory"
                   << std::endl;
         return false;
     }
+    if (aenderung) aenderung(*this);
     if (!Files::writeBytes(Name, encodeStoredText(Text))) {
         std::cout << "settings: saving '" << Name << "' failed; the change stays in memory"
                   << std::endl;
         return false;
     }
+    offen.clear();
     return true;
 }
 
@@ -173,9 +201,8 @@ std::string IniClass::_Lesen(const std::string& datei, const std::string& sektio
 
 void IniClass::_Schreiben(const std::string& datei, const std::string& sektion,
                           const std::string& key, const std::string& wert) {
-    IniClass* entry = FindeOderLade(datei);
-    entry->SchreibeSektion(sektion, key, wert);
-    entry->Speichern();
+    FindeOderLade(datei)->Speichern(
+        [&](IniClass& entry) { entry.SchreibeSektion(sektion, key, wert); });
 }
 
 void IniClass::_UpdateIniFile(const std::string& datei) {
@@ -194,6 +221,17 @@ int IniClass::Value(const std::string& datei, const std::string& sektion, const 
 void IniClass::Schreiben(const std::string& datei, const std::string& sektion,
                          const std::string& key, const std::string& wert) {
     _Schreiben(orSettingsFile(datei), sektion, key, wert);
+}
+
+void IniClass::Schreiben(const std::string& datei, const std::string& sektion,
+                         const std::vector<std::pair<std::string, std::string>>& werte) {
+    Aendern(datei, [&](IniClass& entry) {
+        for (const auto& [key, wert] : werte) entry.SchreibeSektion(sektion, key, wert);
+    });
+}
+
+bool IniClass::Aendern(const std::string& datei, const std::function<void(IniClass&)>& aenderung) {
+    return FindeOderLade(orSettingsFile(datei))->Speichern(aenderung);
 }
 
 void IniClass::UpdateIniFile(const std::string& datei) {

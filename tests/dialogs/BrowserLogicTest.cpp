@@ -125,6 +125,25 @@ TEST_F(BrowserLogicTest, LevelFiltersListNeighbouringLevels) {
     EXPECT_EQ(B::LektionsListe(0)[0].Text, "• One");
 }
 
+TEST_F(BrowserLogicTest, MyLessonsListsNoLessonWithOnlySomeOfItsKeys) {
+    const std::string whole =
+        "Noten=22|25\nTonart=0\nOktave=0\nSystem=1\nIntervall=4\nMaxRichtig=15\n"
+        "MaxFalsch=10\nSpielZeit=60\nLevel=1\nZweiHand=0\nBeschreibung=\n-=*****\n";
+    lessons("[Lesen 1]\nName=Whole\n" + whole +
+            "[Lesen 2]\nName=Torn\nNoten=22|25\nTonart=0\nOktave=0\n"
+            "[Lesen 3]\nName=Without its end\n" +
+            whole.substr(0, whole.find("-=")));
+    IniClass::Schreiben("", "Allgemein", "Buch", "DE 100");
+    ::testing::internal::CaptureStdout();
+    const std::vector<int> mine = numbers(B::LektionsListe(0));
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(mine, std::vector<int>{1});
+    EXPECT_NE(said.find("Lesen 2 lacks keys"), std::string::npos) << said;
+    IniClass::Schreiben("", "Allgemein", "Buch", "DE 1");
+    EXPECT_EQ(numbers(B::LektionsListe(0)), (std::vector<int>{1, 2, 3}))
+        << "a shipped book's lessons need no closing line";
+}
+
 TEST_F(BrowserLogicTest, OnlyLessonsWithNotesCanBeLoaded) {
     lessons(
         "[Lesen 1]\nName=Notes\nNoten=22|25\n"

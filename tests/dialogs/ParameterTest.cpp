@@ -124,6 +124,22 @@ TEST_F(SettingsDialog, OkKeepsTheTeacherPageAndClosesTheDialog) {
     EXPECT_EQ(gui.focusedGadget(), MDI::Canvas);
 }
 
+TEST_F(SettingsDialog, TheListKeyStandsBesideTheServerAndOkKeepsIt) {
+    IniClass::Schreiben("", "Allgemein", "CodeListenSchluessel", "old-key");
+    open();
+    page(1);
+    Gadget* key = P::TextField[P::SCHLUESSEL_TEXT];
+    EXPECT_EQ(gui.text(key), "old-key");
+    gui.setText(key, "");
+    ASSERT_TRUE(gui.type(key, "Ab9-._~+/= x"));
+    EXPECT_EQ(gui.text(key), "Ab9-._~+/=x") << "a blank is no character of a key";
+    ASSERT_TRUE(gui.type(key, " "));
+    EXPECT_EQ(gui.text(P::Label[P::LABEL_SCHLUESSEL_FALSCH]), "{{Not a character of a key}}");
+    click(P::Button[P::BUT_OK]);
+    EXPECT_EQ(general("CodeListenSchluessel"), "Ab9-._~+/=x");
+    EXPECT_FALSE(shown(P::Window));
+}
+
 TEST_F(SettingsDialog, ARefusedServerAddressKeepsTheDialogOpenAndSaysWhy) {
     open();
     page(1);

@@ -481,4 +481,29 @@ INSTANTIATE_TEST_SUITE_P(
                       NamesAtStart{"English names chosen, German system", "de", "0", "0", "B"},
                       NamesAtStart{"Solfege chosen", "en", "2", "2", "Si"}));
 
+TEST_F(Choices, AListKeyHoldsOnlyWhatABearerTokenCanHold) {
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {{"", true},
+                          {"0123456789abcdefABCDEF", true},
+                          {"a-b.c_d~e+f/g=", true},
+                          {std::string(256, 'k'), true},
+                          {std::string(257, 'k'), false},
+                          {"two words", false},
+                          {"line\r\nX-Header: 1", false},
+                          {"schl\xc3\xbcssel", false},
+                          {"[section]", false}};
+    for (const Case& c : cases) {
+        IniClass::Schreiben("", "Allgemein", "CodeListenSchluessel", "before");
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(chooseListKey(c.text), c.kept) << c.text;
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(general("CodeListenSchluessel"), c.kept ? c.text : "before") << c.text;
+        if (!c.text.empty())
+            EXPECT_EQ(said.find(c.text), std::string::npos) << "the key is not said";
+    }
+}
+
 }  // namespace

@@ -174,6 +174,25 @@ TEST_F(ProgressPage, OpensFromTheMenuInBothLanguagesWithItsPictures) {
     }
 }
 
+TEST_F(ProgressPage, AHistoryThatCannotBeReadSaysSoInBothLanguages) {
+    writeFile(AppPfad + "Verlauf.sqlite", "not a database, " + std::string(4096, 'x'));
+    for (int sprache : {1, 0}) {
+        MDI::SwitchSprache(sprache);
+        menu(MDI::MENU_FORTSCHRITT);
+        ASSERT_TRUE(gui.isShown(InfoFenster::Window));
+        const std::string text = page();
+        EXPECT_NE(text.find(sprache == 1 ? "Der Verlauf kann nicht gelesen werden"
+                                         : "The history cannot be read"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find(sprache == 1 ? "Noch keine Antworten" : "No answers yet"),
+                  std::string::npos)
+            << text;
+        ASSERT_TRUE(gui.clickCloseBox(InfoFenster::Window));
+        Programm::EventLoop();
+    }
+}
+
 TEST_F(ProgressPage, TheHistoryIsClearedOnlyAfterTheQuestion) {
     practiseTwoWeeks();
     const size_t rows = Verlauf::Antworten("Mia").size();

@@ -143,12 +143,47 @@ TEST_F(ResultTemplate, AnUnknownPlaceholderShowsAsAParserError) {
     EXPECT_EQ(ParseBewertungsZeile("cut {NA"), "cut !PARSER-ERROR!NA!");
 }
 
-TEST_F(ResultTemplate, AReplacementWithABraceIsFilledAgainAndALoopEnds) {
-    useLesson({"22|25|28", 1, 0, 60, 10, 3});
-    Lektion::AktLektion->Name = "Lesson of {MAXZ} s";
-    EXPECT_EQ(ParseBewertungsZeile("{NAME}"), "Lesson of 60 s");
-    Lektion::AktLektion->Name = "{NAME}";  // brings itself back
-    EXPECT_EQ(ParseBewertungsZeile("<p>{NAME}</p>"), "<p>{NAME}</p>");
+TEST_F(ResultTemplate, AnInsertedTextIsNeverFilledAgainAndIsEscapedForThePage) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"Lesson of {MAXZ} s", "{NAME}", "Lesson of &#123;MAXZ&#125; s"},
+        {"{NAME}", "<p>{NAME}</p>", "<p>&#123;NAME&#125;</p>"},
+        {"{NAME}{NAME}{NAME}", "{NAME}|{NAME}",
+         "&#123;NAME&#125;&#123;NAME&#125;&#123;NAME&#125;|"
+         "&#123;NAME&#125;&#123;NAME&#125;&#123;NAME&#125;"},
+        {"<script>alert('x')</script> & \"more\"", "<p class=\"lektion\">{NAME}</p>",
+         "<p class=\"lektion\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; "
+         "&quot;more&quot;</p>"},
+        {"Plain", "{NAME}{MAXZ}", "Plain60"},
+    };
+    for (const Case& c : cases) {
+        Lektion::AktLektion->Name = c.name;
+        EXPECT_EQ(ParseBewertungsZeile(c.line), c.filled) << c.name;
+    }
+}
+
+TEST_F(ResultTemplate, ALessonNamedLikeAPlaceholderReportsTheExaminationOnce) {
+    static int reports;
+    reports = 0;
+    ErgebnisCode::CryptCode = [](const std::string&, const std::string&, int, int, int, int, int,
+                                 int) -> std::string {
+        ++reports;
+        return "ABCD";
+    };
+    Lektion::AktLektion->Name = "{CODE}{CODE} {NAME} <b>bold</b>";
+    finishWith(0, 3, 300);
+    HtmlAusBewertung();
+    EXPECT_EQ(reports, 1);
+    auto page = Files::readText(AppPfad + "Bewertung.html");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->find("&#123;CODE&#125;&#123;CODE&#125; &#123;NAME&#125; &lt;b&gt;bold"),
+              std::string::npos);
+    EXPECT_EQ(page->find("<b>bold"), std::string::npos);
+    EXPECT_LT(page->size(), 4000u);
 }
 
 TEST_F(ResultTemplate, TheTemplateWithoutLanguageShowsItsPunkPlaceholderAsAnError) {

@@ -315,9 +315,10 @@ TEST_F(IniFiles, SaveLeavesNoTemporaryFileBehind) {
     std::string file = root + "/clean.ini";
     IniClass::Schreiben(file, "A", "K", "1");
     IniClass::Schreiben(file, "A", "K", "2");
+    // Besides the file only its lock, which stays for the next save of any copy.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(root))
-        files += entry.is_regular_file();
+        files += entry.is_regular_file() && entry.path().filename() != "clean.ini.lock";
     EXPECT_EQ(files, 1);
     EXPECT_EQ(readFile(file), "[A]\r\nK=2\r\n");
 }

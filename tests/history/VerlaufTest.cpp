@@ -182,6 +182,35 @@ TEST_F(History, AFileLockedAtTheStartIsSaidAndPracticeGoesOn) {
     EXPECT_EQ(out.find("history:", out.find("history:") + 1), std::string::npos) << out;
 }
 
+TEST_F(History, ADamagedFileGivesNoRowsRatherThanThoseBeforeTheDamage) {
+    for (int i = 0; i < 3000; ++i) Verlauf::Merke(answer("Anna", i % 90, i));
+    Verlauf::Schliesse();
+    ASSERT_EQ(Verlauf::Antworten("Anna").size(), 3000u);
+    // Pages in the middle of the file overwritten, as a failing disk leaves them.
+    std::string bytes = readFile(Verlauf::Datei);
+    ASSERT_GT(bytes.size(), 40000u);
+    for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; ++at) bytes[at] = '\x5a';
+    writeFile(Verlauf::Datei, bytes);
+    ::testing::internal::CaptureStdout();
+    const std::vector<AntwortEintrag> rows = Verlauf::Antworten("Anna");
+    const VerlaufsStand stand = Verlauf::Lies("Anna");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(rows.empty()) << rows.size() << " rows of 3000 passed for the whole history";
+    EXPECT_FALSE(stand.Gelesen);
+    EXPECT_NE(out.find("cannot be read"), std::string::npos) << out;
+}
+
+TEST_F(History, AReadableHistoryIsReadEvenWhenItIsEmpty) {
+    const VerlaufsStand leer = Verlauf::Lies("Anna");
+    EXPECT_TRUE(leer.Gelesen);
+    EXPECT_TRUE(leer.Antworten.empty());
+    writeFile(Verlauf::Datei, std::string(4096, 'x'));
+    ::testing::internal::CaptureStdout();
+    const VerlaufsStand kaputt = Verlauf::Lies("Anna");
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(kaputt.Gelesen);
+}
+
 struct BadFile {
     const char* what;
     void (*make)(const std::string& path);

@@ -260,36 +260,151 @@ TEST_F(CodeClient, AContentLengthEndsTheBodyEvenWhenTheServerKeepsTheConnection)
     EXPECT_EQ(Geheim::CodeListe, std::vector<std::string>{kLine});
 }
 
-TEST_F(CodeClient, AListOfMoreThanTenThousandLinesIsCutThere) {
+std::string numberedLine(int i, const std::string& tail = "") {
+    return "CODE|05 Mar 2026|L" + std::to_string(i) + "|A|3|47|127|1|2|1|42" + tail;
+}
+
+TEST_F(CodeClient, AListOfMoreThanTenThousandLinesKeepsItsNewestTenThousand) {
     std::string body;
-    for (int i = 0; i < 10005; ++i)
-        body += "CODE|05 Mar 2026|L" + std::to_string(i) + "|A|3|47|127|1|2|1|42\n";
+    for (int i = 0; i < 10005; ++i) body += numberedLine(i) + "\n";
     replyWith(body);
     ::testing::internal::CaptureStdout();
     Geheim::LadeCodeServerListe("h");
     std::string said = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(Geheim::CodeListe.size(), 10000u);
-    EXPECT_EQ(Geheim::CodeListe.front(), "CODE|05 Mar 2026|L9999|A|3|47|127|1|2|1|42");
-    EXPECT_EQ(Geheim::CodeListe.back(), "CODE|05 Mar 2026|L0|A|3|47|127|1|2|1|42");
+    EXPECT_EQ(Geheim::CodeListe.front(), numberedLine(10004)) << "the last line is the newest";
+    EXPECT_EQ(Geheim::CodeListe.back(), numberedLine(5));
+    EXPECT_NE(Geheim::ReturnAnalyse.find("<b>L10004</b>"), std::string::npos);
     EXPECT_NE(said.find("more than 10000 lines"), std::string::npos) << said;
 }
 
-TEST_F(CodeClient, AListOfMoreThanTwoMegabytesIsCutThere) {
-    // 3 MB in lines of 250 bytes, sent in pieces, and a server that would go on sending.
-    const std::string line = kLine + "|" + std::string(250 - kLine.size() - 2, 'x') + "\n";
+TEST_F(CodeClient, AListOfMoreThanTwoMegabytesKeepsItsNewestWholeLines) {
+    // 3 MB in lines of 250 bytes, sent in pieces.
+    const int lineCount = 30 * 420;
+    auto line = [](int i) {
+        std::string text = numberedLine(i, "|");
+        return text + std::string(249 - text.size(), 'x') + "\n";
+    };
     server.chunks = {"HTTP/1.0 200 OK\r\n\r\n"};
-    for (int i = 0; i < 30; ++i) {
-        std::string piece;
-        for (int j = 0; j < 420; ++j) piece += line;
-        server.chunks.push_back(piece);
+    for (int piece = 0; piece < 30; ++piece) {
+        std::string bytes;
+        for (int j = 0; j < 420; ++j) bytes += line(piece * 420 + j);
+        server.chunks.push_back(bytes);
     }
     ::testing::internal::CaptureStdout();
     Geheim::LadeCodeServerListe("h");
     std::string said = ::testing::internal::GetCapturedStdout();
-    // 2 MB hold 8388 whole lines of 250 bytes; the server was not read to its end.
-    EXPECT_EQ(Geheim::CodeListe.size(), 2 * 1024 * 1024 / 250u);
-    EXPECT_LT(server.reads, 31);
+    // 2 MB hold 8388 whole lines of 250 bytes: the last 8388 sent.
+    const size_t kept = 2 * 1024 * 1024 / 250u;
+    ASSERT_EQ(Geheim::CodeListe.size(), kept);
+    EXPECT_EQ(Geheim::CodeListe.front(), line(lineCount - 1).substr(0, 249));
+    EXPECT_EQ(Geheim::CodeListe.back(), line(lineCount - static_cast<int>(kept)).substr(0, 249));
     EXPECT_NE(said.find("larger than 2097152 bytes"), std::string::npos) << said;
+}
+
+TEST(ListReading, TheNewestLinesAndBytesAreKeptAndCutAtALineStart) {
+    struct Case {
+        const char* what;
+        std::string body;
+        bool whole;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"whole lines", "a\r\nb\n", true, {"a", "b"}},
+        {"a last line without its end in a whole body", "a\nb", true, {"a", "b"}},
+        {"a last line without its end in a broken body", "a\nb", false, {"a"}},
+        {"an empty body", "", true, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(newestLines(c.body, c.whole), c.lines) << c.what;
+
+    std::string body;
+    for (int i = 0; i < 10002; ++i) body += std::to_string(i) + "\n";
+    size_t dropped = 0;
+    std::vector<std::string> lines = newestLines(body, true, &dropped);
+    ASSERT_EQ(lines.size(), kMaxListLines);
+    EXPECT_EQ(lines.front(), "2");
+    EXPECT_EQ(lines.back(), "10001");
+    EXPECT_EQ(dropped, 2u);
+
+    std::string big = "old\n" + std::string(kMaxListBytes - 2, 'y') + "\nnew\n";
+    EXPECT_TRUE(keepNewestBytes(big));
+    EXPECT_EQ(big, "new\n") << "the line the cut falls into goes whole";
+    std::string small = "a\nb\n";
+    EXPECT_FALSE(keepNewestBytes(small));
+    EXPECT_EQ(small, "a\nb\n");
+}
+
+TEST(ListReading, TheStatusIsReadOnlyFromAWholeFirstLineOfThreeDigits) {
+    struct Case {
+        const char* reply;
+        int status;
+    };
+    const Case cases[] = {
+        {"HTTP/1.0 200 OK\r\n\r\n", 200},
+        {"HTTP/1.1 200\r\n\r\n", 200},
+        {"HTTP/1.1 401 Unauthorized\n\n", 401},
+        {"HTTP/1.1 503 Service Unavailable\r\n", 503},
+        {"HTTP/1.1 2001 OK\r\n\r\n", 0},
+        {"HTTP/1.1\r\nX-Note: 200\r\n\r\n", 0},
+        {"HTTP/1.1 abc\r\nX: 200 OK\r\n\r\n", 0},
+        {"HTTP/1.1  200 OK\r\n\r\n", 0},
+        {"HTTP/1.1 20 OK\r\n\r\n", 0},
+        {"HTTP/1.1 099 Low\r\n\r\n", 0},
+        {"HTTP/1.1 600 High\r\n\r\n", 0},
+        {"HTTP/2 200\r\n\r\n", 0},
+        {"XTTP/1.1 200 OK\r\n\r\n", 0},
+        {"HTTP/1.1 200", 0},  // the first line may still go on
+        {"", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(replyStatus(c.reply), c.status) << c.reply;
+}
+
+TEST_F(CodeClient, AReplyWhoseFirstLineIsNoStatusIsNoSuccess) {
+    const std::string heads[] = {"HTTP/1.1 2001 OK\r\n\r\n", "HTTP/1.1\r\nX-Note: 200\r\n\r\n"};
+    for (const std::string& head : heads) {
+        server = {};
+        server.chunks = {head + "OK"};
+        EXPECT_EQ(SendeProtokoll("h", CodeServerPfad, kLine), 0) << head;
+        server = {};
+        server.chunks = {head + kLine + "\n"};
+        Geheim::CodeListe.clear();
+        Geheim::LadeCodeServerListe("h");
+        EXPECT_TRUE(Geheim::CodeListe.empty()) << head;
+    }
+}
+
+TEST_F(CodeClient, TheListRequestCarriesTheListKeyWhenOneIsSet) {
+    replyWith(kLine + "\n");
+    Geheim::LadeCodeServerListe("h");
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests[0].find("Authorization"), std::string::npos);
+    IniClass::Schreiben("", "Allgemein", "CodeListenSchluessel", " k3y-Abc_9~+/= ");
+    Geheim::LadeCodeServerListe("h");
+    ASSERT_EQ(server.requests.size(), 2u);
+    EXPECT_EQ(server.requests[1],
+              "GET /code/CodeDaten.txt HTTP/1.0\r\nHost: h\r\n"
+              "Authorization: Bearer k3y-Abc_9~+/=\r\n\r\n");
+    SendeProtokoll("h", CodeServerPfad, kLine);
+    EXPECT_EQ(server.requests[2].find("Authorization"), std::string::npos)
+        << "reports stay open and carry no key";
+}
+
+TEST_F(CodeClient, ARefusedListTellsTheTeacherThatTheListNeedsTheDashboardKey) {
+    replyWith(kLine + "\n");
+    Geheim::LadeCodeServerListe("h");
+    server = {};
+    server.chunks = {"HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n"};
+    Geheim::LadeCodeServerListe("h");
+    EXPECT_EQ(Geheim::CodeListe, std::vector<std::string>{kLine}) << "the list stays";
+    EXPECT_EQ(Geheim::ReturnAnalyse,
+              "Die Ergebnisliste braucht den Dashboard-Schlüssel. Trag ihn als Listenschlüssel "
+              "auf der Lehrer-Seite der Einstellungen ein.");
+    AktSprache = 0;
+    SetCurrentLanguage(Language[0]);
+    Geheim::LadeCodeServerListe("h");
+    EXPECT_EQ(Geheim::ReturnAnalyse,
+              "The result list needs the dashboard key. Enter it as the list key on the teacher "
+              "page of the settings.");
 }
 
 TEST_F(CodeClient, SteppingMovesThroughTheListAndStopsAtItsEnds) {
