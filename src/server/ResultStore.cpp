@@ -45,9 +45,9 @@ const char* kColumnList =
 constexpr size_t kMaxBatch = 1024;
 // How often the log is copied into the database file.
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
-// A log this long (4 KB pages) is emptied even under load: commits pause for the rest
+// A log this long (4 KB pages, 2 MB) is emptied even under load: commits pause for the rest
 // of the copy, which the passive checkpoint before has mostly done.
-constexpr int kTruncateFrames = 1000;
+constexpr int kTruncateFrames = 500;
 
 int userVersion(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
@@ -145,6 +145,16 @@ bool ResultStore::openAndMigrate(const std::string& path) {
         return false;
     }
     if (!migrate(path, version)) return false;
+    // A flood fills the log faster than the checkpoint's turns come round: a long log
+    // wakes the checkpoint at once.
+    sqlite3_wal_hook(
+        writer_,
+        [](void* store, sqlite3*, const char*, int frames) {
+            if (frames >= kTruncateFrames)
+                static_cast<ResultStore*>(store)->wakeCheckpoint_.notify_one();
+            return SQLITE_OK;
+        },
+        this);
     std::string insert = std::string("INSERT INTO lines(line, received, ") + kColumnList +
                          ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     if (sqlite3_prepare_v2(writer_, insert.c_str(), -1, &insert_, nullptr) != SQLITE_OK) {
@@ -389,7 +399,7 @@ void ResultStore::checkpointLoop() {
     std::unique_lock lock(queueMutex_);
     uint64_t commitsBefore = commits_;
     while (!closing_) {
-        closingNow_.wait_for(lock, kCheckpointInterval);
+        wakeCheckpoint_.wait_for(lock, kCheckpointInterval);
         if (closing_) break;
         lock.unlock();
         uint64_t commitsNow = commits_;
@@ -432,7 +442,7 @@ void ResultStore::Close() {
         closing_ = true;
     }
     queueChanged_.notify_one();
-    closingNow_.notify_one();
+    wakeCheckpoint_.notify_one();
     if (writerThread_.joinable()) writerThread_.join();
     if (checkpointThread_.joinable()) checkpointThread_.join();
 }

@@ -89,7 +89,7 @@ class ResultStore {
 
     std::mutex queueMutex_;
     std::condition_variable queueChanged_;
-    std::condition_variable closingNow_;
+    std::condition_variable wakeCheckpoint_;  // at closing and when the log is long
     std::deque<Pending> queue_;
     bool closing_ = false;
     std::thread writerThread_;

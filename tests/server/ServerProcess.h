@@ -28,6 +28,8 @@ class ServerProcess {
     // Waits up to two seconds for the text in its output (the request log is written
     // every few milliseconds); true when it came.
     bool waitForOutput(const std::string& text) const;
+    // Its process id; -1 once it has ended.
+    int pid() const { return pid_; }
 
   private:
     int pid_ = -1;
