@@ -198,7 +198,7 @@ void wal(const std::string& binary, const std::string& folder, int reports) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string binary = argc > 1 ? argv[1] : LESMORA_SERVER;
+    std::string binary = argc > 1 && *argv[1] ? argv[1] : LESMORA_SERVER;
     int rows = argc > 2 ? std::atoi(argv[2]) : 350000;
     int reports = (argc > 3 ? std::atoi(argv[3]) : 20) * 1000;
     char pattern[] = "/tmp/lesmora-dashboard-bench-XXXXXX";
