@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <sstream>
 
 #include "data/Daten.h"
@@ -12,6 +14,7 @@
 #include "resultcode/Geheim.h"
 #include "server/ResultLine.h"
 #include "settings/ApiClass.h"
+#include "settings/IniClass.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ struct Words {
         *learners, *averageRating, *received, *book, *lesson, *key, *staff, *date, *time, *rating,
         *mistakes, *result, *passed, *notPassed, *analysis, *mouseTitle, *mouseLatest, *mouseBest,
         *mouseTests, *mouseLast, *noResults, *noMouse, *keyPrompt, *open, *wrongKey, *footer,
-        *moreRows;
+        *moreRows, *laterRows, *previous, *next;
 };
 
 const Words kEnglish = {
@@ -61,8 +64,11 @@ const Words kEnglish = {
     "Open",
     "That key is not right.",
     "Every result line the trainer reported, decoded with the trainer's own analysis.",
-    "The page shows the first %zu of %zu results; narrow the filters, or download the CSV "
-    "for all of them."};
+    "The page shows the first %zu of %zu results; narrow the filters, go to the next page, or "
+    "download the CSV for all of them.",
+    "The page shows results %zu to %zu of %zu.",
+    "« previous",
+    "next »"};
 
 const Words kGerman = {"Ergebnisse",
                        "Lehrer-Nr.",
@@ -102,10 +108,10 @@ const Words kGerman = {"Ergebnisse",
                        "Jede Ergebniszeile, die der Trainer gemeldet hat, mit der Analyse des "
                        "Trainers entschlüsselt.",
                        "Die Seite zeigt die ersten %zu von %zu Ergebnissen; grenze die Filter "
-                       "ein oder lade die CSV-Datei mit allen herunter."};
-
-// More rows than a teacher reads make a page of megabytes; the CSV holds them all.
-constexpr size_t kMaxRows = 1000;
+                       "ein, blättere weiter oder lade die CSV-Datei mit allen herunter.",
+                       "Die Seite zeigt die Ergebnisse %zu bis %zu von %zu.",
+                       "« zurück",
+                       "weiter »"};
 
 const Words& wordsFor(const std::string& language) {
     return language == "en" ? kEnglish : kGerman;
@@ -188,33 +194,62 @@ bool isColumn(const std::string& name) {
     return std::find(std::begin(kColumns), std::end(kColumns), name) != std::end(kColumns);
 }
 
-// The comparison of one column; ties fall back to the order received.
-bool lessInColumn(const std::string& column, const DecodedResult& a, const DecodedResult& b) {
-    auto by = [&](const auto& x, const auto& y) {
-        if (x != y) return x < y;
-        return a.id < b.id;
-    };
-    if (column == "learner") return by(lowerAscii(a.learner), lowerAscii(b.learner));
-    if (column == "book") return by(a.bookName, b.bookName);
-    if (column == "lesson") return by(std::pair(a.book, a.lesson), std::pair(b.book, b.lesson));
-    if (column == "key") return by(a.key, b.key);
-    if (column == "staff") return by(a.staffNumber, b.staffNumber);
-    if (column == "date") return by(a.isoDate, b.isoDate);
-    if (column == "time") return by(a.seconds, b.seconds);
-    if (column == "rating") return by(a.rating, b.rating);
-    if (column == "mistakes") return by(a.mistakes, b.mistakes);
-    if (column == "passed") return by(a.passed, b.passed);
-    if (column == "teacher") return by(a.teacher, b.teacher);
-    return a.id < b.id;
+// The SQL of each sort column; ties fall back to the order received. "book" is the
+// book's name in the page's language, added by Dashboard::orderBy.
+const std::map<std::string, std::vector<std::string>> kSortColumns = {
+    {"received", {}},
+    {"learner", {"learner COLLATE NOCASE"}},
+    {"lesson", {"book", "lesson"}},
+    {"key", {"key_number"}},
+    {"staff", {"staff_number"}},
+    {"date", {"date"}},
+    {"time", {"seconds"}},
+    {"rating", {"rating"}},
+    {"mistakes", {"mistakes"}},
+    {"passed", {"passed"}},
+    {"teacher", {"teacher"}},
+};
+
+// The WHERE clause of a query's filters and its parameters.
+struct Filter {
+    std::string where = "kind='CODE'";
+    std::vector<ResultStore::Value> parameters;
+};
+
+Filter filterOf(const DashboardQuery& query) {
+    Filter filter;
+    if (query.teacher) {
+        filter.where += " AND teacher=?";
+        filter.parameters.emplace_back(int64_t{*query.teacher});
+    }
+    if (!query.learner.empty()) {
+        // lower() of SQLite and lowerAscii agree: both change A-Z alone.
+        filter.where += " AND instr(lower(learner), ?) > 0";
+        filter.parameters.emplace_back(lowerAscii(query.learner));
+    }
+    if (!query.from.empty()) {
+        filter.where += " AND date <> '' AND date >= ?";
+        filter.parameters.emplace_back(query.from);
+    }
+    if (!query.to.empty()) {
+        filter.where += " AND date <> '' AND date <= ?";
+        filter.parameters.emplace_back(query.to);
+    }
+    return filter;
 }
 
-DecodedResult decode(int64_t id, int64_t received, const std::string& line) {
+std::string textOf(sqlite3_stmt* row, int column) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? text : "";
+}
+
+DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis) {
     std::vector<std::string> f = split(line);
     f.resize(11);
     DecodedResult r;
     r.id = id;
     r.received = received;
-    r.analysis = Geheim::AnalyseAutoCode(line);
+    if (withAnalysis) r.analysis = Geheim::AnalyseAutoCode(line);
     r.date = f[1];
     r.isoDate = resultline::IsoDate(f[1]);
     r.learner = f[2];
@@ -307,6 +342,85 @@ std::string pageStart(const std::string& language, const std::string& title,
            "</h1>" + languageLinks + "</header><main>\n";
 }
 
+void resultsTable(std::ostream& out, const DashboardQuery& query, const Words& w,
+                  const std::vector<DecodedResult>& shown, int page, int lastPage,
+                  size_t shownCount) {
+    struct Column {
+        const char* name;
+        const char* title;
+        bool numeric = false;
+    };
+    const Column columns[] = {
+        {"received", w.received},       {"learner", w.learner}, {"book", w.book},
+        {"lesson", w.lesson},           {"key", w.key},         {"staff", w.staff},
+        {"date", w.date, true},         {"time", w.time, true}, {"rating", w.rating, true},
+        {"mistakes", w.mistakes, true}, {"passed", w.result},   {"teacher", w.teacher, true}};
+    out << "<table id=\"results\"><thead><tr>";
+    for (const Column& c : columns) {
+        bool sorted = query.sort == c.name;
+        bool nextDescending = sorted ? !query.descending : true;
+        std::string classes = std::string(sorted ? "sorted " : "") + (c.numeric ? "num" : "");
+        out << "<th" << (classes.empty() ? "" : " class=\"" + classes + "\"") << "><a href=\"/?"
+            << escape(query.QueryString(c.name, nextDescending)) << "\">" << c.title
+            << (sorted ? (query.descending ? " ▼" : " ▲") : "") << "</a></th>";
+    }
+    out << "<th>" << w.analysis << "</th></tr></thead><tbody>\n";
+    for (const DecodedResult& r : shown) {
+        out << "<tr class=\"result\" data-id=\"" << r.id << "\">"
+            << "<td class=\"small\">" << localTime(r.received) << "</td>"
+            << "<td class=\"learner\">" << escape(r.learner) << "</td>"
+            << "<td>" << escape(r.bookName.empty() ? r.book : r.bookName) << "</td>"
+            << "<td>" << r.lesson << (r.lessonName.empty() ? "" : " · ") << escape(r.lessonName)
+            << "</td>"
+            << "<td class=\"nowrap\">" << escape(r.scale) << "</td>"
+            << "<td class=\"nowrap\">" << escape(r.staff) << "</td>"
+            << "<td class=\"num\">" << escape(shownDate(r, query.language)) << "</td>"
+            << "<td class=\"num\">" << r.seconds << " s</td>"
+            << "<td class=\"num\">" << r.rating << " %</td>"
+            << "<td class=\"num\">" << r.mistakes << "</td>"
+            << "<td><span class=\"badge " << (r.passed ? "pass\">" : "fail\">")
+            << (r.passed ? w.passed : w.notPassed) << "</span></td>"
+            << "<td class=\"num\">" << r.teacher << "</td>"
+            << "<td><details><summary>" << w.analysis << "</summary><div>" << r.analysis
+            << "</div></details></td></tr>\n";
+    }
+    out << "</tbody></table>\n";
+    if (lastPage == 1) return;
+    char note[256];
+    size_t first = (static_cast<size_t>(page) - 1) * Dashboard::kRowsPerPage;
+    if (page == 1)
+        std::snprintf(note, sizeof note, w.moreRows, shown.size(), shownCount);
+    else
+        std::snprintf(note, sizeof note, w.laterRows, first + 1, first + shown.size(), shownCount);
+    out << "<p class=\"empty\" id=\"more\">" << note;
+    std::string here = escape(query.QueryString());
+    if (page > 1)
+        out << " <a id=\"previous\" href=\"/?" << here << "&amp;page=" << page - 1 << "\">"
+            << w.previous << "</a>";
+    if (page < lastPage)
+        out << " <a id=\"next\" href=\"/?" << here << "&amp;page=" << page + 1 << "\">" << w.next
+            << "</a>";
+    out << "</p>\n";
+}
+
+// Mouse times: the latest and the best of each learner's tests.
+void mouseTable(std::ostream& out, const Words& w, const std::vector<LearnerMouseTimes>& mouse) {
+    out << "<h2>" << w.mouseTitle << "</h2>\n";
+    if (mouse.empty()) {
+        out << "<p class=\"empty\">" << w.noMouse << "</p>\n";
+        return;
+    }
+    out << "<table id=\"mouse\"><thead><tr><th>" << w.learner << "</th><th class=\"num\">"
+        << w.mouseLatest << "</th><th class=\"num\">" << w.mouseBest << "</th><th class=\"num\">"
+        << w.mouseTests << "</th><th>" << w.mouseLast << "</th></tr></thead><tbody>\n";
+    for (const LearnerMouseTimes& p : mouse)
+        out << "<tr class=\"mouse\"><td class=\"learner\">" << escape(p.name)
+            << "</td><td class=\"num\">" << p.latest << " ms</td><td class=\"num\">" << p.best
+            << " ms</td><td class=\"num\">" << p.tests << "</td><td class=\"small\">"
+            << localTime(p.last) << "</td></tr>\n";
+    out << "</tbody></table>\n";
+}
+
 }  // namespace
 
 DashboardQuery DashboardQuery::FromParameters(
@@ -327,6 +441,11 @@ DashboardQuery DashboardQuery::FromParameters(
     if (isColumn(value("sort"))) query.sort = value("sort");
     if (value("dir") == "asc") query.descending = false;
     if (value("lang") == "en") query.language = "en";
+    std::string page = value("page");
+    if (!page.empty() && page.size() <= 6 && std::all_of(page.begin(), page.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        query.page = std::max(1, std::stoi(page));
     return query;
 }
 
@@ -352,200 +471,210 @@ void Dashboard::PrepareDecoding() {
     ChromaTyp::StartUp();
 }
 
-Dashboard::Decoded& Dashboard::catchUp(const std::string& language) {
-    Decoded& decoded = decoded_[language];
+void Dashboard::useLanguage(const std::string& language) {
     AktSprache = language == "en" ? 0 : 1;
     SetCurrentLanguage(Language[AktSprache]);
-    for (const ResultStore::Row& row : store_.Since(decoded.lastId)) {
-        decoded.lastId = row.id;
-        if (row.line.starts_with("CODE|")) {
-            decoded.results.push_back(decode(row.id, row.received, row.line));
-        } else if (row.line.starts_with("MAUS|")) {
-            std::vector<std::string> f = split(row.line);
-            f.resize(4);
-            decoded.mouse.push_back({row.received, f[2], LenientInt(f[3])});
-        }
-    }
-    return decoded;
 }
 
-std::vector<DecodedResult> Dashboard::Select(const DashboardQuery& query) {
-    std::lock_guard lock(mutex_);
-    const Decoded& decoded = catchUp(query.language);
-    std::string learner = lowerAscii(query.learner);
-    std::vector<DecodedResult> shown;
-    for (const DecodedResult& r : decoded.results) {
-        if (query.teacher && r.teacher != *query.teacher) continue;
-        if (!learner.empty() && lowerAscii(r.learner).find(learner) == std::string::npos) continue;
-        if (!query.from.empty() && (r.isoDate.empty() || r.isoDate < query.from)) continue;
-        if (!query.to.empty() && (r.isoDate.empty() || r.isoDate > query.to)) continue;
-        shown.push_back(r);
-    }
-    std::sort(shown.begin(), shown.end(), [&](const DecodedResult& a, const DecodedResult& b) {
-        return query.descending ? lessInColumn(query.sort, b, a) : lessInColumn(query.sort, a, b);
-    });
-    return shown;
-}
-
-std::vector<MouseTime> Dashboard::MouseTimes(const DashboardQuery& query) {
-    std::lock_guard lock(mutex_);
-    const Decoded& decoded = catchUp(query.language);
-    std::string learner = lowerAscii(query.learner);
-    std::vector<MouseTime> shown;
-    for (const MouseTime& m : decoded.mouse)
-        if (learner.empty() || lowerAscii(m.learner).find(learner) != std::string::npos)
-            shown.push_back(m);
-    return shown;
-}
-
-std::string Dashboard::Page(const DashboardQuery& query) {
-    const Words& w = wordsFor(query.language);
-    std::vector<DecodedResult> shown = Select(query);
-    std::vector<MouseTime> mouse = MouseTimes(query);
-    size_t total;
-    {
+// The books in the order of their names in the page's language, as a CASE expression;
+// a book the data files do not know has no name and comes first.
+std::string Dashboard::orderBy(const DashboardQuery& query) {
+    std::vector<std::string> columns;
+    if (query.sort == "book") {
         std::lock_guard lock(mutex_);
-        total = decoded_[query.language].results.size();
+        std::string& order = bookOrder_[query.language];
+        if (order.empty()) {
+            useLanguage(query.language);
+            std::vector<std::pair<std::string, std::string>> books;  // name, letter
+            for (int n = 1; n <= 99; ++n) {
+                std::string letter =
+                    IniClass::Lesen(DatenPfad + "Buch.ini", "DE " + std::to_string(n), "Kurz");
+                if (!letter.empty() && letter.find('\'') == std::string::npos)
+                    books.emplace_back(Geheim::bookName(letter), letter);
+            }
+            std::sort(books.begin(), books.end());
+            order = "CASE book";
+            for (size_t rank = 0; rank < books.size(); ++rank) {
+                // Books of one name share a rank, so the order received decides between them.
+                size_t first = rank;
+                while (first > 0 && books[first - 1].first == books[rank].first) --first;
+                order += " WHEN '" + books[rank].second + "' THEN " + std::to_string(first + 1);
+            }
+            order += " ELSE 0 END";
+        }
+        columns.push_back(order);
+    } else {
+        columns = kSortColumns.at(query.sort);
     }
+    columns.push_back("id");
+    std::string sql;
+    for (const std::string& column : columns)
+        sql += (sql.empty() ? "" : ", ") + column + (query.descending ? " DESC" : " ASC");
+    return sql;
+}
+
+std::optional<Dashboard::Summary> Dashboard::summary(const DashboardQuery& query) {
+    Filter filter = filterOf(query);
+    Summary s;
+    bool fine = store_.Read(
+        "SELECT count(*), coalesce(sum(passed), 0), "
+        "count(DISTINCT lower(learner)), coalesce(sum(rating), 0) FROM lines "
+        "WHERE " +
+            filter.where,
+        filter.parameters, [&](sqlite3_stmt* row) {
+            s.shown = sqlite3_column_int64(row, 0);
+            s.passed = sqlite3_column_int64(row, 1);
+            s.learners = sqlite3_column_int64(row, 2);
+            s.ratingSum = sqlite3_column_int64(row, 3);
+        });
+    fine = fine && store_.Read("SELECT count(*) FROM lines WHERE kind='CODE'", {},
+                               [&](sqlite3_stmt* row) { s.total = sqlite3_column_int64(row, 0); });
+    if (!fine) return std::nullopt;
+    return s;
+}
+
+std::optional<std::vector<DecodedResult>> Dashboard::pageRows(const DashboardQuery& query,
+                                                              int page) {
+    Filter filter = filterOf(query);
+    std::string sql = "SELECT id, received, line FROM lines WHERE " + filter.where + " ORDER BY " +
+                      orderBy(query) + " LIMIT ? OFFSET ?";
+    filter.parameters.emplace_back(static_cast<int64_t>(kRowsPerPage));
+    filter.parameters.emplace_back(static_cast<int64_t>(page - 1) *
+                                   static_cast<int64_t>(kRowsPerPage));
+    struct Raw {
+        int64_t id, received;
+        std::string line;
+    };
+    std::vector<Raw> raw;
+    if (!store_.Read(sql, filter.parameters, [&](sqlite3_stmt* row) {
+            raw.push_back(
+                {sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1), textOf(row, 2)});
+        }))
+        return std::nullopt;
+    std::vector<DecodedResult> rows;
+    std::lock_guard lock(mutex_);
+    useLanguage(query.language);
+    for (const Raw& r : raw) rows.push_back(decode(r.id, r.received, r.line, true));
+    return rows;
+}
+
+// The latest and the best of each learner's mouse tests; learners whose names differ
+// only in the case of A-Z are one.
+std::optional<std::vector<LearnerMouseTimes>> Dashboard::mouseTimes(const DashboardQuery& query) {
+    std::string where = "kind='MAUS'";
+    std::vector<ResultStore::Value> parameters;
+    if (!query.learner.empty()) {
+        where += " AND instr(lower(learner), ?) > 0";
+        parameters.emplace_back(lowerAscii(query.learner));
+    }
+    std::vector<LearnerMouseTimes> learners;
+    bool fine = store_.Read(
+        "SELECT m.learner, m.milliseconds, g.best, g.tests, m.received FROM (SELECT max(id) AS "
+        "last, min(milliseconds) AS best, count(*) AS tests FROM lines WHERE " +
+            where +
+            " GROUP BY learner COLLATE NOCASE) AS g JOIN lines AS m ON m.id = g.last "
+            "ORDER BY lower(m.learner)",
+        parameters, [&](sqlite3_stmt* row) {
+            learners.push_back({textOf(row, 0), sqlite3_column_int(row, 1),
+                                sqlite3_column_int(row, 2), sqlite3_column_int(row, 3),
+                                sqlite3_column_int64(row, 4)});
+        });
+    if (!fine) return std::nullopt;
+    return learners;
+}
+
+std::optional<std::string> Dashboard::Page(const DashboardQuery& query) {
+    const Words& w = wordsFor(query.language);
+    std::optional<Summary> counted = summary(query);
+    if (!counted) return std::nullopt;
+    size_t shownCount = static_cast<size_t>(counted->shown);
+    int lastPage =
+        static_cast<int>(std::max<size_t>(1, (shownCount + kRowsPerPage - 1) / kRowsPerPage));
+    int page = std::min(query.page, lastPage);
+    std::optional<std::vector<DecodedResult>> shown = pageRows(query, page);
+    std::optional<std::vector<LearnerMouseTimes>> mouse = mouseTimes(query);
+    if (!shown || !mouse) return std::nullopt;
 
     DashboardQuery english = query, german = query;
     english.language = "en";
     german.language = "de";
+    std::string pagePart = page > 1 ? "&page=" + std::to_string(page) : "";
     std::string languageLinks =
-        "<nav class=\"languages\"><a href=\"/?" + escape(german.QueryString()) + "\"" +
+        "<nav class=\"languages\"><a href=\"/?" + escape(german.QueryString() + pagePart) + "\"" +
         (query.language == "de" ? " class=\"current\"" : "") + ">Deutsch</a><a href=\"/?" +
-        escape(english.QueryString()) + "\"" +
+        escape(english.QueryString() + pagePart) + "\"" +
         (query.language == "en" ? " class=\"current\"" : "") + ">English</a></nav>";
-    std::ostringstream page;
-    page << pageStart(query.language, w.title, languageLinks);
+    std::ostringstream out;
+    out << pageStart(query.language, w.title, languageLinks);
 
     // The filters: a plain form, so the page works without any script.
-    page << "<form class=\"filters\" method=\"get\" action=\"/\">"
-         << "<input type=\"hidden\" name=\"lang\" value=\"" << escape(query.language) << "\">"
-         << "<input type=\"hidden\" name=\"sort\" value=\"" << escape(query.sort) << "\">"
-         << "<input type=\"hidden\" name=\"dir\" value=\"" << (query.descending ? "desc" : "asc")
-         << "\">"
-         << "<label>" << w.teacher << "<input type=\"number\" min=\"0\" name=\"teacher\" value=\""
-         << (query.teacher ? std::to_string(*query.teacher) : "") << "\"></label>"
-         << "<label>" << w.learner << "<input type=\"search\" name=\"learner\" value=\""
-         << escape(query.learner) << "\"></label>"
-         << "<label>" << w.from << "<input type=\"date\" name=\"from\" value=\""
-         << escape(query.from) << "\"></label>"
-         << "<label>" << w.to << "<input type=\"date\" name=\"to\" value=\"" << escape(query.to)
-         << "\"></label>"
-         << "<button type=\"submit\" id=\"apply\">" << w.apply << "</button>"
-         << "<a class=\"button\" href=\"/?lang=" << escape(query.language) << "\">" << w.clear
-         << "</a><span class=\"spacer\"></span>"
-         << "<a class=\"button csv\" id=\"csv\" href=\"/results.csv?" << escape(query.QueryString())
-         << "\">" << w.csv << "</a></form>\n";
+    out << "<form class=\"filters\" method=\"get\" action=\"/\">"
+        << "<input type=\"hidden\" name=\"lang\" value=\"" << escape(query.language) << "\">"
+        << "<input type=\"hidden\" name=\"sort\" value=\"" << escape(query.sort) << "\">"
+        << "<input type=\"hidden\" name=\"dir\" value=\"" << (query.descending ? "desc" : "asc")
+        << "\">"
+        << "<label>" << w.teacher << "<input type=\"number\" min=\"0\" name=\"teacher\" value=\""
+        << (query.teacher ? std::to_string(*query.teacher) : "") << "\"></label>"
+        << "<label>" << w.learner << "<input type=\"search\" name=\"learner\" value=\""
+        << escape(query.learner) << "\"></label>"
+        << "<label>" << w.from << "<input type=\"date\" name=\"from\" value=\""
+        << escape(query.from) << "\"></label>"
+        << "<label>" << w.to << "<input type=\"date\" name=\"to\" value=\"" << escape(query.to)
+        << "\"></label>"
+        << "<button type=\"submit\" id=\"apply\">" << w.apply << "</button>"
+        << "<a class=\"button\" href=\"/?lang=" << escape(query.language) << "\">" << w.clear
+        << "</a><span class=\"spacer\"></span>"
+        << "<a class=\"button csv\" id=\"csv\" href=\"/results.csv?" << escape(query.QueryString())
+        << "\">" << w.csv << "</a></form>\n";
 
-    size_t passed = std::count_if(shown.begin(), shown.end(), [](auto& r) { return r.passed; });
-    std::vector<std::string> names;
-    long ratingSum = 0;
-    for (const DecodedResult& r : shown) {
-        names.push_back(lowerAscii(r.learner));
-        ratingSum += r.rating;
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    page << "<section class=\"summary\"><div><b id=\"shown\">" << shown.size() << "</b><span>"
-         << w.shown << " / " << total << "</span></div><div><b>" << passed << "</b><span>"
-         << w.passedCount << "</span></div><div><b>" << names.size() << "</b><span>" << w.learners
-         << "</span></div><div><b>"
-         << (shown.empty() ? std::string("–")
-                           : std::to_string(ratingSum / static_cast<long>(shown.size())) + " %")
-         << "</b><span>" << w.averageRating << "</span></div></section>\n";
+    out << "<section class=\"summary\"><div><b id=\"shown\">" << shownCount << "</b><span>"
+        << w.shown << " / " << counted->total << "</span></div><div><b>" << counted->passed
+        << "</b><span>" << w.passedCount << "</span></div><div><b>" << counted->learners
+        << "</b><span>" << w.learners << "</span></div><div><b>"
+        << (shownCount == 0 ? std::string("–")
+                            : std::to_string(counted->ratingSum / counted->shown) + " %")
+        << "</b><span>" << w.averageRating << "</span></div></section>\n";
 
-    if (shown.empty()) {
-        page << "<p class=\"empty\">" << w.noResults << "</p>\n";
-    } else {
-        struct Column {
-            const char* name;
-            const char* title;
-            bool numeric = false;
-        };
-        const Column columns[] = {
-            {"received", w.received},       {"learner", w.learner}, {"book", w.book},
-            {"lesson", w.lesson},           {"key", w.key},         {"staff", w.staff},
-            {"date", w.date, true},         {"time", w.time, true}, {"rating", w.rating, true},
-            {"mistakes", w.mistakes, true}, {"passed", w.result},   {"teacher", w.teacher, true}};
-        page << "<table id=\"results\"><thead><tr>";
-        for (const Column& c : columns) {
-            bool sorted = query.sort == c.name;
-            bool nextDescending = sorted ? !query.descending : true;
-            std::string classes = std::string(sorted ? "sorted " : "") + (c.numeric ? "num" : "");
-            page << "<th" << (classes.empty() ? "" : " class=\"" + classes + "\"")
-                 << "><a href=\"/?" << escape(query.QueryString(c.name, nextDescending)) << "\">"
-                 << c.title << (sorted ? (query.descending ? " ▼" : " ▲") : "") << "</a></th>";
-        }
-        page << "<th>" << w.analysis << "</th></tr></thead><tbody>\n";
-        for (size_t row = 0; row < std::min(shown.size(), kMaxRows); ++row) {
-            const DecodedResult& r = shown[row];
-            page << "<tr class=\"result\" data-id=\"" << r.id << "\">"
-                 << "<td class=\"small\">" << localTime(r.received) << "</td>"
-                 << "<td class=\"learner\">" << escape(r.learner) << "</td>"
-                 << "<td>" << escape(r.bookName.empty() ? r.book : r.bookName) << "</td>"
-                 << "<td>" << r.lesson << (r.lessonName.empty() ? "" : " · ")
-                 << escape(r.lessonName) << "</td>"
-                 << "<td class=\"nowrap\">" << escape(r.scale) << "</td>"
-                 << "<td class=\"nowrap\">" << escape(r.staff) << "</td>"
-                 << "<td class=\"num\">" << escape(shownDate(r, query.language)) << "</td>"
-                 << "<td class=\"num\">" << r.seconds << " s</td>"
-                 << "<td class=\"num\">" << r.rating << " %</td>"
-                 << "<td class=\"num\">" << r.mistakes << "</td>"
-                 << "<td><span class=\"badge " << (r.passed ? "pass\">" : "fail\">")
-                 << (r.passed ? w.passed : w.notPassed) << "</span></td>"
-                 << "<td class=\"num\">" << r.teacher << "</td>"
-                 << "<td><details><summary>" << w.analysis << "</summary><div>" << r.analysis
-                 << "</div></details></td></tr>\n";
-        }
-        page << "</tbody></table>\n";
-        if (shown.size() > kMaxRows) {
-            char note[256];
-            std::snprintf(note, sizeof note, w.moreRows, kMaxRows, shown.size());
-            page << "<p class=\"empty\" id=\"more\">" << note << "</p>\n";
-        }
-    }
-
-    // Mouse times: the latest and the best of each learner's tests.
-    page << "<h2>" << w.mouseTitle << "</h2>\n";
-    struct PerLearner {
-        std::string name;
-        int latest = 0, best = 0, tests = 0;
-        int64_t last = 0;
-    };
-    std::map<std::string, PerLearner> byLearner;
-    for (const MouseTime& m : mouse) {
-        PerLearner& p = byLearner[lowerAscii(m.learner)];
-        p.name = m.learner;
-        p.latest = m.milliseconds;
-        p.best = p.tests == 0 ? m.milliseconds : std::min(p.best, m.milliseconds);
-        ++p.tests;
-        p.last = m.received;
-    }
-    if (byLearner.empty()) {
-        page << "<p class=\"empty\">" << w.noMouse << "</p>\n";
-    } else {
-        page << "<table id=\"mouse\"><thead><tr><th>" << w.learner << "</th><th class=\"num\">"
-             << w.mouseLatest << "</th><th class=\"num\">" << w.mouseBest
-             << "</th><th class=\"num\">" << w.mouseTests << "</th><th>" << w.mouseLast
-             << "</th></tr></thead><tbody>\n";
-        for (const auto& [key, p] : byLearner)
-            page << "<tr class=\"mouse\"><td class=\"learner\">" << escape(p.name)
-                 << "</td><td class=\"num\">" << p.latest << " ms</td><td class=\"num\">" << p.best
-                 << " ms</td><td class=\"num\">" << p.tests << "</td><td class=\"small\">"
-                 << localTime(p.last) << "</td></tr>\n";
-        page << "</tbody></table>\n";
-    }
-    page << "<footer>" << w.footer << "</footer></main></body></html>\n";
-    return page.str();
+    if (shownCount == 0)
+        out << "<p class=\"empty\">" << w.noResults << "</p>\n";
+    else
+        resultsTable(out, query, w, *shown, page, lastPage, shownCount);
+    mouseTable(out, w, *mouse);
+    out << "<footer>" << w.footer << "</footer></main></body></html>\n";
+    return out.str();
 }
 
-std::string Dashboard::Csv(const DashboardQuery& query) {
-    std::string csv =
-        "received,learner,book,book name,lesson,lesson name,key,staff,date,seconds,rating,"
-        "mistakes,passed,teacher\r\n";
-    for (const DecodedResult& r : Select(query)) {
+std::shared_ptr<CsvExport> Dashboard::StartCsv(const DashboardQuery& query) {
+    Filter filter = filterOf(query);
+    std::vector<int64_t> ids;
+    if (!store_.Read("SELECT id FROM lines WHERE " + filter.where + " ORDER BY " + orderBy(query),
+                     filter.parameters,
+                     [&](sqlite3_stmt* row) { ids.push_back(sqlite3_column_int64(row, 0)); }))
+        return nullptr;
+    return std::make_shared<CsvExport>(*this, query.language, std::move(ids));
+}
+
+std::optional<std::string> Dashboard::csvRows(const std::vector<int64_t>& ids, size_t from,
+                                              const std::string& language) {
+    size_t to = std::min(ids.size(), from + kCsvChunkRows);
+    std::string sql = "SELECT id, received, line FROM lines WHERE id IN (";
+    std::vector<ResultStore::Value> parameters;
+    for (size_t i = from; i < to; ++i) {
+        sql += i == from ? "?" : ",?";
+        parameters.emplace_back(ids[i]);
+    }
+    std::map<int64_t, std::pair<int64_t, std::string>> rows;
+    if (!store_.Read(sql + ")", parameters, [&](sqlite3_stmt* row) {
+            rows[sqlite3_column_int64(row, 0)] = {sqlite3_column_int64(row, 1), textOf(row, 2)};
+        }))
+        return std::nullopt;
+    std::string csv;
+    std::lock_guard lock(mutex_);
+    useLanguage(language);
+    for (size_t i = from; i < to; ++i) {
+        auto found = rows.find(ids[i]);
+        if (found == rows.end()) continue;
+        DecodedResult r = decode(ids[i], found->second.first, found->second.second, false);
         const std::string cells[] = {localTime(r.received),
                                      r.learner,
                                      r.book,
@@ -560,11 +689,23 @@ std::string Dashboard::Csv(const DashboardQuery& query) {
                                      std::to_string(r.mistakes),
                                      r.passed ? "yes" : "no",
                                      std::to_string(r.teacher)};
-        std::string row;
-        for (const std::string& cell : cells) row += (row.empty() ? "" : ",") + csvCell(cell);
-        csv += row + "\r\n";
+        std::string line;
+        for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + csvCell(cell);
+        csv += line + "\r\n";
     }
     return csv;
+}
+
+std::optional<std::string> CsvExport::Next() {
+    if (!headerSent_) {
+        headerSent_ = true;
+        return std::string(
+            "received,learner,book,book name,lesson,lesson name,key,staff,date,seconds,rating,"
+            "mistakes,passed,teacher\r\n");
+    }
+    std::optional<std::string> rows = dashboard_.csvRows(ids_, next_, language_);
+    if (rows) next_ = std::min(ids_.size(), next_ + Dashboard::kCsvChunkRows);
+    return rows;
 }
 
 std::string Dashboard::KeyPage(const std::string& language, bool wrongKey) {

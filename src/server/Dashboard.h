@@ -1,9 +1,11 @@
 #pragma once
-// The teacher's dashboard: every stored result decoded with the program's own analysis,
-// filtered, sorted, as an HTML page or as CSV; and the mouse times per learner.
+// The teacher's dashboard: the stored results filtered, sorted and counted by SQL, a
+// page of them decoded with the program's own analysis as HTML, all of them as CSV
+// read a chunk at a time; and the mouse times per learner.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,10 +23,11 @@ struct DecodedResult {
     std::string analysis;  // the program's analysis text (HTML, values escaped)
 };
 
-struct MouseTime {
-    int64_t received = 0;
-    std::string learner;
-    int milliseconds = 0;
+// The mouse tests of one learner.
+struct LearnerMouseTimes {
+    std::string name;  // as the latest test gave it
+    int latest = 0, best = 0, tests = 0;
+    int64_t last = 0;  // when the latest was received
 };
 
 // What the teacher asked to see, from the page's query string.
@@ -35,39 +38,70 @@ struct DashboardQuery {
     std::string sort = "received";
     bool descending = true;
     std::string language = "de";
+    int page = 1;  // of the HTML page's rows, from 1
 
     static DashboardQuery FromParameters(const std::multimap<std::string, std::string>& params);
-    // The query string that asks for the same view (for links and the CSV).
+    // The query string that asks for the same view (for links and the CSV), without the
+    // page: a new order or the CSV starts from the first row.
     std::string QueryString(const std::string& sortOverride = "",
                             std::optional<bool> descendingOverride = std::nullopt) const;
 };
 
+class Dashboard;
+
+// The CSV of one query: the ids of its rows in order are taken at the start, the rows
+// are read and decoded a chunk at a time as the reply is sent.
+class CsvExport {
+  public:
+    CsvExport(Dashboard& dashboard, std::string language, std::vector<int64_t> ids)
+        : dashboard_(dashboard), language_(std::move(language)), ids_(std::move(ids)) {}
+    // The next piece of the file; nothing when reading failed.
+    std::optional<std::string> Next();
+    bool finished() const { return headerSent_ && next_ >= ids_.size(); }
+
+  private:
+    Dashboard& dashboard_;
+    std::string language_;
+    std::vector<int64_t> ids_;
+    size_t next_ = 0;
+    bool headerSent_ = false;
+};
+
 class Dashboard {
   public:
+    // The rows of one HTML page.
+    static constexpr size_t kRowsPerPage = 1000;
+    // The rows of one piece of the CSV.
+    static constexpr size_t kCsvChunkRows = 500;
+
     explicit Dashboard(const ResultStore& store) : store_(store) {}
 
     // Makes the program's analysis usable: the embedded archive, both languages, the
     // note names. Call once before the first page.
     static void PrepareDecoding();
 
-    std::string Page(const DashboardQuery& query);
-    std::string Csv(const DashboardQuery& query);
+    // The page; nothing when the store could not be read.
+    std::optional<std::string> Page(const DashboardQuery& query);
+    // The CSV of every result the query matches; nullptr when the store could not be read.
+    std::shared_ptr<CsvExport> StartCsv(const DashboardQuery& query);
     // The page that asks for the dashboard key.
     static std::string KeyPage(const std::string& language, bool wrongKey);
 
-    // The results the query shows, in its order (for tests and both formats).
-    std::vector<DecodedResult> Select(const DashboardQuery& query);
-    std::vector<MouseTime> MouseTimes(const DashboardQuery& query);
-
   private:
-    struct Decoded {
-        std::vector<DecodedResult> results;
-        std::vector<MouseTime> mouse;
-        int64_t lastId = 0;
+    friend class CsvExport;
+    struct Summary {
+        int64_t shown = 0, passed = 0, learners = 0, ratingSum = 0, total = 0;
     };
-    Decoded& catchUp(const std::string& language);
+
+    std::optional<Summary> summary(const DashboardQuery& query);
+    std::optional<std::vector<DecodedResult>> pageRows(const DashboardQuery& query, int page);
+    std::optional<std::vector<LearnerMouseTimes>> mouseTimes(const DashboardQuery& query);
+    std::optional<std::string> csvRows(const std::vector<int64_t>& ids, size_t from,
+                                       const std::string& language);
+    std::string orderBy(const DashboardQuery& query);
+    void useLanguage(const std::string& language);
 
     const ResultStore& store_;
     std::mutex mutex_;  // the analysis keeps class-wide state: one decoder at a time
-    std::map<std::string, Decoded> decoded_;
+    std::map<std::string, std::string> bookOrder_;  // per language: books by name, in SQL
 };

@@ -143,6 +143,32 @@ void securityHeaders(httplib::Response& response) {
     response.set_header("Cache-Control", "no-store");
 }
 
+// The list gives at most this many lines, the newest.
+constexpr int64_t kListLines = 10000;
+
+void cannotRead(httplib::Response& response) {
+    response.status = 500;
+    response.set_content("The results cannot be read now; the server's log says why.\n",
+                         "text/plain; charset=utf-8");
+}
+
+// The CSV goes out as it is read: chunked to an HTTP/1.1 client, up to the closing of
+// the connection to an HTTP/1.0 one.
+void sendCsv(const httplib::Request& request, httplib::Response& response,
+             std::shared_ptr<CsvExport> csv) {
+    auto provide = [csv](size_t, httplib::DataSink& sink) {
+        std::optional<std::string> piece = csv->Next();
+        if (!piece) return false;
+        if (!piece->empty() && !sink.write(piece->data(), piece->size())) return false;
+        if (csv->finished()) sink.done();
+        return true;
+    };
+    if (request.version == "HTTP/1.0")
+        response.set_content_provider("text/csv; charset=utf-8", provide);
+    else
+        response.set_chunked_content_provider("text/csv; charset=utf-8", provide);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,8 +223,15 @@ int main(int argc, char** argv) {
     });
 
     server.Get("/code/CodeDaten.txt", [&](const httplib::Request&, httplib::Response& response) {
+        // The newest lines, oldest first: a reader takes the last line as the newest.
+        std::optional<std::vector<std::string>> lines = store.Newest(kListLines);
+        if (!lines) {
+            response.status = 500;
+            response.set_content("the results cannot be read\n", "text/plain; charset=utf-8");
+            return;
+        }
         std::string list;
-        for (const ResultStore::Row& row : store.Since(0)) list += row.line + "\n";
+        for (const std::string& line : *lines) list += line + "\n";
         response.set_content(list, "text/plain; charset=utf-8");
     });
 
@@ -219,7 +252,12 @@ int main(int argc, char** argv) {
             return;
         }
         DashboardQuery query = DashboardQuery::FromParameters(request.params);
-        response.set_content(dashboard.Page(query), "text/html; charset=utf-8");
+        std::optional<std::string> page = dashboard.Page(query);
+        if (!page) {
+            cannotRead(response);
+            return;
+        }
+        response.set_content(*page, "text/html; charset=utf-8");
     });
 
     server.Get("/results.csv", [&](const httplib::Request& request, httplib::Response& response) {
@@ -231,8 +269,13 @@ int main(int argc, char** argv) {
             return;
         }
         DashboardQuery query = DashboardQuery::FromParameters(request.params);
+        std::shared_ptr<CsvExport> csv = dashboard.StartCsv(query);
+        if (!csv) {
+            cannotRead(response);
+            return;
+        }
         response.set_header("Content-Disposition", "attachment; filename=\"lesmora-results.csv\"");
-        response.set_content(dashboard.Csv(query), "text/csv; charset=utf-8");
+        sendCsv(request, response, csv);
     });
 
     server.Post("/login", [&](const httplib::Request& request, httplib::Response& response) {

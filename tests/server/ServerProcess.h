@@ -28,15 +28,13 @@ class ServerProcess {
     // Waits up to two seconds for the text in its output (the request log is written
     // every few milliseconds); true when it came.
     bool waitForOutput(const std::string& text) const;
+    // Its process id; -1 once it has ended.
+    int pid() const { return pid_; }
 
   private:
     int pid_ = -1;
     int port_ = 0;
     std::string logPath_;
-
-  public:
-    // The server's process id while it runs (for its memory in /proc), else -1.
-    int pid() const { return pid_; }
 };
 
 // Sends "GET target HTTP/1.0" (the target's bytes as they are) plus extra header lines

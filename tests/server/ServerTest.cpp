@@ -165,7 +165,7 @@ TEST_F(Server, MigratesAnOlderFileAndRefusesANewerOne) {
         Reply page = httpGet(server.port(), "/");
         EXPECT_NE(page.body.find(">Anna<"), std::string::npos) << "old lines are decoded too";
     }
-    EXPECT_EQ(schemaVersion(db), 2);
+    EXPECT_EQ(schemaVersion(db), 3);
 
     std::string newer = folder + "/newer.sqlite";
     sqlite3* handle = nullptr;
@@ -328,6 +328,19 @@ std::string integrityCheck(const std::string& path) {
     return result;
 }
 
+std::vector<std::string> storedLines(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT line FROM lines ORDER BY id", -1, &statement, nullptr);
+    std::vector<std::string> lines;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        lines.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return lines;
+}
+
 TEST_F(Server, AKilledServerLosesNoAcknowledgedLine) {
     std::mt19937 dice(20261211);
     std::atomic<int> port{0};
@@ -350,7 +363,8 @@ TEST_F(Server, AKilledServerLosesNoAcknowledgedLine) {
         server = std::make_unique<ServerProcess>(db);
         ASSERT_TRUE(server->running()) << "restart " << kill << ": " << server->output();
         port = server->port();
-        std::vector<std::string> listed = listedLines(server->port());
+        // From the file: the list gives only the newest 10,000 lines.
+        std::vector<std::string> listed = storedLines(db);
         std::set<std::string> present(listed.begin(), listed.end());
         EXPECT_EQ(present.size(), listed.size()) << "no line is stored twice";
         for (const std::string& line : acknowledged)
