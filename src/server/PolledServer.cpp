@@ -266,6 +266,9 @@ void PolledServer::Stop() {
 
 void PolledServer::Serve() {
     workers_.reset(new httplib::ThreadPool(limits_.workers));
+    // The library stops a reply written piece by piece (the CSV) once it believes the
+    // server is shutting down, which it reads from this member: set it while we serve.
+    svr_sock_ = listenFd_;
     epoll_event events[64];
     Clock::time_point nextSweep = Clock::now();
     while (!stopping_) {
@@ -299,6 +302,7 @@ void PolledServer::Serve() {
     waitingByAddress_.clear();
     // The workers answer every request they were given, then end.
     workers_->shutdown();
+    svr_sock_ = INVALID_SOCKET;
     takeReturned();
 }
 
