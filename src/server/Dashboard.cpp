@@ -294,6 +294,8 @@ form.key { background:#fff; border:1px solid var(--line); border-radius:10px; pa
            max-width:380px; margin:60px auto; display:flex; flex-direction:column; gap:12px; }
 form.key input { font:inherit; padding:8px; border:1px solid #c9c2b3; border-radius:6px; }
 .error { color:var(--fail); }
+form.logout { margin-left:14px; }
+form.logout button { font:inherit; font-size:13px; }
 )";
 
 std::string pageStart(const std::string& language, const std::string& title,
@@ -305,6 +307,14 @@ std::string pageStart(const std::string& language, const std::string& title,
            title + "</title><style>" + kStyle +
            "</style></head><body><header><img src=\"/logo.png\" alt=\"Lesmora\"><h1>" + title +
            "</h1>" + languageLinks + "</header><main>\n";
+}
+
+// Log-out is a POST: a link or an image elsewhere cannot end the session.
+std::string logOutForm(const std::string& language) {
+    return "<form class=\"logout\" method=\"post\" action=\"/logout\">"
+           "<input type=\"hidden\" name=\"lang\" value=\"" +
+           escape(language) + "\"><button type=\"submit\" id=\"logout\">" +
+           (language == "en" ? "Log out" : "Abmelden") + "</button></form>";
 }
 
 }  // namespace
@@ -416,6 +426,7 @@ std::string Dashboard::Page(const DashboardQuery& query) {
         (query.language == "de" ? " class=\"current\"" : "") + ">Deutsch</a><a href=\"/?" +
         escape(english.QueryString()) + "\"" +
         (query.language == "en" ? " class=\"current\"" : "") + ">English</a></nav>";
+    if (logOut_) languageLinks += logOutForm(query.language);
     std::ostringstream page;
     page << pageStart(query.language, w.title, languageLinks);
 

@@ -49,6 +49,8 @@ class Dashboard {
     // Makes the program's analysis usable: the embedded archive, both languages, the
     // note names. Call once before the first page.
     static void PrepareDecoding();
+    // With a dashboard key the page offers a log-out button.
+    void OfferLogOut(bool offer) { logOut_ = offer; }
 
     std::string Page(const DashboardQuery& query);
     std::string Csv(const DashboardQuery& query);
@@ -70,4 +72,5 @@ class Dashboard {
     const ResultStore& store_;
     std::mutex mutex_;  // the analysis keeps class-wide state: one decoder at a time
     std::map<std::string, Decoded> decoded_;
+    bool logOut_ = false;
 };

@@ -139,3 +139,11 @@ std::vector<std::string> listedLines(int port) {
     for (std::string line; std::getline(body, line);) lines.push_back(line);
     return lines;
 }
+
+std::vector<std::string> listedLines(int port, const std::string& key) {
+    Reply reply = httpGet(port, "/code/CodeDaten.txt", "Authorization: Bearer " + key + "\r\n");
+    std::vector<std::string> lines;
+    std::istringstream body(reply.body);
+    for (std::string line; reply.status == 200 && std::getline(body, line);) lines.push_back(line);
+    return lines;
+}

@@ -44,3 +44,5 @@ Reply httpRaw(int port, const std::string& request);
 std::string reportTarget(const std::string& line);
 // The lines of the server's list.
 std::vector<std::string> listedLines(int port);
+// The lines of the server's list, asked for with the dashboard key as a bearer token.
+std::vector<std::string> listedLines(int port, const std::string& key);
