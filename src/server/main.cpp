@@ -277,13 +277,12 @@ int main(int argc, char** argv) {
         response.set_content("OK\n", "text/plain; charset=utf-8");
     });
 
-    server.Get("/code/CodeDaten.txt",
-               [&](const httplib::Request& request, httplib::Response& response) {
-                   if (!listAllowed(request, response)) return;
-                   std::string list;
-                   for (const ResultStore::Row& row : store.Since(0)) list += row.line + "\n";
-                   response.set_content(list, "text/plain; charset=utf-8");
-               });
+    server.Get("/code/CodeDaten.txt", [&](const auto& request, httplib::Response& response) {
+        if (!listAllowed(request, response)) return;
+        std::string list;
+        for (const ResultStore::Row& row : store.Since(0)) list += row.line + "\n";
+        response.set_content(list, "text/plain; charset=utf-8");
+    });
 
     auto allowed = [&](const httplib::Request& request) {
         return key.empty() ||
