@@ -61,8 +61,14 @@ Running start(const std::string& binary, const std::string& db, const std::strin
         int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
-        execl(binary.c_str(), binary.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(),
-              static_cast<char*>(nullptr));
+        // The flood comes from one address: no report rate limit (a server from before the
+        // limit does not know the option; give such a binary LESMORA_OLD_SERVER=1).
+        if (getenv("LESMORA_OLD_SERVER"))
+            execl(binary.c_str(), binary.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(),
+                  static_cast<char*>(nullptr));
+        else
+            execl(binary.c_str(), binary.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(),
+                  "--report-rate", "0", static_cast<char*>(nullptr));
         _exit(127);
     }
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");

@@ -62,7 +62,7 @@ Figures run(int clients, int perClient, bool bursts) {
     std::string db = folder + "/results.sqlite";
     Figures figures;
     {
-        ServerProcess server(db);
+        ServerProcess server(db, {"--report-rate", "0"});  // one address, a whole class
         if (!server.running()) {
             std::printf("the server did not start:\n%s\n", server.output().c_str());
             std::exit(1);

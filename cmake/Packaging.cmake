@@ -58,6 +58,9 @@ set(CPACK_COMPONENT_LESMORA-SERVER_DESCRIPTION
 The server collects the result lines that Lesmora sends after an
 examination and lists them for the teacher. It runs as the systemd service
 lesmora-server under its own system user, keeps its database in
-/var/lib/lesmora-server and takes its port from /etc/default/lesmora-server.")
+/var/lib/lesmora-server and takes its port from /etc/default/lesmora-server.
+The install writes a random dashboard key to /etc/lesmora-server/dashboard-key
+(readable by root and the service only): the dashboard and the list of
+results ask for it, while the learners' reports stay open.")
 
 include(CPack)

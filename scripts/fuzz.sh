@@ -4,9 +4,10 @@
 #     scripts/fuzz.sh NAME SECONDS
 #
 # NAME is a file of tests/fuzz/ without ".cpp" (settings_store, language_file,
-# lesson_loader, text_encoding, http_reply, template_fill). The targets are built with
-# clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/
-# (FUZZ_BUILD_DIR names another folder). A run starts from the committed seeds in tests/fuzz/corpus/NAME, which
+# lesson_loader, text_encoding, http_reply, template_fill, server_result_line,
+# server_query, hand_code). The targets are built with clang's libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (FUZZ_BUILD_DIR names
+# another folder). A run starts from the committed seeds in tests/fuzz/corpus/NAME, which
 # hold a reproducer of every fault found so far, and from the matching files of assets/;
 # inputs that reach new code are kept in build-fuzz/corpus/NAME. It exits non-zero on a
 # finding (a crash, a leak, a broken invariant, an input slower than 10 s or above 2 GB,
@@ -45,6 +46,7 @@ case $name in
   settings_store | text_encoding) cp assets/*.ini* assets/*.Lst "$seeds/" ;;
   language_file) cp assets/English.ini assets/deutsch.ini "$seeds/" ;;
   lesson_loader) cp assets/*Lektionen.ini.* "$seeds/" ;;
+  server_result_line) cp tests/server/dashboard_fixture.txt "$seeds/" ;;
 esac
 
 # Every save is flushed to the disk; on tmpfs that costs nothing.

@@ -2,9 +2,11 @@
 # Builds the Debian packages lesmora and lesmora-server and proves them on this machine:
 # lintian, desktop-file-validate and appstreamcli validate on their contents; dpkg -i;
 # the installed program started under Xvfb from its menu entry's Exec line (screenshot);
-# the installed service started with its unit file's command, one result line sent and
-# read back; dpkg -r, and no file of theirs left but the server's database (and the
-# settings file, which dpkg keeps until a purge); finally dpkg --purge.
+# the installed service started with its unit file's command, its dashboard key file
+# (made at install, 0640 root:lesmora-server) asked for by the dashboard and the list,
+# one result line sent and read back with the key; dpkg -r, and no file of theirs left
+# but the server's database, the key and the settings file (kept until a purge);
+# finally dpkg --purge, which takes the key too.
 #   scripts/packages.sh        (root or sudo; BUILD_DIR as in scripts/build.sh)
 # Packages, screenshots and logs: <build>/packages/ (PACKAGES_OUT names another folder
 # for screenshots and logs). Packages of these names already installed are replaced.
@@ -186,6 +188,25 @@ EOF
 user=$(sed -n 's/^User=//p' "$unit")
 state=$(sed -n 's/^StateDirectory=//p' "$unit")
 [[ -n "$user" && -n "$state" ]] || fail "the unit names no User= or StateDirectory="
+# The service never runs without its key: the command names the key file, made at
+# install, readable by root and the service's group only.
+key_file=$(printf '%s\n' "${server_command[@]}" | sed -n '/^--dashboard-key-file$/{n;p}')
+[[ -n "$key_file" ]] || fail "the service's command has no --dashboard-key-file"
+printf '%s\n' "${server_command[@]}" | grep -qx -- '--dashboard-key' &&
+  fail "the service's command puts the key on the command line"
+key_state=$(as_root stat -c '%a %U:%G %s' "$key_file") || fail "no key file $key_file"
+[[ "$key_state" == "640 root:$user "* ]] ||
+  fail "$key_file is $key_state, not 640 root:$user"
+[[ "${key_state##* }" -gt 1 ]] || fail "$key_file is empty"
+grep -q "$key_file" "$out/dpkg-install.log" || fail "the install message does not name $key_file"
+step "key file $key_file: mode, owner and group $key_state bytes"
+key_before=$(as_root cat "$key_file")
+as_root dpkg -i "${debs[@]}" >"$out/dpkg-upgrade.log" 2>&1 || {
+  cat "$out/dpkg-upgrade.log"
+  fail "dpkg -i over the installed packages"
+}
+[[ "$(as_root cat "$key_file")" == "$key_before" ]] || fail "installing again changed the key"
+step "installed again over itself: the key stays"
 listen=$(printf '%s\n' "${server_command[@]}" | sed -n '/^--listen$/{n;p}')
 port=${listen##*:}
 [[ -n "$port" ]] || fail "no --listen in the service's command"
@@ -200,22 +221,54 @@ as_root install -d -o "$user" -g "$user" "/var/lib/$state"
   "${server_command[@]}" >"$out/server.log" 2>&1 &
 server=$!
 line="MAUS||Paket|450"
-python3 - "$port" "$line" <<'EOF' || { cat "$out/server.log"; fail "the service did not keep the result line"; }
-import sys, time, urllib.parse, urllib.request
-port, line = sys.argv[1], sys.argv[2]
+key=$(as_root head -n 1 "$key_file")
+python3 - "$port" "$line" "$key" <<'EOF' || { cat "$out/server.log"; fail "the service did not keep the result line or did not ask for its key"; }
+import sys, time, urllib.error, urllib.parse, urllib.request
+port, line, key = sys.argv[1], sys.argv[2], sys.argv[3]
 base = f"http://127.0.0.1:{port}"
+
+def status(path, headers={}, data=None):
+    try:
+        request = urllib.request.Request(base + path, headers=headers, data=data)
+        return urllib.request.urlopen(request, timeout=5).status
+    except urllib.error.HTTPError as error:
+        return error.code
+
 for attempt in range(100):
     try:
-        urllib.request.urlopen(base + "/code/CodeDaten.txt", timeout=2).read()
+        status("/code/CodeDaten.txt")
         break
     except OSError:
         time.sleep(0.1)
+# The installed service shows nothing of the results without its key.
+for path in ("/", "/results.csv", "/code/CodeDaten.txt"):
+    if status(path) != 401:
+        sys.exit(f"packages: {path} answers without the dashboard key")
+if status("/code/CodeDaten.txt", {"Authorization": "Bearer wrong-" + key}) != 401:
+    sys.exit("packages: the list answers a wrong key")
+print("packages: the dashboard, the CSV and the list ask for the key (401 without it)")
 reply = urllib.request.urlopen(base + "/code/code.php?code=" + urllib.parse.quote(line), timeout=5)
-print("packages: sent", line, "->", reply.status, reply.read().decode().strip())
-listed = urllib.request.urlopen(base + "/code/CodeDaten.txt", timeout=5).read().decode()
+print("packages: sent", line, "without a key ->", reply.status, reply.read().decode().strip())
+request = urllib.request.Request(base + "/code/CodeDaten.txt",
+                                 headers={"Authorization": "Bearer " + key})
+listed = urllib.request.urlopen(request, timeout=5).read().decode()
 if line not in listed.splitlines():
     sys.exit(f"packages: the list does not hold {line}: {listed!r}")
-print("packages: read back", line, "from /code/CodeDaten.txt")
+print("packages: read back", line, "from /code/CodeDaten.txt with the key")
+class NoRedirect(urllib.request.HTTPRedirectHandler):
+    def redirect_request(self, *args):
+        return None
+opener = urllib.request.build_opener(NoRedirect)
+try:
+    opener.open(base + "/login", data=urllib.parse.urlencode({"key": key}).encode(), timeout=5)
+    sys.exit("packages: the log-in did not answer 303")
+except urllib.error.HTTPError as error:
+    cookie = error.headers.get("Set-Cookie", "")
+    if error.code != 303 or not cookie.startswith("lesmora_session="):
+        sys.exit(f"packages: the log-in answered {error.code} {cookie!r}")
+if status("/", {"Cookie": cookie.split(";")[0]}) != 200:
+    sys.exit("packages: the session of the log-in does not open the dashboard")
+print("packages: the key logs in to the dashboard")
 EOF
 as_root kill "$server"
 wait "$server" 2>/dev/null || true
@@ -247,6 +300,7 @@ step "after dpkg -r: no file of the packages left; kept: the settings $(cat "$wo
 database=$(as_root find "/var/lib/$state" -type f)
 [[ -n "$database" ]] || fail "the database went with dpkg -r"
 sed 's/^/packages:   /' <<<"$database"
+as_root test -s "$key_file" || fail "the dashboard key went with dpkg -r"
 
 step "dpkg --purge"
 as_root dpkg --purge lesmora lesmora-server >>"$out/dpkg-remove.log" 2>&1 || fail "dpkg --purge"
@@ -254,4 +308,5 @@ while read -r path; do
   [[ -e "$path" ]] && fail "left after the purge: $path"
 done <"$work/conffiles.txt"
 [[ ! -e "/var/lib/$state" ]] || fail "/var/lib/$state is left after the purge"
+[[ ! -e "$key_file" ]] || fail "$key_file is left after the purge"
 step "all checks passed; screenshots and logs in $out"

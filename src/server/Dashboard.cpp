@@ -329,6 +329,8 @@ form.key { background:#fff; border:1px solid var(--line); border-radius:10px; pa
            max-width:380px; margin:60px auto; display:flex; flex-direction:column; gap:12px; }
 form.key input { font:inherit; padding:8px; border:1px solid #c9c2b3; border-radius:6px; }
 .error { color:var(--fail); }
+form.logout { margin-left:14px; }
+form.logout button { font:inherit; font-size:13px; }
 )";
 
 std::string pageStart(const std::string& language, const std::string& title,
@@ -419,6 +421,14 @@ void mouseTable(std::ostream& out, const Words& w, const std::vector<LearnerMous
             << " ms</td><td class=\"num\">" << p.tests << "</td><td class=\"small\">"
             << localTime(p.last) << "</td></tr>\n";
     out << "</tbody></table>\n";
+}
+
+// Log-out is a POST: a link or an image elsewhere cannot end the session.
+std::string logOutForm(const std::string& language) {
+    return "<form class=\"logout\" method=\"post\" action=\"/logout\">"
+           "<input type=\"hidden\" name=\"lang\" value=\"" +
+           escape(language) + "\"><button type=\"submit\" id=\"logout\">" +
+           (language == "en" ? "Log out" : "Abmelden") + "</button></form>";
 }
 
 }  // namespace
@@ -604,6 +614,7 @@ std::optional<std::string> Dashboard::Page(const DashboardQuery& query) {
         (query.language == "de" ? " class=\"current\"" : "") + ">Deutsch</a><a href=\"/?" +
         escape(english.QueryString() + pagePart) + "\"" +
         (query.language == "en" ? " class=\"current\"" : "") + ">English</a></nav>";
+    if (logOut_) languageLinks += logOutForm(query.language);
     std::ostringstream out;
     out << pageStart(query.language, w.title, languageLinks);
 

@@ -79,6 +79,8 @@ class Dashboard {
     // Makes the program's analysis usable: the embedded archive, both languages, the
     // note names. Call once before the first page.
     static void PrepareDecoding();
+    // With a dashboard key the page offers a log-out button.
+    void OfferLogOut(bool offer) { logOut_ = offer; }
 
     // The page; nothing when the store could not be read.
     std::optional<std::string> Page(const DashboardQuery& query);
@@ -104,4 +106,5 @@ class Dashboard {
     const ResultStore& store_;
     std::mutex mutex_;  // the analysis keeps class-wide state: one decoder at a time
     std::map<std::string, std::string> bookOrder_;  // per language: books by name, in SQL
+    bool logOut_ = false;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "data/Files.h"
+#include "server/Access.h"
 #include "server/Dashboard.h"
 #include "server/PolledServer.h"
 #include "server/RequestLog.h"
@@ -25,23 +26,45 @@ struct Options {
     int port = 8080;
     std::string db = "lesmora-results.sqlite";
     std::string dashboardKey;
+    double reportRate = 20;
+    double reportBurst = 100;
 };
 
 const char* kUsage =
-    "Usage: lesmora-server [--listen ADDR:PORT] [--db FILE] [--dashboard-key KEY]\n"
+    "Usage: lesmora-server [--listen ADDR:PORT] [--db FILE] [--dashboard-key-file FILE]\n"
+    "                      [--report-rate N] [--report-burst N]\n"
     "\n"
     "Keeps the result lines the Lesmora trainer reports and shows them to the teacher.\n"
     "\n"
-    "  --listen ADDR:PORT    where to listen (default 127.0.0.1:8080; a school sets\n"
-    "                        0.0.0.0:80). Port 0 takes a free port and prints it.\n"
-    "  --db FILE             the SQLite file of the results (default lesmora-results.sqlite)\n"
-    "  --dashboard-key KEY   the dashboard asks for this key (the report and list paths\n"
-    "                        the trainer uses stay open)\n"
-    "  --help                this text\n"
+    "  --listen ADDR:PORT        where to listen (default 127.0.0.1:8080; a school sets\n"
+    "                            0.0.0.0:80). Port 0 takes a free port and prints it.\n"
+    "  --db FILE                 the SQLite file of the results (default\n"
+    "                            lesmora-results.sqlite)\n"
+    "  --dashboard-key-file FILE the key is the first line of FILE; with a key the\n"
+    "                            dashboard, the CSV and the list ask for it\n"
+    "  --dashboard-key KEY       the same with the key itself (every user of the machine\n"
+    "                            sees it with ps: use --dashboard-key-file)\n"
+    "  --report-rate N           reports a second one client address may send\n"
+    "                            (default 20; 0 takes every report)\n"
+    "  --report-burst N          reports one address may send at once (default 100)\n"
+    "  --help                    this text\n"
     "\n"
-    "  GET /code/code.php?code=LINE  stores a CODE or MAUS line (200 once it is on disk)\n"
-    "  GET /code/CodeDaten.txt       every stored line, in the order received\n"
-    "  GET /                         the teacher's dashboard; /results.csv the same as CSV\n";
+    "  GET /code/code.php?code=LINE  stores a CODE or MAUS line (200 once it is on disk,\n"
+    "                                429 when the address sends too fast); open to all\n"
+    "  GET /code/CodeDaten.txt       the stored lines, in the order received; with a key\n"
+    "                                it wants \"Authorization: Bearer KEY\"\n"
+    "  GET /                         the teacher's dashboard; /results.csv the same as CSV;\n"
+    "                                with a key both want a log-in\n";
+
+bool parseCount(const std::string& option, const std::string& value, double& count) {
+    if (value.empty() || value.size() > 6 ||
+        value.find_first_not_of("0123456789") != std::string::npos) {
+        std::cerr << "lesmora-server: " << option << " wants a whole number, not " << value << "\n";
+        return false;
+    }
+    count = std::stoi(value);
+    return true;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -72,8 +95,30 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.port = std::stoi(port);
         } else if (option == "--db") {
             options.db = value;
+        } else if (option == "--dashboard-key-file") {
+            std::string error;
+            options.dashboardKey = gate::ReadKeyFile(value, error);
+            if (options.dashboardKey.empty()) {
+                std::cerr << "lesmora-server: " << error << "\n";
+                return std::nullopt;
+            }
         } else if (option == "--dashboard-key") {
+            if (value.empty()) {
+                std::cerr << "lesmora-server: --dashboard-key needs a key that is not empty\n";
+                return std::nullopt;
+            }
             options.dashboardKey = value;
+            std::cout << "lesmora-server: warning: --dashboard-key shows the key to every user "
+                         "of this machine (ps); put it in a file for --dashboard-key-file"
+                      << std::endl;
+        } else if (option == "--report-rate") {
+            if (!parseCount(option, value, options.reportRate)) return std::nullopt;
+        } else if (option == "--report-burst") {
+            if (!parseCount(option, value, options.reportBurst)) return std::nullopt;
+            if (options.reportBurst < 1) {
+                std::cerr << "lesmora-server: --report-burst must be at least 1\n";
+                return std::nullopt;
+            }
         } else {
             std::cerr << "lesmora-server: unknown option " << option << "\n" << kUsage;
             return std::nullopt;
@@ -108,20 +153,6 @@ std::string utcNow() {
     return text;
 }
 
-// The key as it travels in the cookie: hex digits, whatever characters it holds.
-std::string hexOf(const std::string& text) {
-    static const char* kHex = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : text) hex += std::string{kHex[c >> 4], kHex[c & 15]};
-    return hex;
-}
-
-bool sameKey(const std::string& a, const std::string& b) {
-    unsigned char difference = a.size() == b.size() ? 0 : 1;
-    for (size_t i = 0; i < a.size(); ++i) difference |= a[i] ^ (i < b.size() ? b[i] : 0);
-    return difference == 0;
-}
-
 std::string cookieValue(const httplib::Request& request, const std::string& name) {
     std::string cookies = request.get_header_value("Cookie");
     for (size_t start = 0; start < cookies.size();) {
@@ -133,6 +164,21 @@ std::string cookieValue(const httplib::Request& request, const std::string& name
         start = end + 1;
     }
     return "";
+}
+
+const char* kSessionCookie = "lesmora_session";
+
+// The session's cookie; an empty token ends it in the browser.
+std::string sessionCookie(const std::string& token) {
+    auto maxAge = std::chrono::duration_cast<std::chrono::seconds>(gate::Sessions::kIdleLimit);
+    return std::string(kSessionCookie) + "=" + token +
+           "; Path=/; Max-Age=" + std::to_string(token.empty() ? 0 : maxAge.count()) +
+           "; HttpOnly; SameSite=Strict";
+}
+
+void tooManyRequests(httplib::Response& response, int64_t seconds) {
+    response.status = 429;
+    response.set_header("Retry-After", std::to_string(seconds));
 }
 
 void securityHeaders(httplib::Response& response) {
@@ -190,6 +236,7 @@ int main(int argc, char** argv) {
     }
     Dashboard::PrepareDecoding();
     Dashboard dashboard(store);
+    dashboard.OfferLogOut(!options->dashboardKey.empty());
     std::string logo;
     if (auto bytes = Files::readBytes("ZIP::Incbin::DATEN.ZIP//logo.png")) logo = *bytes;
 
@@ -207,7 +254,39 @@ int main(int argc, char** argv) {
         log.Add(utcNow() + " " + address + " - (" + why + ") " + std::to_string(status) + " 0");
     });
 
+    gate::ReportLimit reportLimit(options->reportRate, options->reportBurst);
+    gate::LoginThrottle loginThrottle;
+    gate::Sessions sessions;
+    const std::string& key = options->dashboardKey;
+
+    // The list holds every name and result: with a key it wants the key as a bearer token.
+    // A wrong token counts as a log-in guess; a missing one (a learner's program) does not.
+    auto listAllowed = [&](const httplib::Request& request, httplib::Response& response) {
+        if (key.empty()) return true;
+        std::string client = gate::ClientOf(request.remote_addr);
+        gate::Clock::time_point now = gate::Clock::now();
+        if (int64_t wait = loginThrottle.SecondsToWait(client, now); wait > 0) {
+            tooManyRequests(response, wait);
+            return false;
+        }
+        std::string token = gate::BearerToken(request.get_header_value("Authorization"));
+        if (!token.empty() && gate::SameSecret(token, key)) return true;
+        if (!token.empty()) loginThrottle.Failed(client, now);
+        response.status = 401;
+        response.set_header("WWW-Authenticate", "Bearer");
+        response.set_content("the list wants the dashboard key\n", "text/plain; charset=utf-8");
+        return false;
+    };
+
     server.Get("/code/code.php", [&](const httplib::Request& request, httplib::Response& response) {
+        int64_t wait =
+            reportLimit.SecondsToWait(gate::ClientOf(request.remote_addr), gate::Clock::now());
+        if (wait > 0) {
+            tooManyRequests(response, wait);
+            response.set_content("too many reports from this address\n",
+                                 "text/plain; charset=utf-8");
+            return;
+        }
         resultline::Checked checked = resultline::FromReportTarget(request.target);
         if (!checked.line) {
             response.status = 400;
@@ -222,7 +301,8 @@ int main(int argc, char** argv) {
         response.set_content("OK\n", "text/plain; charset=utf-8");
     });
 
-    server.Get("/code/CodeDaten.txt", [&](const httplib::Request&, httplib::Response& response) {
+    server.Get("/code/CodeDaten.txt", [&](const auto& request, httplib::Response& response) {
+        if (!listAllowed(request, response)) return;
         // The newest lines, oldest first: a reader takes the last line as the newest.
         std::optional<std::vector<std::string>> lines = store.Newest(kListLines);
         if (!lines) {
@@ -236,8 +316,8 @@ int main(int argc, char** argv) {
     });
 
     auto allowed = [&](const httplib::Request& request) {
-        return options->dashboardKey.empty() ||
-               sameKey(cookieValue(request, "lesmora_key"), hexOf(options->dashboardKey));
+        return key.empty() ||
+               sessions.Use(cookieValue(request, kSessionCookie), gate::Clock::now());
     };
     auto languageOf = [](const httplib::Request& request) {
         return request.get_param_value("lang") == "en" ? std::string("en") : std::string("de");
@@ -278,19 +358,44 @@ int main(int argc, char** argv) {
         sendCsv(request, response, csv);
     });
 
+    // A wrong key counts against the client's address; while it must wait, its tries are
+    // answered 429 without looking at the key.
     server.Post("/login", [&](const httplib::Request& request, httplib::Response& response) {
         securityHeaders(response);
         std::string language = languageOf(request);
-        if (options->dashboardKey.empty() ||
-            sameKey(request.get_param_value("key"), options->dashboardKey)) {
-            response.set_header("Set-Cookie",
-                                "lesmora_key=" + hexOf(request.get_param_value("key")) +
-                                    "; Path=/; HttpOnly; SameSite=Strict");
+        if (key.empty()) {
             response.set_redirect("/?lang=" + language, 303);
             return;
         }
-        response.status = 401;
-        response.set_content(Dashboard::KeyPage(language, true), "text/html; charset=utf-8");
+        std::string client = gate::ClientOf(request.remote_addr);
+        gate::Clock::time_point now = gate::Clock::now();
+        if (int64_t wait = loginThrottle.SecondsToWait(client, now); wait > 0) {
+            tooManyRequests(response, wait);
+            response.set_content(Dashboard::KeyPage(language, true), "text/html; charset=utf-8");
+            return;
+        }
+        if (!gate::SameSecret(request.get_param_value("key"), key)) {
+            loginThrottle.Failed(client, now);
+            response.status = 401;
+            response.set_content(Dashboard::KeyPage(language, true), "text/html; charset=utf-8");
+            return;
+        }
+        loginThrottle.Succeeded(client);
+        response.set_header("Set-Cookie", sessionCookie(sessions.Open(now)));
+        response.set_redirect("/?lang=" + language, 303);
+    });
+
+    server.Post("/logout", [&](const httplib::Request& request, httplib::Response& response) {
+        securityHeaders(response);
+        std::string language = languageOf(request);
+        if (!allowed(request)) {
+            response.status = 401;
+            response.set_content(Dashboard::KeyPage(language, false), "text/html; charset=utf-8");
+            return;
+        }
+        sessions.Close(cookieValue(request, kSessionCookie));
+        response.set_header("Set-Cookie", sessionCookie(""));
+        response.set_redirect("/?lang=" + language, 303);
     });
 
     server.Get("/logo.png", [&](const httplib::Request&, httplib::Response& response) {

@@ -152,3 +152,11 @@ int connectTo(int port) {
     }
     return fd;
 }
+
+std::vector<std::string> listedLines(int port, const std::string& key) {
+    Reply reply = httpGet(port, "/code/CodeDaten.txt", "Authorization: Bearer " + key + "\r\n");
+    std::vector<std::string> lines;
+    std::istringstream body(reply.body);
+    for (std::string line; reply.status == 200 && std::getline(body, line);) lines.push_back(line);
+    return lines;
+}

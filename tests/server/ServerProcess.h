@@ -48,3 +48,5 @@ std::string reportTarget(const std::string& line);
 std::vector<std::string> listedLines(int port);
 // A blocking TCP connection to 127.0.0.1:port, or -1.
 int connectTo(int port);
+// The lines of the server's list, asked for with the dashboard key as a bearer token.
+std::vector<std::string> listedLines(int port, const std::string& key);

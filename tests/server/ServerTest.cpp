@@ -190,11 +190,12 @@ TEST_F(Server, MigratesAnOlderFileAndRefusesANewerOne) {
     EXPECT_NE(refusedToo.output().find("lesmora-server: "), std::string::npos);
 }
 
-TEST_F(Server, TheDashboardKeyGuardsOnlyTheDashboard) {
+TEST_F(Server, TheDashboardKeyGuardsTheDashboardAndTheListButNotReports) {
     ServerProcess server(db, {"--dashboard-key", "Fis-Dur 7"});
     ASSERT_TRUE(server.running()) << server.output();
     EXPECT_EQ(httpGet(server.port(), reportTarget(kResult)).status, 200);
-    EXPECT_EQ(listedLines(server.port()), std::vector<std::string>{kResult});
+    EXPECT_EQ(httpGet(server.port(), "/code/CodeDaten.txt").status, 401);
+    EXPECT_EQ(listedLines(server.port(), "Fis-Dur 7"), std::vector<std::string>{kResult});
 
     Reply asked = httpGet(server.port(), "/");
     EXPECT_EQ(asked.status, 401);
@@ -222,7 +223,7 @@ TEST_F(Server, TheDashboardKeyGuardsOnlyTheDashboard) {
     Reply shown = httpGet(server.port(), "/", "Cookie: " + cookie + "\r\n");
     EXPECT_EQ(shown.status, 200);
     EXPECT_NE(shown.body.find(">Anna<"), std::string::npos);
-    EXPECT_EQ(httpGet(server.port(), "/", "Cookie: lesmora_key=00\r\n").status, 401);
+    EXPECT_EQ(httpGet(server.port(), "/", "Cookie: lesmora_session=00\r\n").status, 401);
 }
 
 TEST_F(Server, TheDashboardEscapesEveryValueAndTheCsvGuardsFormulas) {
@@ -250,7 +251,8 @@ TEST_F(Server, TheDashboardEscapesEveryValueAndTheCsvGuardsFormulas) {
 }
 
 TEST_F(Server, ALongListShowsAThousandRowsAndTheCsvHoldsAll) {
-    ServerProcess server(db);
+    // Many reports from one address at once: without the rate limit.
+    ServerProcess server(db, {"--report-rate", "0"});
     ASSERT_TRUE(server.running()) << server.output();
     std::vector<std::thread> senders;
     std::atomic<int> stored{0};
@@ -344,7 +346,9 @@ std::vector<std::string> storedLines(const std::string& path) {
 TEST_F(Server, AKilledServerLosesNoAcknowledgedLine) {
     std::mt19937 dice(20261211);
     std::atomic<int> port{0};
-    auto server = std::make_unique<ServerProcess>(db);
+    // The reporters send as fast as they can from one address: without the rate limit.
+    const std::vector<std::string> unlimited = {"--report-rate", "0"};
+    auto server = std::make_unique<ServerProcess>(db, unlimited);
     ASSERT_TRUE(server->running()) << server->output();
     port = server->port();
     Reporters reporters(8, port);
@@ -360,7 +364,7 @@ TEST_F(Server, AKilledServerLosesNoAcknowledgedLine) {
         server->kill9();
         std::set<std::string> acknowledged = reporters.acknowledged();
         ASSERT_EQ(integrityCheck(db), "ok") << "after kill " << kill;
-        server = std::make_unique<ServerProcess>(db);
+        server = std::make_unique<ServerProcess>(db, unlimited);
         ASSERT_TRUE(server->running()) << "restart " << kill << ": " << server->output();
         port = server->port();
         // From the file: the list gives only the newest 10,000 lines.

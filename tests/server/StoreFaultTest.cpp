@@ -57,7 +57,8 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
 }
 
 TEST_F(StoreFaults, TheLogStaysSmallUnderLoadAndIsEmptiedWhenIdle) {
-    ServerProcess server(db);
+    // One address sends the whole load: no report rate limit here.
+    ServerProcess server(db, {"--report-rate", "0"});
     ASSERT_TRUE(server.running()) << server.output();
     const std::string wal = db + "-wal";
     constexpr int kClients = 4, kReports = 6000;
