@@ -4,7 +4,6 @@
 #include <ctime>
 #include <iostream>
 #include <utility>
-#include <vector>
 
 #include "app/MDI.h"
 #include "data/Daten.h"

@@ -33,6 +33,7 @@ void vergiss(Gadget* window) {
     auto& offen = offeneDialoge();
     offen.erase(std::remove(offen.begin(), offen.end(), window), offen.end());
 }
+
 int keineMethode() {
     return 0;
 }
