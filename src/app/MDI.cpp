@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Programm.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "dialogs/LektionenAssistent.h"
@@ -63,6 +64,12 @@ const MenuEntry kMenuEntries[] = {
     {MDI::MENU_MAUSTEST, MDI::MENU_OPTI, "{{Mouse Test}}"},
 };
 void ZeigeMenuFuerLektion(int alsZweiHand);
+
+// The settings dialog's language choice: the title is set again after the captions.
+void SpracheAusDialog(int sprache) {
+    MDI::SwitchSprache(sprache);
+    if (Ui::gui && MDI::Window) Ui::gui->setTitle(MDI::Window, MDI::TITLE);
+}
 }  // namespace
 
 void MDI::FormLoad() {
@@ -83,6 +90,8 @@ void MDI::FormLoad() {
     gui.setMenuEnabled(Menus[MENU_DICTATION], false);
     gui.updateWindowMenu(Window);
     ZweiHandMenu = ZeigeMenuFuerLektion;
+    Hauptfenster::GewaehlteMethode = SpielModeCheck;
+    Hauptfenster::WechsleSprache = SpracheAusDialog;
     AktSprache = IniClass::Value("", "Allgemein", "Sprache");
     SetCurrentLanguage(SprachTabelle(AktSprache));
     gui.relocalize();

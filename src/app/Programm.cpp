@@ -4,7 +4,6 @@
 #include <ctime>
 #include <iostream>
 #include <utility>
-#include <vector>
 
 #include "app/MDI.h"
 #include "data/Daten.h"
@@ -50,7 +49,6 @@
 
 bool Programm::Beendet = false;
 int Programm::NamensEingabeNachTicks = 0;
-Event Programm::AktuellesEvent;
 
 namespace {
 std::string jetztAlsText() {
@@ -81,29 +79,6 @@ void WaehleStartSprache() {
 void WaehleStartNotenNamen() {
     if (!IniClass::Lesen("", "Allgemein", "NotenNamen").empty()) return;
     IniClass::Schreiben("", "Allgemein", "NotenNamen", AktSprache == 1 ? "1" : "0");
-}
-
-struct Dialog {
-    Gadget** window;
-    void (*event)(Gadget* source);
-};
-std::vector<Dialog>& dialogs() {
-    static std::vector<Dialog> registered;
-    return registered;
-}
-
-void GibAnDialog(Gadget* window, Gadget* source) {
-    for (const Dialog& dialog : dialogs()) {
-        if (*dialog.window && *dialog.window == window) {
-            dialog.event(source);
-            return;
-        }
-    }
-}
-
-Gadget* FensterVon(Gadget* gadget) {
-    while (gadget && gadget->gadgetClass() != GadgetClass::Window) gadget = gadget->parent();
-    return gadget;
 }
 
 // A press let go before any tick saw it is released after the next tick, so that a quick
@@ -178,10 +153,6 @@ void WindowClose(Gadget* window) {
 
 }  // namespace
 
-void RegistriereDialog(Gadget** window, void (*event)(Gadget* source)) {
-    dialogs().push_back({window, event});
-}
-
 void Programm::SetzeStartwerte() {
     Ui::SetzeStartwerte();
     IniClass::SetzeStartwerte();
@@ -219,7 +190,6 @@ void Programm::SetzeStartwerte() {
     QuestionFenster::SetzeStartwerte();
     Geheim::SetzeStartwerte();
     Verlauf::SetzeStartwerte();
-    dialogs().clear();
     SetzeStartwerteDialoge();
     ungeseheneDruecke = aufgeschobeneLoslasse = 0;
     midiStartNachTicks = 0;
@@ -228,7 +198,6 @@ void Programm::SetzeStartwerte() {
     codeListeNachTicks = 0;
     Programm::NamensEingabeNachTicks = 0;
     Beendet = false;
-    AktuellesEvent = {};
 }
 
 void Programm::LadeStartDaten() {
@@ -291,7 +260,6 @@ void Programm::EventLoop() {
 }
 
 void Programm::HandleEvent(const Event& event) {
-    AktuellesEvent = event;
     switch (event.id) {
         case EventId::KeyDown:
             ScanTasten(event.data, 1);
@@ -301,10 +269,7 @@ void Programm::HandleEvent(const Event& event) {
             break;
         case EventId::MouseDown:
             MouseDown(event.data);
-            if (event.source && (event.source->gadgetClass() == GadgetClass::Panel ||
-                                 (event.source->gadgetClass() == GadgetClass::Canvas &&
-                                  event.source != MDI::Canvas)))
-                GibAnDialog(FensterVon(event.source), event.source);
+            LeiteAnDialog(event);
             break;
         case EventId::MouseUp:
             MouseUp(event.data);
@@ -316,16 +281,12 @@ void Programm::HandleEvent(const Event& event) {
         case EventId::TimerTick:
             Tick();
             break;
-        case EventId::GadgetAction: {
-            Gadget* window = AktivesFenster();
-            if (window && window != MDI::Window) GibAnDialog(window, event.source);
+        case EventId::GadgetAction:
+        case EventId::GadgetSelect:
+            LeiteAnDialog(event);
             break;
-        }
         case EventId::GadgetPaint:
             Malen();
-            break;
-        case EventId::GadgetSelect:
-            GibAnDialog(FensterVon(event.source), event.source);
             break;
         case EventId::WindowSize:
             AllesBeiResizeWindow();

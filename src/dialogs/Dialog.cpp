@@ -1,12 +1,23 @@
 #include "dialogs/Dialog.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <vector>
 
 #include "platform/Ui.h"
 
 namespace {
+struct Registered {
+    Gadget** window;
+    DialogEvent event;
+};
+// The dialogs that take events, tested in the order they were registered.
+std::vector<Registered>& dialogs() {
+    static std::vector<Registered> registered;
+    return registered;
+}
+
 // The dialogs shown now, in the order they were opened.
 std::vector<Gadget*>& offeneDialoge() {
     static std::vector<Gadget*> offen;
@@ -22,7 +33,53 @@ void vergiss(Gadget* window) {
     auto& offen = offeneDialoge();
     offen.erase(std::remove(offen.begin(), offen.end(), window), offen.end());
 }
+
+int keineMethode() {
+    return 0;
+}
+
+void keinSprachwechsel(int sprache) {
+    std::cout << "dialogs: no main window to show language " << sprache << std::endl;
+}
+
+// A press reaches a dialog on its panels and on its own canvases, never on the main canvas.
+bool isDialogPress(const Event& event) {
+    if (event.id != EventId::MouseDown || !event.source) return false;
+    const GadgetClass kind = event.source->gadgetClass();
+    return kind == GadgetClass::Panel ||
+           (kind == GadgetClass::Canvas && event.source != Ui::mainCanvasGadget);
+}
 }  // namespace
+
+int (*Hauptfenster::GewaehlteMethode)() = keineMethode;
+void (*Hauptfenster::WechsleSprache)(int) = keinSprachwechsel;
+
+void RegistriereDialog(Gadget** window, DialogEvent event) {
+    dialogs().push_back({window, event});
+}
+
+void GibAnDialog(Gadget* window, const Event& event) {
+    for (const Registered& dialog : dialogs()) {
+        if (*dialog.window && *dialog.window == window) {
+            dialog.event(event);
+            return;
+        }
+    }
+}
+
+Gadget* FensterVon(Gadget* gadget) {
+    while (gadget && gadget->gadgetClass() != GadgetClass::Window) gadget = gadget->parent();
+    return gadget;
+}
+
+void LeiteAnDialog(const Event& event) {
+    if (event.id == EventId::GadgetAction) {
+        Gadget* window = Ui::activeWindow();
+        if (window && window != Ui::mainWindow) GibAnDialog(window, event);
+    } else if (event.id == EventId::GadgetSelect || isDialogPress(event)) {
+        GibAnDialog(FensterVon(event.source), event);
+    }
+}
 
 void ZeigeModal(Gadget* window) {
     if (!Ui::gui || !window) return;
@@ -61,6 +118,9 @@ void BeimSchliessen(Gadget* window, void (*hook)()) {
 }
 
 void SetzeStartwerteDialoge() {
+    dialogs().clear();
+    Hauptfenster::GewaehlteMethode = keineMethode;
+    Hauptfenster::WechsleSprache = keinSprachwechsel;
     offeneDialoge().clear();
     schliessHaken().clear();
 }

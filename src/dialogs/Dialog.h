@@ -1,11 +1,33 @@
 #pragma once
-// What every dialog does to open and close: it is modal by convention, so the main window
-// is disabled while it is shown, and it closes by posting its window-close event, whose
-// handling hides it and enables the main window again. Dialogs may stand on one another
-// (the mouse test opens as the name entry closes, a result page over the name entry): the
-// main window comes back only when the last of them has closed.
+// The mechanics every dialog shares: which dialogs there are, which one an event of the
+// user belongs to, and how a dialog opens and closes.
+//
+// A dialog registers its window (a place that holds the gadget once the dialog is built)
+// and its event function when it is built. A gadget action goes to the dialog whose
+// window holds the keyboard focus; a list box's selection and a press on a panel or on a
+// dialog's own canvas go to the dialog whose window holds that gadget.
+//
+// A dialog is modal by convention, so the main window is disabled while it is shown, and
+// it closes by posting its window-close event, whose handling hides it and enables the
+// main window again. Dialogs may stand on one another (the mouse test opens as the name
+// entry closes, a result page over the name entry): the main window comes back only when
+// the last of them has closed.
 
+#include "platform/Events.h"
 #include "platform/Gadget.h"
+
+// A dialog's event function: the whole event, its gadget as `source`, and for a press
+// the button and where it fell.
+using DialogEvent = void (*)(const Event& event);
+
+void RegistriereDialog(Gadget** window, DialogEvent event);
+// Hands the event to the dialog whose window is given, if one is registered for it.
+void GibAnDialog(Gadget* window, const Event& event);
+// The window that holds the gadget, or none.
+Gadget* FensterVon(Gadget* gadget);
+// Hands a gadget action, a list selection or a press on a panel or a dialog's canvas to
+// its dialog, as the event loop receives it; every other event is left to the loop.
+void LeiteAnDialog(const Event& event);
 
 // Shows the dialog's window, gives it the focus and disables the main window and the
 // dialog it opened over (the circle of fifths over the lesson browser).
@@ -20,4 +42,17 @@ void DialogGeschlossen(Gadget* window);
 // shown (an answer receiver it installed). A window that closes again is told again only
 // if it asked again.
 void BeimSchliessen(Gadget* window, void (*hook)());
+
+// What a dialog asks of the main window, which stands above the dialogs: the main window
+// installs both when it is built. Until then no method is ticked and a language choice
+// only sets the language.
+struct Hauptfenster {
+    // The method whose menu entry is ticked: 1 to 4, or 0.
+    static int (*GewaehlteMethode)();
+    // Shows every caption in the language of that slot, the window's title included, and
+    // resets the exercise.
+    static void (*WechsleSprache)(int sprache);
+};
+
+// Forgets the registered dialogs, the open ones and the main window's hooks.
 void SetzeStartwerteDialoge();

@@ -18,6 +18,17 @@ Gadget* make(GadgetClass kind, int x, int y, int width, int height, Gadget* pare
              const std::string& caption = "", int style = 0) {
     return gui() ? gui()->createGadget(kind, x, y, width, height, parent, caption, style) : nullptr;
 }
+
+int styleOf(Visibility visibility) {
+    return visibility == Visibility::Hidden ? GadgetStyle::Hidden : 0;
+}
+
+Gadget* ranged(GadgetClass kind, int x, int y, int width, int height, Gadget* parent, int low,
+               int high) {
+    Gadget* gadget = make(kind, x, y, width, height, parent);
+    if (gadget) gui()->setRange(gadget, low, high);
+    return gadget;
+}
 }  // namespace
 
 Gadget* dialogWindow(const std::string& title, int width, int height) {
@@ -26,6 +37,34 @@ Gadget* dialogWindow(const std::string& title, int width, int height) {
     const int y = (gui()->desktopHeight() - height - kToolbarHeight) / 2;
     return gui()->createWindow(title, x, y, width, height + kToolbarHeight, nullptr,
                                WindowStyle::TitleBar | WindowStyle::Hidden);
+}
+
+Gadget* toolWindow(const std::string& title, int x, int y, int width, int height) {
+    if (!gui()) return nullptr;
+    return gui()->createWindow(
+        title, x, y, width, height, nullptr,
+        WindowStyle::TitleBar | WindowStyle::ToolWindow | WindowStyle::Hidden);
+}
+
+Gadget* plainWindow(const std::string& title, int x, int y, int width, int height) {
+    if (!gui()) return nullptr;
+    return gui()->createWindow(title, x, y, width, height, nullptr, WindowStyle::Hidden);
+}
+
+int centredX(int width) {
+    return gui() ? (gui()->desktopWidth() - width) / 2 : 0;
+}
+
+int centredY(int height) {
+    return gui() ? (gui()->desktopHeight() - height) / 2 : 0;
+}
+
+void setBackground(Gadget* gadget, int red, int green, int blue) {
+    if (gadget && gui()) gui()->setBackground(gadget, red, green, blue);
+}
+
+void setFont(Gadget* gadget, int points) {
+    if (gadget && gui()) gui()->setFont(gadget, points);
 }
 
 int clientTop(Gadget*) {
@@ -46,6 +85,14 @@ int toolbarIcon(Gadget* toolbar) {
 
 Gadget* page(int x, int y, int width, int height, Gadget* parent) {
     return make(GadgetClass::Panel, x, y, width, height, parent, "", GadgetStyle::Sunken);
+}
+
+Gadget* panel(int x, int y, int width, int height, Gadget* parent, Visibility visibility) {
+    return make(GadgetClass::Panel, x, y, width, height, parent, "", styleOf(visibility));
+}
+
+Gadget* canvas(int x, int y, int width, int height, Gadget* parent) {
+    return gui() ? gui()->createCanvas(x, y, width, height, parent) : nullptr;
 }
 
 Gadget* group(const std::string& caption, int x, int y, int width, int height, Gadget* parent) {
@@ -88,8 +135,12 @@ Gadget* label(const std::string& caption, int x, int y, int width, int height, G
     return make(GadgetClass::Label, x, y, width, height, parent, caption, style);
 }
 
-Gadget* textField(int x, int y, int width, int height, Gadget* parent) {
-    return make(GadgetClass::TextField, x, y, width, height, parent);
+Gadget* textField(int x, int y, int width, int height, Gadget* parent, Visibility visibility) {
+    return make(GadgetClass::TextField, x, y, width, height, parent, "", styleOf(visibility));
+}
+
+Gadget* textArea(int x, int y, int width, int height, Gadget* parent, Visibility visibility) {
+    return make(GadgetClass::TextArea, x, y, width, height, parent, "", styleOf(visibility));
 }
 
 void setKeyFilter(Gadget* field, std::function<bool(int keyCode, int character)> filter) {
@@ -107,6 +158,24 @@ Gadget* stepper(int x, int y, int width, int height, Gadget* parent, int low, in
         gui()->setValue(gadget, value);
     }
     return gadget;
+}
+
+Gadget* listBox(int x, int y, int width, int height, Gadget* parent) {
+    return make(GadgetClass::ListBox, x, y, width, height, parent);
+}
+
+Gadget* slider(int x, int y, int width, int height, Gadget* parent, int low, int high) {
+    return ranged(GadgetClass::Slider, x, y, width, height, parent, low, high);
+}
+
+Gadget* progressBar(int x, int y, int width, int height, Gadget* parent, int low, int high) {
+    return ranged(GadgetClass::ProgressBar, x, y, width, height, parent, low, high);
+}
+
+Gadget* htmlView(int x, int y, int width, int height, Gadget* parent, bool followLinks) {
+    Gadget* view = make(GadgetClass::HtmlView, x, y, width, height, parent);
+    if (view) gui()->setFollowLinks(view, followLinks);
+    return view;
 }
 
 void setChecked(Gadget* gadget, bool checked) {

@@ -2,11 +2,10 @@
 
 #include <iostream>
 
-#include "app/MDI.h"
-#include "app/Programm.h"
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogGadgets.h"
 #include "dialogs/Fortschritt.h"
 #include "exercise/Bewertung.h"
 #include "exercise/Spiel.h"
@@ -24,6 +23,7 @@ void (*InfoFenster::HtmlAusCode)(int) = nullptr;
 
 namespace {
 using I = InfoFenster;
+namespace G = DialogGadgets;
 
 // Loads a page of the user folder, whose file names are matched without regard to case.
 // A page that does not exist leaves the view where it was.
@@ -60,7 +60,7 @@ void CodeSeite(int schritt) {
 
 // After the result page: a fresh examination of the same lesson, after the countdown.
 void NeueUebung() {
-    Spiel::SpielMode = MDI::SpielModeCheck();
+    Spiel::SpielMode = Hauptfenster::GewaehlteMethode();
     SpielReset();
     Spiel::CountdownZeit = 1;
 }
@@ -90,18 +90,12 @@ void ZeigeErgebnis() {
 }  // namespace
 
 void InfoFenster::FormLoad() {
-    Gui& gui = *Ui::gui;
-    Window =
-        gui.createWindow("{{Informations}}", 200, 120, 640, 440, nullptr,
-                         WindowStyle::TitleBar | WindowStyle::ToolWindow | WindowStyle::Hidden);
-    gui.setBackground(Window, 155, 155, 155);
-    HtmlView = gui.createGadget(GadgetClass::HtmlView, 5, 5, 630, 390, Window);
-    gui.setFollowLinks(HtmlView, true);
-    Button[BUT_OK] = gui.createGadget(GadgetClass::Button, 500, 410, 100, 24, Window, "{{OK}}",
-                                      GadgetStyle::Default);
-    Button[BUT_BACK] = gui.createGadget(GadgetClass::Button, 300, 410, 100, 24, Window, "{{BACK}}");
-    Button[BUT_FORWARD] =
-        gui.createGadget(GadgetClass::Button, 400, 410, 100, 24, Window, "{{FORWARD}}");
+    Window = G::toolWindow("{{Informations}}", 200, 120, 640, 440);
+    G::setBackground(Window, 155, 155, 155);
+    HtmlView = G::htmlView(5, 5, 630, 390, Window, true);
+    Button[BUT_OK] = G::pushButton("{{OK}}", 500, 410, 100, 24, Window, true);
+    Button[BUT_BACK] = G::pushButton("{{BACK}}", 300, 410, 100, 24, Window);
+    Button[BUT_FORWARD] = G::pushButton("{{FORWARD}}", 400, 410, 100, 24, Window);
     RegistriereDialog(&Window, Event);
     Spiel::PruefungBeendet = ZeigeErgebnis;
 }
@@ -145,7 +139,8 @@ void InfoFenster::ShowAs(int mode, const std::string& name) {
     }
 }
 
-void InfoFenster::Event(Gadget* source) {
+void InfoFenster::Event(const ::Event& event) {
+    Gadget* source = event.source;
     Gui& gui = *Ui::gui;
     if (source == Button[BUT_OK]) {
         SchliesseDialog(Window);

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Events.h"
 #include "platform/Gadget.h"
 
 struct InfoFenster {
@@ -32,6 +33,6 @@ struct InfoFenster {
     // progress page of the current learner, whose first extra button clears the history
     // after a question.
     static void ShowAs(int mode, const std::string& name);
-    static void Event(Gadget* source);
+    static void Event(const ::Event& event);
     static void SetzeStartwerte();
 };

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "app/Programm.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogGadgets.h"
 #include "dialogs/QuestionFenster.h"
 #include "exercise/SpielFenster.h"
 #include "platform/Ui.h"
@@ -19,6 +19,7 @@ void (*InputFenster::CheckCode)(const std::string&) = nullptr;
 
 namespace {
 using I = InputFenster;
+namespace G = DialogGadgets;
 
 constexpr int BREITE = 400, HOEHE = 180;
 
@@ -41,20 +42,16 @@ bool IstGueltigerVorname(const std::string& name) {
 }
 
 void InputFenster::FormLoad() {
-    Gui& gui = *Ui::gui;
-    Window = gui.createWindow("{{Input}}", (gui.desktopWidth() - BREITE) / 2,
-                              (gui.desktopHeight() - HOEHE) / 2, BREITE, HOEHE, nullptr,
-                              WindowStyle::Hidden);
-    gui.setBackground(Window, 222, 222, 222);
-    Label = gui.createGadget(GadgetClass::Label, 30, 10, 350, 60, Window, "{{Phrase58}}");
-    gui.setFont(Label, 16);
-    TextFeld = gui.createGadget(GadgetClass::TextField, 30, 80, 300, 44, Window);
-    gui.setFont(TextFeld, 20);
-    Hinweis = gui.createGadget(GadgetClass::Label, 30, 128, 232, 44, Window,
-                               "{{Three or more letters A to Z, no blanks, digits or umlauts}}");
-    gui.setFont(Hinweis, 9);
-    Button[BUT_OK] = gui.createGadget(GadgetClass::Button, 270, 140, 80, 24, Window, "{{Ready}}",
-                                      GadgetStyle::Default);
+    Window = G::plainWindow("{{Input}}", G::centredX(BREITE), G::centredY(HOEHE), BREITE, HOEHE);
+    G::setBackground(Window, 222, 222, 222);
+    Label = G::label("{{Phrase58}}", 30, 10, 350, 60, Window);
+    G::setFont(Label, 16);
+    TextFeld = G::textField(30, 80, 300, 44, Window);
+    G::setFont(TextFeld, 20);
+    Hinweis = G::label("{{Three or more letters A to Z, no blanks, digits or umlauts}}", 30, 128,
+                       232, 44, Window);
+    G::setFont(Hinweis, 9);
+    Button[BUT_OK] = G::pushButton("{{Ready}}", 270, 140, 80, 24, Window, true);
     RegistriereDialog(&Window, Event);
 }
 
@@ -75,7 +72,8 @@ void InputFenster::ShowAs(int mode) {
     gui.activate(TextFeld);  // the learner types at once
 }
 
-void InputFenster::Event(Gadget* source) {
+void InputFenster::Event(const ::Event& event) {
+    Gadget* source = event.source;
     if (source != Button[BUT_OK]) return;
     const std::string text = Ui::gui->text(TextFeld);
     if (WasIstZuSehen == MODE_NAME) {

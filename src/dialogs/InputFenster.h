@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Events.h"
 #include "platform/Gadget.h"
 
 struct InputFenster {
@@ -27,7 +28,7 @@ struct InputFenster {
     // Mode 0: the name prompt, the field filled with the last name. Mode 1: the code
     // prompt, an empty field. Any other mode keeps prompt and field as they are.
     static void ShowAs(int mode);
-    static void Event(Gadget* source);
+    static void Event(const ::Event& event);
     // Accepts a first name of three or more letters A-Z: stores it as "User", reads the
     // learner's mouse time, closes the window and, for a learner never measured, starts
     // the mouse test. Any other name leaves the window open.

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <optional>
 
-#include "app/Programm.h"
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogGadgets.h"
 #include "exercise/Spiel.h"
 #include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
@@ -22,6 +22,7 @@
 #include "state/Maus.h"
 
 using A = LektionenAssistent;
+namespace G = DialogGadgets;
 
 Gadget* A::Window = nullptr;
 Gadget* A::Canvas = nullptr;
@@ -139,28 +140,22 @@ void dot(::Canvas& canvas, int zeile) {
 void A::FormLoad() {
     WahlKlavier = LadeBild("Tastatur4.png");
     if (!Ui::gui) return;
-    Gui& g = *Ui::gui;
-    Window = g.createWindow("{{Create lesson}}", 0, 0, 800, 440, nullptr,
-                            WindowStyle::TitleBar | WindowStyle::ToolWindow | WindowStyle::Hidden);
-    g.setBackground(Window, 155, 155, 155);
-    Canvas = g.createCanvas(3, 3, 790, 380, Window);
-    NameBox =
-        g.createGadget(GadgetClass::TextField, 50, 200, 300, 20, Canvas, "", GadgetStyle::Hidden);
-    TextBox =
-        g.createGadget(GadgetClass::TextArea, 50, 250, 500, 90, Canvas, "", GadgetStyle::Hidden);
-    g.setFont(NameBox, 13);
-    g.setFont(TextBox, 13);
-    g.setKeyFilter(TextBox, TextFilter);
-    Panel = g.createGadget(GadgetClass::Panel, 50, 250, 400, 50, Canvas, "", GadgetStyle::Hidden);
-    g.setBackground(Panel, 255, 255, 255);
-    Scroller = g.createGadget(GadgetClass::Slider, 20, 10, 360, 24, Panel);
-    g.setRange(Scroller, 30, 180);
-    Button[BUT_OK] = g.createGadget(GadgetClass::Button, 500, 410, 100, 24, Window, "{{Continue}}",
-                                    GadgetStyle::Default);
-    Button[BUT_BACK] = g.createGadget(GadgetClass::Button, 350, 410, 100, 24, Window, "{{Back}}");
-    Button[BUT_HELP] = g.createGadget(GadgetClass::Button, 100, 410, 100, 24, Window, "{{Help}}");
-    Progress = g.createGadget(GadgetClass::ProgressBar, 40, 385, 500, 12, Window);
-    g.setRange(Progress, 0, LastAssiStep + 1);
+    using G::Visibility::Hidden;
+    Window = G::toolWindow("{{Create lesson}}", 0, 0, 800, 440);
+    G::setBackground(Window, 155, 155, 155);
+    Canvas = G::canvas(3, 3, 790, 380, Window);
+    NameBox = G::textField(50, 200, 300, 20, Canvas, Hidden);
+    TextBox = G::textArea(50, 250, 500, 90, Canvas, Hidden);
+    G::setFont(NameBox, 13);
+    G::setFont(TextBox, 13);
+    G::setKeyFilter(TextBox, TextFilter);
+    Panel = G::panel(50, 250, 400, 50, Canvas, Hidden);
+    G::setBackground(Panel, 255, 255, 255);
+    Scroller = G::slider(20, 10, 360, 24, Panel, 30, 180);
+    Button[BUT_OK] = G::pushButton("{{Continue}}", 500, 410, 100, 24, Window, true);
+    Button[BUT_BACK] = G::pushButton("{{Back}}", 350, 410, 100, 24, Window);
+    Button[BUT_HELP] = G::pushButton("{{Help}}", 100, 410, 100, 24, Window);
+    Progress = G::progressBar(40, 385, 500, 12, Window, 0, LastAssiStep + 1);
     RegistriereDialog(&Window, Event);
     Spiel::DialogZeichnen = Zeichnen;
 }
@@ -440,7 +435,8 @@ void A::Zurueck() {
     }
 }
 
-void A::Event(Gadget* source) {
+void A::Event(const ::Event& event) {
+    Gadget* source = event.source;
     if (!source) return;
     if (source == Button[BUT_OK]) {
         if (AssiStep == 40) {
@@ -456,10 +452,9 @@ void A::Event(Gadget* source) {
                   schieberEinheit(AssiStep));
         return;
     } else if (source == Canvas) {
-        const ::Event& druck = Programm::AktuellesEvent;
-        if (druck.id != EventId::MouseDown) return;
-        Maus::MausX = druck.x;
-        Maus::MausY = druck.y;
+        if (event.id != EventId::MouseDown) return;
+        Maus::MausX = event.x;
+        Maus::MausY = event.y;
         MausEvent();
         return;
     } else {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Events.h"
 #include "platform/Gadget.h"
 
 class Image;
@@ -47,7 +48,7 @@ struct LektionenAssistent {
 
     static void FormLoad();
     static void ShowAs(int was, const std::string& text);
-    static void Event(Gadget* source);
+    static void Event(const ::Event& event);
     // A press on the canvas at the pointer position Maus::MausX, Maus::MausY.
     static void MausEvent();
     // A key played on a MIDI keyboard: in a keyboard step it toggles that key.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/MDI.h"
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "data/TextEncoding.h"
@@ -354,7 +353,7 @@ void LektionenBrowser::LadeGewaehlteLektion(bool ausDemKreis) {
         return;
     }
     LadeLektion(LastLektionauswahl, HtmlSystemWahl);
-    Spiel::SpielMode = MDI::SpielModeCheck();
+    Spiel::SpielMode = Hauptfenster::GewaehlteMethode();
     SpielReset();
     if (!Ui::gui) return;
     if (ausDemKreis && QuintenWindow) Ui::gui->postEvent({EventId::WindowClose, QuintenWindow});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Events.h"
 #include "platform/Gadget.h"
 
 // One line of the browser's list: its text and the section number it stands for.
@@ -48,7 +49,7 @@ class LektionenBrowser {
     // chosen.
     static void Show();
     static void ShowBooks();
-    static void Event(Gadget* source);
+    static void Event(const ::Event& event);
 
     // Writes the preview page AppPfad + "Lektion.html" for item `nummer` of the list shown.
     static void HtmlAusBrowser(const std::string& nummer);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/Programm.h"
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogGadgets.h"
 #include "dialogs/LektionenBrowser.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
@@ -17,6 +17,7 @@
 
 namespace {
 using B = LektionenBrowser;
+namespace G = DialogGadgets;
 
 constexpr int kBreite = 820, kHoehe = 440;
 constexpr int kKreisBreite = 488, kKreisHoehe = 382;
@@ -25,60 +26,45 @@ Gui& gui() {
     return *Ui::gui;
 }
 
-Gadget* radio(int x, int y, int width, Gadget* parent, const std::string& caption) {
-    return gui().createGadget(GadgetClass::RadioButton, x, y, width, 24, parent, caption);
+// A window centred on the desktop, its title bar never above the screen's top left.
+Gadget* centredToolWindow(const std::string& title, int width, int height) {
+    return G::toolWindow(title, std::max(0, G::centredX(width)), std::max(0, G::centredY(height)),
+                         width, height);
 }
 
 void buildBrowserWindow() {
-    const int x = std::max(0, (gui().desktopWidth() - kBreite) / 2);
-    const int y = std::max(0, (gui().desktopHeight() - kHoehe) / 2);
-    B::Window =
-        gui().createWindow("{{Select exercise}}...", x, y, kBreite, kHoehe, nullptr,
-                           WindowStyle::TitleBar | WindowStyle::ToolWindow | WindowStyle::Hidden);
-    gui().setBackground(B::Window, 155, 155, 155);
-    B::Button[B::BUT_OK] = gui().createGadget(GadgetClass::Button, 700, 410, 100, 24, B::Window,
-                                              "{{OK}}", GadgetStyle::Default);
-    B::HtmlView = gui().createGadget(GadgetClass::HtmlView, 385, 5, 430, 390, B::Window);
-    gui().setFollowLinks(B::HtmlView, false);
+    B::Window = centredToolWindow("{{Select exercise}}...", kBreite, kHoehe);
+    G::setBackground(B::Window, 155, 155, 155);
+    B::Button[B::BUT_OK] = G::pushButton("{{OK}}", 700, 410, 100, 24, B::Window, true);
+    B::HtmlView = G::htmlView(385, 5, 430, 390, B::Window, false);
 
-    Gadget* rahmen =
-        gui().createGadget(GadgetClass::Panel, 5, 5, 380, 390, B::Window, "", GadgetStyle::Sunken);
-    gui().setBackground(rahmen, 200, 200, 200);
+    Gadget* rahmen = G::page(5, 5, 380, 390, B::Window);
+    G::setBackground(rahmen, 200, 200, 200);
     // The heading lies over the list's frame, so it is made after it.
-    B::UberGadget = gui().createGadget(GadgetClass::Label, 16, 10, 358, 50, B::Window, "",
-                                       GadgetStyle::Centred);
-    gui().setFont(B::UberGadget, 20);
-    gui().setBackground(B::UberGadget, 200, 200, 200);
-    B::ListBox = gui().createGadget(GadgetClass::ListBox, 8, 105, 360, 270, rahmen);
-    gui().setFont(B::ListBox, 13);
-    B::Panel = gui().createGadget(GadgetClass::Panel, 1, 51, 360, 50, rahmen);
-    B::Button[B::BUT_ALL] = radio(5, 5, 150, B::Panel, "{{All}}");
-    B::Button[B::BUT_ANF] = radio(5, 25, 150, B::Panel, "{{Beginners}}");
-    B::Button[B::BUT_FORT] = radio(200, 5, 150, B::Panel, "{{Moderates}}");
-    B::Button[B::BUT_EXP] = radio(200, 25, 150, B::Panel, "{{Experts}}");
-    gui().setValue(B::Button[B::BUT_ALL], 1);
+    B::UberGadget = G::label("", 16, 10, 358, 50, B::Window, G::Align::Centre);
+    G::setFont(B::UberGadget, 20);
+    G::setBackground(B::UberGadget, 200, 200, 200);
+    B::ListBox = G::listBox(8, 105, 360, 270, rahmen);
+    G::setFont(B::ListBox, 13);
+    B::Panel = G::panel(1, 51, 360, 50, rahmen);
+    B::Button[B::BUT_ALL] = G::radio("{{All}}", 5, 5, 150, 24, B::Panel);
+    B::Button[B::BUT_ANF] = G::radio("{{Beginners}}", 5, 25, 150, 24, B::Panel);
+    B::Button[B::BUT_FORT] = G::radio("{{Moderates}}", 200, 5, 150, 24, B::Panel);
+    B::Button[B::BUT_EXP] = G::radio("{{Experts}}", 200, 25, 150, 24, B::Panel);
+    G::setChecked(B::Button[B::BUT_ALL], true);
 
-    B::SystemPanel = gui().createGadget(GadgetClass::Panel, 450, 400, 240, 33, B::Window, "",
-                                        GadgetStyle::Hidden);
-    gui().setBackground(B::SystemPanel, 255, 222, 222);
-    B::Button[B::BUT_VIOL] =
-        gui().createGadget(GadgetClass::RadioButton, 5, 2, 70, 24, B::SystemPanel, "{{Violin}}");
-    B::Button[B::BUT_BASS] =
-        gui().createGadget(GadgetClass::RadioButton, 75, 2, 70, 24, B::SystemPanel, "{{Bass}}");
-    B::Button[B::BUT_BEID] = gui().createGadget(GadgetClass::RadioButton, 145, 2, 90, 24,
-                                                B::SystemPanel, "{{Violin}}+{{Bass}}");
-    gui().setValue(B::Button[B::BUT_VIOL], 1);
+    B::SystemPanel = G::panel(450, 400, 240, 33, B::Window, G::Visibility::Hidden);
+    G::setBackground(B::SystemPanel, 255, 222, 222);
+    B::Button[B::BUT_VIOL] = G::radio("{{Violin}}", 5, 2, 70, 24, B::SystemPanel);
+    B::Button[B::BUT_BASS] = G::radio("{{Bass}}", 75, 2, 70, 24, B::SystemPanel);
+    B::Button[B::BUT_BEID] = G::radio("{{Violin}}+{{Bass}}", 145, 2, 90, 24, B::SystemPanel);
+    G::setChecked(B::Button[B::BUT_VIOL], true);
 }
 
 void buildCircleWindow() {
-    const int x = std::max(0, (gui().desktopWidth() - kKreisBreite) / 2);
-    const int y = std::max(0, (gui().desktopHeight() - kKreisHoehe) / 2);
-    B::QuintenWindow =
-        gui().createWindow("{{Select Scale}}...", x, y, kKreisBreite, kKreisHoehe, nullptr,
-                           WindowStyle::TitleBar | WindowStyle::ToolWindow | WindowStyle::Hidden);
+    B::QuintenWindow = centredToolWindow("{{Select Scale}}...", kKreisBreite, kKreisHoehe);
     B::QuintenPanel =
-        gui().createGadget(GadgetClass::Panel, 0, 0, kKreisBreite, kKreisHoehe, B::QuintenWindow);
-    gui().setPicture(B::QuintenPanel, LadeBild("Quinte.png"));
+        G::picture(LadeBild("Quinte.png"), 0, 0, kKreisBreite, kKreisHoehe, B::QuintenWindow);
 }
 
 // Shows the staff buttons for a lesson that leaves its staff open, with the treble staff
@@ -159,8 +145,7 @@ void listSelected() {
     showPreview(nummer);
 }
 
-void circlePressed() {
-    const Event& druck = Programm::AktuellesEvent;
+void circlePressed(const Event& druck) {
     if (druck.id != EventId::MouseDown) return;
     const int t = B::TransposeWahl(druck.x, druck.y);
     if (t < 0) return;
@@ -226,10 +211,11 @@ void LektionenBrowser::Show() {
     gui().activate(ListBox);
 }
 
-void LektionenBrowser::Event(Gadget* source) {
+void LektionenBrowser::Event(const ::Event& event) {
+    Gadget* source = event.source;
     if (!source) return;
     if (source == QuintenPanel) {
-        circlePressed();
+        circlePressed(event);
     } else if (is(source, BUT_OK)) {
         ShowMode == SHOW_BUECHER ? confirmBook() : confirmLesson();
     } else if (source == ListBox) {

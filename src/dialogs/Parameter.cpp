@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/MDI.h"
-#include "app/Programm.h"
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
@@ -450,7 +448,8 @@ void Parameter::ZeigeSeite(int n) {
     }
 }
 
-void Parameter::Event(Gadget* source) {
+void Parameter::Event(const ::Event& event) {
+    Gadget* source = event.source;
     if (!source) return;
     int slot = -1;
     if (source == ToolBar) {

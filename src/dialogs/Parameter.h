@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Events.h"
 #include "platform/Gadget.h"
 #include "platform/Image.h"
 
@@ -56,7 +57,7 @@ struct Parameter {
     // Puts the saved settings into the controls and fills the device lists.
     static void Form_Setup();
     // An action of a control of this window.
-    static void Event(Gadget* source);
+    static void Event(const ::Event& event);
     // Drives the signal light from the waiting MIDI input; on every tick while the
     // dialog is the active window.
     static void MeldeMidiMessage();

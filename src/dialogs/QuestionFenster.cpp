@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Programm.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogGadgets.h"
 #include "exercise/SpielFenster.h"
 #include "i18n/Sprache.h"
 #include "platform/Clock.h"
@@ -23,6 +23,7 @@ int QuestionFenster::VorZufall = 0;
 
 namespace {
 using Q = QuestionFenster;
+namespace G = DialogGadgets;
 
 constexpr int BREITE = 400, HOEHE = 180;
 const char* const kCaptions[] = {"{{A}}", "{{B}}", "{{C}}"};
@@ -56,16 +57,13 @@ bool ErsetztGespeicherteMausZeit(int gespeichert, int neu) {
 }
 
 void QuestionFenster::FormLoad() {
-    Gui& gui = *Ui::gui;
-    Window = gui.createWindow("{{Question}}", (gui.desktopWidth() - BREITE) / 2,
-                              (gui.desktopHeight() - HOEHE) / 2, BREITE, HOEHE, nullptr,
-                              WindowStyle::Hidden);
-    gui.setBackground(Window, 222, 222, 222);
-    Label = gui.createGadget(GadgetClass::Label, 30, 10, 350, 120, Window, "{{Phrase63}}");
-    gui.setFont(Label, 16);
-    Button1 = gui.createGadget(GadgetClass::Button, 70, 140, 80, 24, Window, kCaptions[0]);
-    Button2 = gui.createGadget(GadgetClass::Button, 170, 140, 80, 24, Window, kCaptions[1]);
-    Button3 = gui.createGadget(GadgetClass::Button, 270, 140, 80, 24, Window, kCaptions[2]);
+    Window = G::plainWindow("{{Question}}", G::centredX(BREITE), G::centredY(HOEHE), BREITE, HOEHE);
+    G::setBackground(Window, 222, 222, 222);
+    Label = G::label("{{Phrase63}}", 30, 10, 350, 120, Window);
+    G::setFont(Label, 16);
+    Button1 = G::pushButton(kCaptions[0], 70, 140, 80, 24, Window);
+    Button2 = G::pushButton(kCaptions[1], 170, 140, 80, 24, Window);
+    Button3 = G::pushButton(kCaptions[2], 270, 140, 80, 24, Window);
     RegistriereDialog(&Window, Event);
 }
 
@@ -83,7 +81,8 @@ void QuestionFenster::ButtonZufall() {
     Ui::gui->setText(knopf(nummer), "{{HERE}}");
 }
 
-void QuestionFenster::Event(Gadget* source) {
+void QuestionFenster::Event(const ::Event& event) {
+    Gadget* source = event.source;
     if (source != Button1 && source != Button2 && source != Button3) return;
     if (!zeigtHier(source)) return;
     ButtonZufall();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Events.h"
 #include "platform/Gadget.h"
 
 struct QuestionFenster {
@@ -25,7 +26,7 @@ struct QuestionFenster {
     // Opens the test with the main window disabled and "{{HERE}}" on a new button.
     static void Show();
     static void ButtonZufall();
-    static void Event(Gadget* source);
+    static void Event(const ::Event& event);
     static void SetzeStartwerte();
 };
 

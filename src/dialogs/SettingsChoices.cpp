@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "app/MDI.h"
 #include "data/Daten.h"
+#include "dialogs/Dialog.h"
 #include "exercise/Spiel.h"
 #include "input/KlavierTyp.h"
 #include "input/TastenFeldTyp.h"
@@ -212,8 +212,7 @@ void chooseOctaveNames(int style) {
 void chooseLanguage(int p) {
     if (p < 0) return;
     writeGeneral("Sprache", std::to_string(p));
-    MDI::SwitchSprache(p);
-    if (Ui::gui && MDI::Window) Ui::gui->setTitle(MDI::Window, MDI::TITLE);
+    Hauptfenster::WechsleSprache(p);
 }
 
 void chooseInput(int signalIn) {

@@ -6,6 +6,7 @@
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "data/Daten.h"
+#include "dialogs/Dialog.h"
 #include "input/KlavierTyp.h"
 #include "input/TastaturEingabe.h"
 #include "platform/HeadlessGui.h"
@@ -184,8 +185,8 @@ TEST_F(Program, AQuickClickIsSeenByOneTick) {
 
 Gadget* lastDialogSource = nullptr;
 int dialogEvents = 0;
-void recordDialogEvent(Gadget* source) {
-    lastDialogSource = source;
+void recordDialogEvent(const Event& event) {
+    lastDialogSource = event.source;
     ++dialogEvents;
 }
 

@@ -5,6 +5,7 @@
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "data/Daten.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "dialogs/LektionenAssistent.h"
@@ -114,6 +115,8 @@ std::vector<ModuleCase> modules() {
          [] { return !InfoFenster::Window && !InfoFenster::HtmlAusCode; }},
         {"the name entry", [] {}, [] { return !InputFenster::Window && !InputFenster::CheckCode; }},
         {"the mouse test", [] {}, [] { return !QuestionFenster::Window; }},
+        {"the main window's hooks for the dialogs", [] {},
+         [] { return Hauptfenster::GewaehlteMethode != MDI::SpielModeCheck; }},
         {"the rating", [] { Bewertung = 75; }, [] { return Bewertung == 0; }},
         {"the result code's hooks", [] {},
          [] { return ErgebnisCode::ReturnAnalyse == unjoinedAnalysis(); }},

@@ -215,7 +215,8 @@ TEST_F(BrowserTest, ALessonWithoutNotesIsNotOfferedForLoading) {
                           "ben"),
               std::string::npos);
     const std::shared_ptr<Lektion> before = Lektion::AktLektion;
-    B::Event(B::Button[B::BUT_OK]);  // even a press that gets through loads nothing
+    B::Event({EventId::GadgetAction,
+              B::Button[B::BUT_OK]});  // even a press that gets through loads nothing
     run();
     EXPECT_EQ(Lektion::AktLektion, before);
     choose(2);

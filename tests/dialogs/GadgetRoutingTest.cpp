@@ -42,9 +42,9 @@ struct ProbeDialog {
         Gadgets[VIEW] = gui.createGadget(GadgetClass::HtmlView, 10, 190, 300, 70, Window);
         RegistriereDialog(&Window, Event);
     }
-    static void Event(Gadget* source) {
-        Received.push_back(source);
-        ReceivedEvents.push_back(Programm::AktuellesEvent);
+    static void Event(const ::Event& event) {
+        Received.push_back(event.source);
+        ReceivedEvents.push_back(event);
     }
 };
 Gadget* ProbeDialog::Window = nullptr;

@@ -35,7 +35,7 @@ void chooseItem(int nummer) {
     for (int i = 0; i < Ui::gui->itemCount(B::ListBox); ++i)
         if (Ui::gui->itemData(B::ListBox, i) == std::to_string(nummer)) {
             Ui::gui->setValue(B::ListBox, i);
-            B::Event(B::ListBox);
+            B::Event({EventId::GadgetSelect, B::ListBox});
             return;
         }
     std::printf("no item %d in the list\n", nummer);
@@ -44,7 +44,7 @@ void chooseItem(int nummer) {
 
 void press(int knopf) {
     Ui::gui->setValue(B::Button[knopf], 1);
-    B::Event(B::Button[knopf]);
+    B::Event({EventId::GadgetAction, B::Button[knopf]});
 }
 
 void closeAll() {

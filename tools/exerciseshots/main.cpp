@@ -272,7 +272,7 @@ void codePictures(const std::string& folder, const std::string& server) {
     auto typeCode = [](const std::string& code) {
         InputFenster::ShowAs(InputFenster::MODE_CODE);
         Ui::gui->setText(InputFenster::TextFeld, code);
-        InputFenster::Event(InputFenster::Button[InputFenster::BUT_OK]);
+        InputFenster::Event({EventId::GadgetAction, InputFenster::Button[InputFenster::BUT_OK]});
         ticks(50);
     };
     const std::string valid = Geheim::group(Geheim::handCode("Lotte", "A", 3, 47, 127, 1, 2, 1));
@@ -287,8 +287,8 @@ void codePictures(const std::string& folder, const std::string& server) {
         typeCode(broken);
         saveInfoWindowShot(folder, "code-typed-invalid-" + language);
         // Back to the older server line, forward to the newest.
-        InfoFenster::Event(InfoFenster::Button[InfoFenster::BUT_BACK]);
-        InfoFenster::Event(InfoFenster::Button[InfoFenster::BUT_FORWARD]);
+        InfoFenster::Event({EventId::GadgetAction, InfoFenster::Button[InfoFenster::BUT_BACK]});
+        InfoFenster::Event({EventId::GadgetAction, InfoFenster::Button[InfoFenster::BUT_FORWARD]});
         ticks(50);
         saveInfoWindowShot(folder, "code-server-line-" + language);
         closeInfoWindow();

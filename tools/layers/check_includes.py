@@ -19,7 +19,8 @@ ROWS = [
     ["music", "resultcode"],
     ["lessons", "notation", "history"],
     ["exercise", "input", "sound"],
-    ["app", "dialogs"],
+    ["dialogs"],
+    ["app"],
 ]
 # Folders outside the table: the row they stand on, as far as what they may include.
 BESIDE = {"server": "resultcode"}

@@ -97,14 +97,14 @@ void showPages(Gui& gui, const std::string& folder, const std::string& language)
     const char* const names[] = {"general", "teacher", "input", "output"};
     for (int page : {0, 1, 3, 2}) {
         gui.setValue(Parameter::ToolBar, page);
-        Parameter::Event(Parameter::ToolBar);
+        Parameter::Event({EventId::GadgetAction, Parameter::ToolBar, page});
         if (page == 2) playNote();
         ticks(50);
         saveDialog(folder, "settings-" + language + "-" + names[page]);
     }
     // A result server the dialog cannot keep: "OK" stays on the teacher page and says why.
     gui.setText(Parameter::TextField[Parameter::SERVER_TEXT], "host:99999");
-    Parameter::Event(Parameter::Button[Parameter::BUT_OK]);
+    Parameter::Event({EventId::GadgetAction, Parameter::Button[Parameter::BUT_OK]});
     ticks(50);
     saveDialog(folder, "settings-" + language + "-teacher-refused");
     gui.setText(Parameter::TextField[Parameter::SERVER_TEXT], "");
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     run(*gui);
     showPages(*gui, folder, "german");
     gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 0);
-    Parameter::Event(Parameter::ComboBox[Parameter::COMB_SPRACHE]);
+    Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
     ticks(50);
     showPages(*gui, folder, "english");
     return 0;

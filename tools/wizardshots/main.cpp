@@ -38,10 +38,10 @@ void shootOwnBook(const std::string& sprache) {
     for (int i = 0; i < Ui::gui->itemCount(B::ListBox); ++i)
         if (Ui::gui->itemData(B::ListBox, i) == std::to_string(kEigenesBuch)) {
             Ui::gui->setValue(B::ListBox, i);
-            B::Event(B::ListBox);
+            B::Event({EventId::GadgetSelect, B::ListBox});
         }
     grab(B::Window, sprache + "_6_books");
-    B::Event(B::Button[B::BUT_OK]);
+    B::Event({EventId::GadgetAction, B::Button[B::BUT_OK]});
     grab(B::Window, sprache + "_7_own_lessons");
     Ui::gui->setEnabled(MDI::Window, true);
     Ui::gui->setVisible(B::Window, false);
@@ -66,7 +66,7 @@ void save(const std::string& name) {
 }
 
 void cont() {
-    A::Event(A::Button[A::BUT_OK]);
+    A::Event({EventId::GadgetAction, A::Button[A::BUT_OK]});
     A::MaleCanvas();  // measures the new step's lines
 }
 
@@ -106,7 +106,7 @@ void shootLanguage(const std::string& sprache) {
     cont();
     cont();
     Ui::gui->setValue(A::Scroller, 95);
-    A::Event(A::Scroller);
+    A::Event({EventId::GadgetAction, A::Scroller});
     save(sprache + "_4_slider");
     cont();
     cont();
@@ -118,7 +118,7 @@ void shootLanguage(const std::string& sprache) {
     cont();
     cont();
     save(sprache + "_5_last");
-    A::Event(A::Button[A::BUT_OK]);
+    A::Event({EventId::GadgetAction, A::Button[A::BUT_OK]});
     Ui::gui->setEnabled(MDI::Window, true);
     Ui::gui->setVisible(A::Window, false);
     QApplication::processEvents();
