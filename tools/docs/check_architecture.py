@@ -252,18 +252,19 @@ def check_repeats(lines):
                 key = " ".join(line.split())
                 if is_row(line) and key in seen_rows:
                     faults.append((start + offset, f"the row of line {seen_rows[key]} again"))
+                    continue  # said once: its words are not compared again
                 seen_rows.setdefault(key, start + offset)
+                words += [(w, start + offset) for w in line.split() if w != "|"]
+                words.append((None, 0))  # no run reaches over a row's end
         else:
             key = " ".join(" ".join(block).split())
             if key in seen_paragraphs:
                 faults.append((start, f"the paragraph of line {seen_paragraphs[key]} again"))
+                continue
             seen_paragraphs.setdefault(key, start)
-        for offset, line in enumerate(block):
-            if not re.fullmatch(r"\|[\s|:-]+\|", line.strip()):
-                words += [(w, start + offset) for w in line.split() if w != "|"]
-            if is_row(line):
-                words.append((None, 0))  # no run reaches over a row's end
-        words.append((None, 0))  # nor over a block's end
+            for offset, line in enumerate(block):
+                words += [(w, start + offset) for w in line.split()]
+        words.append((None, 0))  # no run reaches over a block's end
     faults += repeated_runs(words)
     return faults
 
