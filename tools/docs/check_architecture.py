@@ -15,11 +15,11 @@ A "span" is the text between two backticks on one line of the document.
 2. Paths. A span whose first word holds a "/" and starts with a folder of src/ is a path
    below src/ (or, when not found there, below the repository: data/ is both); one that
    starts with a folder of the repository is a path below it. It must name an existing
-   file or folder; "*" matches any ending, a part in capitals (NAME) any name, and a path without an ending
-   (`resultcode/CodeServer`) names a module: some file with that name and an ending
-   exists. A span with a source file's ending (.h .cpp .py .sh .cmake .md) whose first
-   folder is neither is a fault; others (`bin/`, `/etc`, `build-asan/`) are install or
-   build places and not checked.
+   file or folder; "*" matches any ending, a part in capitals (NAME) any name, and a
+   path without an ending (`resultcode/CodeServer`) names a module: some file with that
+   name and an ending exists. A span with a source file's ending (.h .cpp .py .sh .cmake
+   .md .*) whose first folder is neither is a fault; others (`bin/`, `/etc`,
+   `build-asan/`) are install or build places and not checked.
 3. Repeats. No table row and no paragraph appears twice; no run of 12 words of prose or
    table rows appears twice (a merge leftover is often a repeated part of a paragraph or
    a row with one clause more). A block of lines (between blank lines) holding a table
@@ -27,9 +27,10 @@ A "span" is the text between two backticks on one line of the document.
    cells.
 4. Hooks. A hook is a variable that holds a function and that one module installs for
    another: a `static` data member or an `extern` variable declared in a header of src/
-   whose type is a function pointer (`R (*Name)(...)`) or a `std::function<...>`, and
-   that a file of src/ other than its own module's (Header.h, Header.cpp) assigns
-   (`Type::Name = ...`; for a free variable `Name = ...`). A variable that only its own
+   whose type is a function pointer (`R (*Name)(...)`) or a `std::function<...>` (also
+   through a `using` alias of either), and that a file of src/ other than its own
+   module's (Header.h, Header.cpp) assigns (`Type::Name = ...`; for a free variable
+   `Name = ...`). A variable that only its own
    module and tests set (a clock for tests) is no hook. Besides those, a platform slot
    is a hook: a struct or class of src/ with a static member function `install` that
    takes an argument (`NetPlatform::install(client)`). Every hook is named in the first
@@ -229,6 +230,10 @@ def blocks(lines):
             block = []
 
 
+def is_separator(line):
+    return re.fullmatch(r"\|[\s|:-]+\|", line.strip()) is not None
+
+
 def is_row(line):
     return line.lstrip().startswith("|")
 
@@ -247,7 +252,7 @@ def check_repeats(lines):
         if any(is_row(line) for line in block):
             faults += check_table(start, block)
             for offset, line in enumerate(block):
-                if re.fullmatch(r"\|[\s|:-]+\|", line.strip()):
+                if is_separator(line):
                     continue
                 key = " ".join(line.split())
                 if is_row(line) and key in seen_rows:
@@ -288,10 +293,10 @@ def repeated_runs(words):
 
 
 def check_table(start, block):
-    if len(block) < 2 or not is_row(block[0]) or not re.fullmatch(r"\|[\s|:-]+\|", block[1].strip()):
+    if len(block) < 2 or not is_row(block[0]) or not is_separator(block[1]):
         first_row = next(offset for offset, line in enumerate(block) if is_row(line))
-        return [(start + first_row, "a table row outside a table (a table starts with a header row "
-                        "and a |---| row, after a blank line)")]
+        return [(start + first_row, "a table row outside a table (a table starts with a header "
+                                    "row and a |---| row, after a blank line)")]
     width = len(cells(block[0]))
     faults = []
     for offset, line in enumerate(block[2:], 2):
@@ -306,11 +311,19 @@ def find_hooks(code):
     """(name as the table writes it, struct name or None, folder of its header)."""
     hooks = []
     pointer = re.compile(rf"\b(static|extern)\s+[^;{{}}()]*?\(\s*\*\s*({IDENT})\s*\)\s*\(")
-    function = re.compile(rf"\b(static|extern)\s+(?:inline\s+)?std::function<.*?>\s+({IDENT})\s*[;={{]")
+    function = re.compile(
+        rf"\b(static|extern)\s+(?:inline\s+)?std::function<.*?>\s+({IDENT})\s*[;={{]")
+    alias = re.compile(rf"\busing\s+({IDENT})\s*=\s*(?:[^;]*\(\s*\*\s*\)|std::function<)")
+    aliases = set()
+    for text in code.src.values():
+        aliases.update(alias.findall(text))
+    aliased = re.compile(rf"\b(static|extern)\s+(?:inline\s+)?(?:{'|'.join(aliases) or '(?!)'})"
+                         rf"\s+({IDENT})\s*[;={{]")
     for path, text in code.src.items():
         if path.suffix != ".h":
             continue
-        for match in list(pointer.finditer(text)) + list(function.finditer(text)):
+        found = [*pointer.finditer(text), *function.finditer(text), *aliased.finditer(text)]
+        for match in found:
             owner = enclosing_type(text, match.start()) if match.group(1) == "static" else None
             if match.group(1) == "static" and owner is None:
                 continue  # a static variable of one file
@@ -357,7 +370,7 @@ def check_hooks(lines, code):
         line = lines[number]
         if line.startswith("## "):
             break
-        if is_row(line) and not re.fullmatch(r"\|[\s|:-]+\|", line.strip()):
+        if is_row(line) and not is_separator(line):
             rows.append((number + 1, cells(line)))
     rows = rows[1:]  # the header
     faults = []
