@@ -75,7 +75,7 @@ constexpr bool isBlack(int halbton) {
     return halbton == 1 || halbton == 3 || halbton == 6 || halbton == 8 || halbton == 10;
 }
 
-// The window's part of a step (WizardWindow.cpp): the step text, made on first use and
+// What the window does for a step (WizardWindow.cpp): the step text, made on first use and
 // localised; a gadget shown or hidden; the slider's range and value, and its value read
 // (`vorgabe` without a window).
 void setStepText(const std::string& text);

@@ -219,4 +219,23 @@ TEST_F(WizardTest, BackFromAKeyboardStepDiscardsTheChosenNotes) {
     EXPECT_EQ(A::AssiStep, S::Welcome) << "the next opening starts at the beginning";
 }
 
+TEST_F(WizardTest, ClosedOnTheTimeSliderTheNextOpeningShowsNoSlider) {
+    menu(MDI::MENU_CREATE);
+    run();
+    tick();
+    for (int i = 0; i < 4; ++i) cont();  // C major, no accidentals, treble only
+    ASSERT_EQ(A::AssiStep, S::TrebleScale);
+    ASSERT_TRUE(gui.pressCanvas(A::Canvas, 60, 300));  // every offered key
+    run();
+    for (int i = 0; i < 3; ++i) cont();
+    ASSERT_EQ(A::AssiStep, S::Time);
+    ASSERT_TRUE(gui.isShown(A::Panel));
+    ASSERT_TRUE(gui.clickCloseBox(A::Window));
+    run();
+    menu(MDI::MENU_CREATE);
+    run();
+    ASSERT_EQ(A::AssiStep, S::Welcome);
+    EXPECT_FALSE(gui.isShown(A::Panel)) << "the welcome page has no slider";
+}
+
 }  // namespace
