@@ -27,6 +27,7 @@
 namespace {
 
 using A = LektionenAssistent;
+using S = WizardStep;
 
 class WizardLogicTest : public FreshProgramTest {
   protected:
@@ -49,11 +50,11 @@ class WizardLogicTest : public FreshProgramTest {
         A::AssiSystem = system;
         HatVorzeichenSetzen(tonart);
     }
-    void enter(int step) {
+    void enter(WizardStep step) {
         A::AssiStep = step;
         A::AssiLektion();
     }
-    int next() {
+    WizardStep next() {
         A::LektionWeiterschalten();
         A::AssiLektion();
         return A::AssiStep;
@@ -70,35 +71,80 @@ class WizardLogicTest : public FreshProgramTest {
 TEST_F(WizardLogicTest, KeyboardStepsFollowStavesAndAccidentals) {
     struct Row {
         int tonart, kreuze, bees, aufl, staffLine;
-        std::vector<int> steps;  // the keyboard steps in order, then 20
-        std::vector<int> kinds;  // the accidental kind each keyboard step offers
+        std::vector<WizardStep> steps;  // the keyboard steps in order, then the preview
+        std::vector<int> kinds;         // the accidental kind each keyboard step offers
         const char* what;
     };
     const Row rows[] = {
-        {0, 0, 0, 0, 6, {14, 20}, {0}, "treble only, C major, no accidentals"},
-        {0, 0, 0, 0, 8, {10, 20}, {0}, "bass only, C major, no accidentals"},
-        {0, 0, 0, 1, 10, {10, 14, 20}, {0, 0}, "both staves, C major, naturals only"},
-        {2, 1, 0, 0, 6, {14, 15, 20}, {0, 1}, "treble, D major: its sharps"},
-        {2, 1, 1, 0, 8, {10, 11, 12, 20}, {0, 1, 2}, "bass, D major: sharps, then flats"},
+        {0, 0, 0, 0, 6, {S::TrebleScale, S::Preview}, {0}, "treble only, C major, no accidentals"},
+        {0, 0, 0, 0, 8, {S::BassScale, S::Preview}, {0}, "bass only, C major, no accidentals"},
+        {0,
+         0,
+         0,
+         1,
+         10,
+         {S::BassScale, S::TrebleScale, S::Preview},
+         {0, 0},
+         "both staves, C major, naturals only"},
+        {2,
+         1,
+         0,
+         0,
+         6,
+         {S::TrebleScale, S::TrebleFirstAccidentals, S::Preview},
+         {0, 1},
+         "treble, D major: its sharps"},
+        {2,
+         1,
+         1,
+         0,
+         8,
+         {S::BassScale, S::BassFirstAccidentals, S::BassSecondAccidentals, S::Preview},
+         {0, 1, 2},
+         "bass, D major: sharps, then flats"},
         {3,
          1,
          1,
          0,
          10,
-         {10, 11, 12, 14, 15, 16, 20},
+         {S::BassScale, S::BassFirstAccidentals, S::BassSecondAccidentals, S::TrebleScale,
+          S::TrebleFirstAccidentals, S::TrebleSecondAccidentals, S::Preview},
          {0, 2, 1, 0, 2, 1},
          "both, E flat major: a flat key takes flats first"},
-        {5, 0, 1, 0, 10, {10, 11, 14, 15, 20}, {0, 2, 0, 2}, "both, F major: flats only"},
-        {0, 0, 1, 0, 6, {14, 15, 20}, {0, 2}, "treble, C major with flats only: flats"},
-        {0, 1, 1, 0, 6, {14, 15, 16, 20}, {0, 1, 2}, "treble, C major with both: sharps first"},
+        {5,
+         0,
+         1,
+         0,
+         10,
+         {S::BassScale, S::BassFirstAccidentals, S::TrebleScale, S::TrebleFirstAccidentals,
+          S::Preview},
+         {0, 2, 0, 2},
+         "both, F major: flats only"},
+        {0,
+         0,
+         1,
+         0,
+         6,
+         {S::TrebleScale, S::TrebleFirstAccidentals, S::Preview},
+         {0, 2},
+         "treble, C major with flats only: flats"},
+        {0,
+         1,
+         1,
+         0,
+         6,
+         {S::TrebleScale, S::TrebleFirstAccidentals, S::TrebleSecondAccidentals, S::Preview},
+         {0, 1, 2},
+         "treble, C major with both: sharps first"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         choose(row.tonart, row.kreuze, row.bees, row.aufl, 0);
-        enter(3);
+        enter(S::Staves);
         A::AssiSelected = row.staffLine;
-        std::vector<int> steps{next()}, kinds;
-        while (A::AssiStep != 20 && steps.size() < 10) {
+        std::vector<WizardStep> steps{next()};
+        std::vector<int> kinds;
+        while (A::AssiStep != S::Preview && steps.size() < 10) {
             kinds.push_back(A::AktEditorVorzeichen);
             steps.push_back(next());
         }
@@ -110,19 +156,20 @@ TEST_F(WizardLogicTest, KeyboardStepsFollowStavesAndAccidentals) {
 
 TEST_F(WizardLogicTest, FlatStepsShowFlatsInTheirText) {
     struct Row {
-        int tonart, step;
+        int tonart;
+        WizardStep step;
         bool flats;
         const char* what;
     };
     const Row rows[] = {
-        {0, 10, false, "C major, bass scale notes"},
-        {2, 14, false, "D major, treble scale notes"},
-        {3, 10, true, "E flat major, bass scale notes"},
-        {8, 14, true, "A flat major, treble scale notes"},
-        {2, 11, false, "D major, first kind is sharps"},
-        {2, 12, true, "D major, second kind is flats"},
-        {3, 15, true, "E flat major, first kind is flats"},
-        {3, 16, false, "E flat major, second kind is sharps"},
+        {0, S::BassScale, false, "C major, bass scale notes"},
+        {2, S::TrebleScale, false, "D major, treble scale notes"},
+        {3, S::BassScale, true, "E flat major, bass scale notes"},
+        {8, S::TrebleScale, true, "A flat major, treble scale notes"},
+        {2, S::BassFirstAccidentals, false, "D major, first kind is sharps"},
+        {2, S::BassSecondAccidentals, true, "D major, second kind is flats"},
+        {3, S::TrebleFirstAccidentals, true, "E flat major, first kind is flats"},
+        {3, S::TrebleSecondAccidentals, false, "E flat major, second kind is sharps"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -138,22 +185,23 @@ TEST_F(WizardLogicTest, FlatStepsShowFlatsInTheirText) {
 
 TEST_F(WizardLogicTest, StepEntriesSetTheirDefaults) {
     struct Row {
-        int step, selected;
+        WizardStep step;
+        int selected;
         const char* textStart;
         const char* what;
     };
     const Row rows[] = {
-        {0, -1, "ÜBUNGS-ASSISTENT", "the welcome page chooses nothing"},
-        {1, 3, "Schritt 1 ", "the key step marks C major"},
-        {3, 6, "Schritt 3", "the staves step marks treble only"},
-        {20, -1, "Schritt 6 ", "the preview chooses nothing"},
-        {22, 5, "Schritt 8 ", "the interval step marks the smallest"},
-        {23, -1, "Schritt 9a ", "the time slider"},
-        {26, 5, "Schritt 10  ", "the hands step marks one hand"},
-        {30, 9, "Schritt 11 ", "the level step marks level 3"},
-        {31, -1, "Schritt 12 ", "title and description"},
-        {38, -1, "Schritt 13 ", "the save page"},
-        {40, -1, "Fertig", "the last page"},
+        {S::Welcome, -1, "ÜBUNGS-ASSISTENT", "the welcome page chooses nothing"},
+        {S::Key, 3, "Schritt 1 ", "the key step marks C major"},
+        {S::Staves, 6, "Schritt 3", "the staves step marks treble only"},
+        {S::Preview, -1, "Schritt 6 ", "the preview chooses nothing"},
+        {S::Interval, 5, "Schritt 8 ", "the interval step marks the smallest"},
+        {S::Time, -1, "Schritt 9a ", "the time slider"},
+        {S::Hands, 5, "Schritt 10  ", "the hands step marks one hand"},
+        {S::Level, 9, "Schritt 11 ", "the level step marks level 3"},
+        {S::Title, -1, "Schritt 12 ", "title and description"},
+        {S::Save, -1, "Schritt 13 ", "the save page"},
+        {S::Done, -1, "Fertig", "the last page"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -168,29 +216,30 @@ TEST_F(WizardLogicTest, StepEntriesSetTheirDefaults) {
 
 TEST_F(WizardLogicTest, ContinueLeadsToTheNextStep) {
     struct Row {
-        int step, selected, bass, treble;
+        WizardStep step;
+        int selected, bass, treble;
         std::string noten;
-        int to;
+        WizardStep to;
         const char* what;
     };
     const Row rows[] = {
-        {0, -1, 0, 0, "", 1, "welcome to key"},
-        {1, 3, 0, 0, "", 2, "C major chosen"},
-        {1, 14, 0, 0, "", 2, "B major chosen"},
-        {1, -1, 0, 0, "", 1, "no key chosen stays"},
-        {2, -1, 0, 0, "", 3, "accidentals to staves"},
-        {3, -1, 0, 0, "", 3, "no staff chosen stays"},
-        {20, -1, 0, 0, "22|25|28|29|", 20, "11 characters are too few notes"},
-        {20, -1, 0, 0, "22|25|28|29|31|", 22, "14 characters pass"},
-        {20, -1, 0, 0, "", 20, "no notes at all"},
-        {22, 15, 0, 0, "", 23, "interval to time"},
-        {23, -1, 0, 0, "", 24, "time to right answers"},
-        {24, -1, 0, 0, "", 25, "right to wrong answers"},
-        {25, -1, 4, 5, "", 26, "enough notes for two hands: asked"},
-        {25, -1, 4, 4, "", 30, "too few for two hands: skipped"},
-        {26, 7, 0, 0, "", 30, "hands to level"},
-        {30, 13, 0, 0, "", 31, "level to title"},
-        {31, -1, 0, 0, "", 38, "title to save"},
+        {S::Welcome, -1, 0, 0, "", S::Key, "welcome to key"},
+        {S::Key, 3, 0, 0, "", S::Accidentals, "C major chosen"},
+        {S::Key, 14, 0, 0, "", S::Accidentals, "B major chosen"},
+        {S::Key, -1, 0, 0, "", S::Key, "no key chosen stays"},
+        {S::Accidentals, -1, 0, 0, "", S::Staves, "accidentals to staves"},
+        {S::Staves, -1, 0, 0, "", S::Staves, "no staff chosen stays"},
+        {S::Preview, -1, 0, 0, "22|25|28|29|", S::Preview, "11 characters are too few notes"},
+        {S::Preview, -1, 0, 0, "22|25|28|29|31|", S::Interval, "14 characters pass"},
+        {S::Preview, -1, 0, 0, "", S::Preview, "no notes at all"},
+        {S::Interval, 15, 0, 0, "", S::Time, "interval to time"},
+        {S::Time, -1, 0, 0, "", S::RightAnswers, "time to right answers"},
+        {S::RightAnswers, -1, 0, 0, "", S::WrongAnswers, "right to wrong answers"},
+        {S::WrongAnswers, -1, 4, 5, "", S::Hands, "enough notes for two hands: asked"},
+        {S::WrongAnswers, -1, 4, 4, "", S::Level, "too few for two hands: skipped"},
+        {S::Hands, 7, 0, 0, "", S::Level, "hands to level"},
+        {S::Level, 13, 0, 0, "", S::Title, "level to title"},
+        {S::Title, -1, 0, 0, "", S::Save, "title to save"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -205,15 +254,16 @@ TEST_F(WizardLogicTest, ContinueLeadsToTheNextStep) {
 }
 
 TEST_F(WizardLogicTest, ContinueStoresTheChoices) {
-    enter(22);
+    enter(S::Interval);
     A::AssiSelected = 15;
     A::LektionWeiterschalten();
     EXPECT_EQ(A::AssiIntervall, 999);
-    A::AssiStep = 22;
+    A::AssiStep = S::Interval;
     A::AssiSelected = 9;
     A::LektionWeiterschalten();
     EXPECT_EQ(A::AssiIntervall, 11);
-    for (int step : {23, 24, 25}) {  // untouched sliders keep their starting values
+    for (WizardStep step : {S::Time, S::RightAnswers,
+                            S::WrongAnswers}) {  // untouched sliders keep their starting values
         enter(step);
         A::LektionWeiterschalten();
     }
@@ -221,11 +271,11 @@ TEST_F(WizardLogicTest, ContinueStoresTheChoices) {
     EXPECT_EQ(A::AssiRichtig, 30);
     EXPECT_EQ(A::AssiFalsch, 10);
     EXPECT_EQ(A::AssiHand, 0) << "no two-handed lesson without enough notes";
-    A::AssiStep = 26;
+    A::AssiStep = S::Hands;
     A::AssiSelected = 7;
     A::LektionWeiterschalten();
     EXPECT_EQ(A::AssiHand, 1);
-    A::AssiStep = 30;
+    A::AssiStep = S::Level;
     A::AssiSelected = 13;
     A::LektionWeiterschalten();
     EXPECT_EQ(A::AssiLevel, 5);
@@ -233,13 +283,30 @@ TEST_F(WizardLogicTest, ContinueStoresTheChoices) {
 
 TEST_F(WizardLogicTest, BackLeadsToTheStepBefore) {
     struct Row {
-        int from, to;
+        WizardStep from, to;
     };
-    const Row rows[] = {{0, 0},   {1, 0},   {2, 1},   {3, 1},   {10, 3},  {11, 3},  {12, 3},
-                        {14, 3},  {15, 3},  {16, 3},  {20, 3},  {22, 20}, {23, 22}, {24, 22},
-                        {25, 22}, {26, 23}, {30, 23}, {31, 30}, {38, 31}, {40, 40}};
+    const Row rows[] = {{S::Welcome, S::Welcome},
+                        {S::Key, S::Welcome},
+                        {S::Accidentals, S::Key},
+                        {S::Staves, S::Key},
+                        {S::BassScale, S::Staves},
+                        {S::BassFirstAccidentals, S::Staves},
+                        {S::BassSecondAccidentals, S::Staves},
+                        {S::TrebleScale, S::Staves},
+                        {S::TrebleFirstAccidentals, S::Staves},
+                        {S::TrebleSecondAccidentals, S::Staves},
+                        {S::Preview, S::Staves},
+                        {S::Interval, S::Preview},
+                        {S::Time, S::Interval},
+                        {S::RightAnswers, S::Interval},
+                        {S::WrongAnswers, S::Interval},
+                        {S::Hands, S::Time},
+                        {S::Level, S::Time},
+                        {S::Title, S::Level},
+                        {S::Save, S::Title},
+                        {S::Done, S::Done}};
     for (const Row& row : rows) {
-        SCOPED_TRACE("Back from step " + std::to_string(row.from));
+        SCOPED_TRACE(::testing::Message() << "Back from step " << row.from);
         choose(2, 1, 0, 0, 3);
         A::AssiStep = row.from;
         A::AssiNoten[22] = 1;
@@ -247,7 +314,7 @@ TEST_F(WizardLogicTest, BackLeadsToTheStepBefore) {
         A::Zurueck();
         A::AssiLektion();
         EXPECT_EQ(A::AssiStep, row.to);
-        if (row.to == 3) {
+        if (row.to == S::Staves) {
             EXPECT_EQ(A::AssiNotenString, "") << "back to the staves discards the notes";
             EXPECT_EQ(A::AssiNoten[22], 0);
         }
@@ -275,7 +342,7 @@ TEST_F(WizardLogicTest, AccidentalMarksFollowTheKey) {
         SCOPED_TRACE(row.what);
         choose(row.tonart, 0, 0, 0, 1);
         A::AssiAufl = 0;
-        enter(2);
+        enter(S::Accidentals);
         A::AssiText->FontHeight = 20;
         for (int line : row.pressed) {
             Maus::MausY = A::AssiText->Y + 20 * line + 10;
@@ -387,17 +454,21 @@ TEST_F(WizardLogicTest, KeyboardOffersTheKeysOfTheStep) {
 
 TEST_F(WizardLogicTest, ChosenKeysBecomeSpelledNotes) {
     struct Row {
-        int tonart, step, kind, key, chroma;
+        int tonart;
+        WizardStep step;
+        int kind, key, chroma;
         const char* what;
     };
     const Row rows[] = {
-        {2, 10, 0, 13, 123, "D major bass C sharp (MIDI 37)"},
-        {0, 14, 0, 12, 22, "C major treble middle C"},
-        {3, 14, 0, 15, 27, "E flat major treble E flat"},
-        {2, 15, 1, 24, 41, "a sharps step writes C as B sharp of the block below"},
-        {2, 15, 1, 17, 29, "and F as E sharp"},
-        {2, 16, 2, 23, 42, "a flats step writes B as C flat of the block above"},
-        {2, 12, 2, 16, 130, "and E as F flat, in the bass"},
+        {2, S::BassScale, 0, 13, 123, "D major bass C sharp (MIDI 37)"},
+        {0, S::TrebleScale, 0, 12, 22, "C major treble middle C"},
+        {3, S::TrebleScale, 0, 15, 27, "E flat major treble E flat"},
+        {2, S::TrebleFirstAccidentals, 1, 24, 41,
+         "a sharps step writes C as B sharp of the block below"},
+        {2, S::TrebleFirstAccidentals, 1, 17, 29, "and F as E sharp"},
+        {2, S::TrebleSecondAccidentals, 2, 23, 42,
+         "a flats step writes B as C flat of the block above"},
+        {2, S::BassSecondAccidentals, 2, 16, 130, "and E as F flat, in the bass"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -415,23 +486,23 @@ TEST_F(WizardLogicTest, NotesCollectBassFirstAcrossSteps) {
     A::AssiNoten.fill(0);
     A::AssiKlavier.fill(0);
     A::AssiKlavier[12] = A::AssiKlavier[14] = 2;  // treble C4 and D4
-    A::ErlaubteNotenAusEditorKlavierErstellen(14, 0);
+    A::ErlaubteNotenAusEditorKlavierErstellen(S::TrebleScale, 0);
     A::AssiKlavier.fill(0);
     A::AssiKlavier[36] = 2;  // bass middle C (MIDI 60), two blocks above 122
-    A::ErlaubteNotenAusEditorKlavierErstellen(10, 0);
+    A::ErlaubteNotenAusEditorKlavierErstellen(S::BassScale, 0);
     EXPECT_EQ(A::AssiNotenString, "164|22|25|");
 }
 
 TEST_F(WizardLogicTest, MidiKeyTogglesTheKeyOfTheStep) {
     A::AssiKlavier.fill(1);
-    A::AssiStep = 10;
+    A::AssiStep = S::BassScale;
     A::MidiTaste(60);  // bass steps: key 36
     EXPECT_EQ(A::AssiKlavier[36], 2);
-    A::AssiStep = 14;
+    A::AssiStep = S::TrebleScale;
     A::MidiTaste(60);  // treble steps: key 12
     EXPECT_EQ(A::AssiKlavier[12], 2);
     A::MidiTaste(47);  // below the treble keyboard
-    A::AssiStep = 22;
+    A::AssiStep = S::Interval;
     A::MidiTaste(61);
     EXPECT_EQ(A::AssiKlavier[13], 1) << "outside a keyboard step a key changes nothing";
 }
@@ -440,7 +511,7 @@ TEST_F(WizardLogicTest, KeyboardStepDrawsTheKeyStates) {
     A::WahlKlavier = LadeBild("Tastatur4.png");
     ASSERT_TRUE(A::WahlKlavier);
     choose(0, 0, 0, 0, 1);
-    enter(14);
+    enter(S::TrebleScale);
     A::AssiKlavier[12] = 2;  // middle C chosen; D (14) offered; C sharp (13) not offered
     RecordingCanvas canvas(790, 380);
     A::ShowAssistent(canvas);
@@ -599,7 +670,7 @@ TEST_F(WizardLogicTest, FullOwnBookSaysSoAndKeepsLesson99) {
     EXPECT_EQ(A::Meldung,
               "{{My lessons holds 99 lessons. The new lesson was not saved. Delete an old lesson "
               "first.}}");
-    A::AssiStep = 40;
+    A::AssiStep = S::Done;
     A::AssiLektion();
     EXPECT_NE(A::SchrittText().find("Eigene Übungen"), std::string::npos) << A::SchrittText();
 }

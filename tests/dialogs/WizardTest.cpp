@@ -19,6 +19,7 @@ namespace {
 
 using A = LektionenAssistent;
 using B = LektionenBrowser;
+using S = WizardStep;
 
 class WizardTest : public ExerciseTest {
   protected:
@@ -56,26 +57,26 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     ASSERT_TRUE(wizardOpen());
     EXPECT_EQ(Ui::activeWindow(), A::Window);
     EXPECT_FALSE(gui.record(MDI::Window)->enabled) << "the wizard is modal";
-    EXPECT_EQ(A::AssiStep, 0);
+    EXPECT_EQ(A::AssiStep, S::Welcome);
     EXPECT_EQ(gui.value(A::Progress), 1);
 
     cont();  // the key
-    ASSERT_EQ(A::AssiStep, 1);
+    ASSERT_EQ(A::AssiStep, S::Key);
     pressLine(9);  // the empty line between F and G major
     EXPECT_EQ(A::AssiSelected, 3);
     pressLine(6);  // E flat major
     EXPECT_EQ(A::AssiTonart, 3);
     cont();  // accidentals: the flats of E flat major are marked
-    ASSERT_EQ(A::AssiStep, 2);
+    ASSERT_EQ(A::AssiStep, S::Accidentals);
     EXPECT_EQ(A::AssiBees, 1);
     pressLine(8);  // the key's own flats cannot be taken away
     EXPECT_EQ(A::AssiBees, 1);
     EXPECT_EQ(A::AssiKreuze, 0);
     cont();  // staves
-    ASSERT_EQ(A::AssiStep, 3);
+    ASSERT_EQ(A::AssiStep, S::Staves);
     pressLine(10);  // both
     cont();
-    ASSERT_EQ(A::AssiStep, 10) << "bass notes of the scale";
+    ASSERT_EQ(A::AssiStep, S::BassScale) << "bass notes of the scale";
     EXPECT_EQ(A::SchrittText().find('#'), std::string::npos) << "a flat key writes b";
     for (int k : {24, 26, 27}) pressKey(k);       // C, D and E flat below middle C
     MIDI::InMessages.push_back({9, 0, 41, 100});  // a played F (bass key 17)
@@ -83,23 +84,23 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     EXPECT_EQ(A::AssiKlavier[17], 2) << "a played key chooses it";
     EXPECT_EQ(A::AssiKlavier[25], 0) << "C sharp is not in the scale";
     cont();
-    ASSERT_EQ(A::AssiStep, 11) << "the bass flats";
+    ASSERT_EQ(A::AssiStep, S::BassFirstAccidentals) << "the bass flats";
     EXPECT_EQ(A::AktEditorVorzeichen, 2);
     cont();
-    ASSERT_EQ(A::AssiStep, 14) << "treble notes of the scale";
+    ASSERT_EQ(A::AssiStep, S::TrebleScale) << "treble notes of the scale";
     ASSERT_TRUE(gui.pressCanvas(A::Canvas, 60, 300));  // every offered key at once
     run();
     cont();
-    ASSERT_EQ(A::AssiStep, 15) << "the treble flats";
+    ASSERT_EQ(A::AssiStep, S::TrebleFirstAccidentals) << "the treble flats";
     cont();
-    ASSERT_EQ(A::AssiStep, 20) << "the preview";
+    ASSERT_EQ(A::AssiStep, S::Preview) << "the preview";
     ASSERT_TRUE(A::WahlNoten_A);
     EXPECT_EQ(A::WahlNoten_A->Systeme, 3);
     cont();
-    ASSERT_EQ(A::AssiStep, 22);
+    ASSERT_EQ(A::AssiStep, S::Interval);
     pressLine(7);
     cont();
-    ASSERT_EQ(A::AssiStep, 23);
+    ASSERT_EQ(A::AssiStep, S::Time);
     EXPECT_TRUE(gui.isShown(A::Panel));
     ASSERT_TRUE(gui.slide(A::Scroller, 90));
     run();
@@ -111,13 +112,13 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     EXPECT_NE(A::SchrittText().find("42"), std::string::npos);
     cont();
     cont();
-    ASSERT_EQ(A::AssiStep, 26) << "4 bass and many treble notes: the hands are asked";
+    ASSERT_EQ(A::AssiStep, S::Hands) << "4 bass and many treble notes: the hands are asked";
     EXPECT_FALSE(gui.isShown(A::Panel));
     pressLine(7);  // both hands
     cont();
-    ASSERT_EQ(A::AssiStep, 30);
+    ASSERT_EQ(A::AssiStep, S::Level);
     back();
-    EXPECT_EQ(A::AssiStep, 23) << "back from the level to the time";
+    EXPECT_EQ(A::AssiStep, S::Time) << "back from the level to the time";
     EXPECT_EQ(gui.value(A::Scroller), 60) << "the time slider starts afresh";
     ASSERT_TRUE(gui.slide(A::Scroller, 90));
     cont();
@@ -126,21 +127,21 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     cont();
     pressLine(7);
     cont();
-    ASSERT_EQ(A::AssiStep, 30);
+    ASSERT_EQ(A::AssiStep, S::Level);
     pressLine(11);  // experienced musicians
     cont();
-    ASSERT_EQ(A::AssiStep, 31);
+    ASSERT_EQ(A::AssiStep, S::Title);
     ASSERT_TRUE(gui.type(A::NameBox, "Es-Dur mit beiden Händen"));
     ASSERT_TRUE(gui.type(A::TextBox, "Links und rechts = zusammen\r"));
     run();
     EXPECT_EQ(gui.text(A::TextBox), "Links und rechts  zusammen") << "no equals sign, no Enter";
     cont();
-    ASSERT_EQ(A::AssiStep, 38);
+    ASSERT_EQ(A::AssiStep, S::Save);
     EXPECT_FALSE(gui.isShown(A::NameBox));
     ::testing::internal::CaptureStdout();
     cont();
     ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(A::AssiStep, 40);
+    ASSERT_EQ(A::AssiStep, S::Done);
     EXPECT_EQ(gui.value(A::Progress), 41);
     cont();
     EXPECT_FALSE(wizardOpen());
@@ -197,25 +198,44 @@ TEST_F(WizardTest, BackFromAKeyboardStepDiscardsTheChosenNotes) {
     run();
     tick();
     for (int i = 0; i < 3; ++i) cont();
-    ASSERT_EQ(A::AssiStep, 3);
+    ASSERT_EQ(A::AssiStep, S::Staves);
     cont();  // treble only
-    ASSERT_EQ(A::AssiStep, 14);
+    ASSERT_EQ(A::AssiStep, S::TrebleScale);
     pressKey(12);
     EXPECT_EQ(A::AssiKlavier[12], 2);
     back();
-    EXPECT_EQ(A::AssiStep, 3);
+    EXPECT_EQ(A::AssiStep, S::Staves);
     cont();
     EXPECT_EQ(A::AssiKlavier[12], 1) << "the keyboard starts afresh";
     cont();
-    ASSERT_EQ(A::AssiStep, 20);
+    ASSERT_EQ(A::AssiStep, S::Preview);
     cont();
-    EXPECT_EQ(A::AssiStep, 20) << "no notes: the preview refuses to go on";
+    EXPECT_EQ(A::AssiStep, S::Preview) << "no notes: the preview refuses to go on";
     ASSERT_TRUE(gui.clickCloseBox(A::Window));
     run();
     EXPECT_FALSE(wizardOpen());
     menu(MDI::MENU_CREATE);
     run();
-    EXPECT_EQ(A::AssiStep, 0) << "the next opening starts at the beginning";
+    EXPECT_EQ(A::AssiStep, S::Welcome) << "the next opening starts at the beginning";
+}
+
+TEST_F(WizardTest, ClosedOnTheTimeSliderTheNextOpeningShowsNoSlider) {
+    menu(MDI::MENU_CREATE);
+    run();
+    tick();
+    for (int i = 0; i < 4; ++i) cont();  // C major, no accidentals, treble only
+    ASSERT_EQ(A::AssiStep, S::TrebleScale);
+    ASSERT_TRUE(gui.pressCanvas(A::Canvas, 60, 300));  // every offered key
+    run();
+    for (int i = 0; i < 3; ++i) cont();
+    ASSERT_EQ(A::AssiStep, S::Time);
+    ASSERT_TRUE(gui.isShown(A::Panel));
+    ASSERT_TRUE(gui.clickCloseBox(A::Window));
+    run();
+    menu(MDI::MENU_CREATE);
+    run();
+    ASSERT_EQ(A::AssiStep, S::Welcome);
+    EXPECT_FALSE(gui.isShown(A::Panel)) << "the welcome page has no slider";
 }
 
 }  // namespace
