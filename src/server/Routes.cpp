@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Files.h"
+#include "server/DashboardPage.h"
 #include "server/ResultLine.h"
 
 namespace {
@@ -124,7 +125,7 @@ bool Routes::admitted(const httplib::Request& request, httplib::Response& respon
     if (!token.empty()) loginThrottle_.Failed(client, now);
     response.status = 401;
     if (refusal == Refusal::Page) {
-        response.set_content(Dashboard::KeyPage(languageOf(request), false), kHtml);
+        response.set_content(dashboardpage::KeyPage(languageOf(request), false), kHtml);
         return false;
     }
     response.set_header("WWW-Authenticate", "Bearer");
@@ -192,13 +193,13 @@ void Routes::logIn(const httplib::Request& request, httplib::Response& response)
     gate::Clock::time_point now = gate::Clock::now();
     if (int64_t wait = loginThrottle_.SecondsToWait(client, now); wait > 0) {
         tooManyRequests(response, wait);
-        response.set_content(Dashboard::KeyPage(language, true), kHtml);
+        response.set_content(dashboardpage::KeyPage(language, true), kHtml);
         return;
     }
     if (!gate::SameSecret(request.get_param_value("key"), key_)) {
         loginThrottle_.Failed(client, now);
         response.status = 401;
-        response.set_content(Dashboard::KeyPage(language, true), kHtml);
+        response.set_content(dashboardpage::KeyPage(language, true), kHtml);
         return;
     }
     loginThrottle_.Succeeded(client);

@@ -109,7 +109,10 @@ int main(int argc, char** argv) {
         std::cerr << "lesmora-server: " << store.error() << std::endl;
         return 1;
     }
-    Dashboard::PrepareDecoding();
+    if (std::string why = Dashboard::PrepareDecoding(); !why.empty()) {
+        std::cerr << "lesmora-server: " << why << std::endl;
+        return 1;
+    }
     Dashboard dashboard(store);
     // Reads every request head itself, under a deadline and within bounds; only whole
     // requests reach its workers.

@@ -29,7 +29,7 @@ class ServedRoutes {
         char pattern[] = "/tmp/lesmora-routes-test-XXXXXX";
         folder_ = mkdtemp(pattern);
         store_ = std::make_unique<ResultStore>(folder_ + "/results.sqlite");
-        Dashboard::PrepareDecoding();
+        EXPECT_EQ(Dashboard::PrepareDecoding(), "");
         dashboard_ = std::make_unique<Dashboard>(*store_);
         ServerOptions options;
         options.dashboardKey = key;
