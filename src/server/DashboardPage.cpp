@@ -65,8 +65,6 @@ const std::pair<const char*, std::string Words::*> kWordNames[] = {
     {"logOut", &Words::logOut},
 };
 
-const char* kFolder = "ZIP::Incbin::DATEN.ZIP//dashboard/";
-
 // Written once by Load, before the first page; read only after.
 Words english, german;
 std::string style;
@@ -80,24 +78,24 @@ std::string escape(const std::string& text) {
 }
 
 // One file of "name = text" lines; '#' starts a comment line.
-std::string readWords(const std::string& file, Words& words) {
-    std::optional<std::string> bytes = Files::readBytes(kFolder + file);
-    if (!bytes) return "the archive has no dashboard/" + file;
+std::string readWords(const std::string& path, Words& words) {
+    std::optional<std::string> bytes = Files::readBytes(path);
+    if (!bytes) return "the dashboard's words are missing: " + path;
     std::map<std::string, std::string> found;
     std::istringstream lines(*bytes);
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '#') continue;
         size_t equals = line.find(" = ");
-        if (equals == std::string::npos) return "dashboard/" + file + ": no \" = \" in " + line;
+        if (equals == std::string::npos) return path + ": no \" = \" in \"" + line + "\"";
         found[line.substr(0, equals)] = line.substr(equals + 3);
     }
     for (const auto& [name, member] : kWordNames) {
         auto it = found.find(name);
-        if (it == found.end()) return "dashboard/" + file + " has no word " + name;
+        if (it == found.end()) return path + " has no word " + name;
         words.*member = it->second;
         found.erase(it);
     }
-    if (!found.empty()) return "dashboard/" + file + ": unknown word " + found.begin()->first;
+    if (!found.empty()) return path + ": unknown word " + found.begin()->first;
     return "";
 }
 
@@ -280,12 +278,12 @@ void mouseTable(std::ostream& out, const std::vector<LearnerMouseTimes>& mouse, 
 
 }  // namespace
 
-std::string Load() {
-    std::optional<std::string> css = Files::readBytes(std::string(kFolder) + "style.css");
-    if (!css) return "the archive has no dashboard/style.css";
+std::string Load(const std::string& folder) {
+    std::optional<std::string> css = Files::readBytes(folder + "style.css");
+    if (!css) return "the dashboard's style sheet is missing: " + folder + "style.css";
     style = *css;
-    std::string error = readWords("words.en", english);
-    return error.empty() ? readWords("words.de", german) : error;
+    std::string error = readWords(folder + "words.en", english);
+    return error.empty() ? readWords(folder + "words.de", german) : error;
 }
 
 std::string Render(const DashboardView& view) {

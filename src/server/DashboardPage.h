@@ -9,9 +9,13 @@
 
 namespace dashboardpage {
 
-// Reads the words of both languages and the style sheet; an empty text, or why not
-// (a missing file, or a word missing or unknown).
-std::string Load();
+// The folder of the files in the archive linked into the server.
+inline const char* kArchiveFolder = "ZIP::Incbin::DATEN.ZIP//dashboard/";
+
+// Reads the words of both languages and the style sheet from the folder (a path ending
+// in "/"); an empty text, or why not (a missing file, a line without " = ", a word
+// missing or unknown).
+std::string Load(const std::string& folder = kArchiveFolder);
 
 std::string Render(const DashboardView& view);
 // The page that asks for the dashboard key.
