@@ -1,12 +1,8 @@
 #include "server/Dashboard.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <functional>
+#include <cctype>
 #include <map>
-#include <ostream>
-#include <sstream>
 
 #include "data/Daten.h"
 #include "i18n/Sprache.h"
