@@ -2,43 +2,16 @@
 
 #include <iostream>
 
-#include "data/EmbeddedArchive.h"
 #include "data/Files.h"
 #include "data/ZipArchive.h"
 #include "i18n/Sprache.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
-std::string DatenPfad;
-std::string AppPfad;
-std::string EigeneDateien;
 std::shared_ptr<ImageFont> ArialNormal;
 std::shared_ptr<ImageFont> ArialRiesig;
 std::shared_ptr<ImageFont> Digital;
 std::shared_ptr<Image> Schatten;
-
-bool RegistriereDatenArchiv() {
-    auto archive = ZipArchive::open(embeddedArchiveData(), embeddedArchiveSize(), "DATEN.ZIP");
-    if (!archive) {
-        std::cout << "data: the embedded archive cannot be opened" << std::endl;
-        return false;
-    }
-    ZipArchive::registerArchive(std::move(archive));
-    return true;
-}
-
-std::string SprachSuffix(int sprache) {
-    switch (sprache) {
-        case 0:
-            return ".en";
-        case 1:
-            return ".de";
-        case 2:
-            return ".cz";
-        default:
-            return "";
-    }
-}
 
 void KopiereAppDateien() {
     Files::makeFolders(AppPfad);

@@ -11,41 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "server/DashboardView.h"
 #include "server/ResultStore.h"
-
-// One examination result, decoded.
-struct DecodedResult {
-    int64_t id = 0;
-    int64_t received = 0;
-    std::string learner, book, bookName, lessonName, scale, staff, date, isoDate;
-    int lesson = 0, key = 0, staffNumber = 0, seconds = 0, rating = 0, mistakes = 0, teacher = 0;
-    bool passed = false;
-    std::string analysis;  // the program's analysis text (HTML, values escaped)
-};
-
-// The mouse tests of one learner.
-struct LearnerMouseTimes {
-    std::string name;  // as the latest test gave it
-    int latest = 0, best = 0, tests = 0;
-    int64_t last = 0;  // when the latest was received
-};
-
-// What the teacher asked to see, from the page's query string.
-struct DashboardQuery {
-    std::optional<int> teacher;
-    std::string learner;   // part of the name, without regard to letter case
-    std::string from, to;  // "YYYY-MM-DD", both ends included; empty for open
-    std::string sort = "received";
-    bool descending = true;
-    std::string language = "de";
-    int page = 1;  // of the HTML page's rows, from 1
-
-    static DashboardQuery FromParameters(const std::multimap<std::string, std::string>& params);
-    // The query string that asks for the same view (for links and the CSV), without the
-    // page: a new order or the CSV starts from the first row.
-    std::string QueryString(const std::string& sortOverride = "",
-                            std::optional<bool> descendingOverride = std::nullopt) const;
-};
 
 class Dashboard;
 
@@ -76,26 +43,23 @@ class Dashboard {
 
     explicit Dashboard(const ResultStore& store) : store_(store) {}
 
-    // Makes the program's analysis usable: the embedded archive, both languages, the
-    // note names. Call once before the first page.
-    static void PrepareDecoding();
+    // Makes the program's analysis usable (the embedded archive, both languages, the
+    // note names) and loads the page's words and style. Call once before the first page;
+    // an empty text, or why the dashboard cannot work.
+    static std::string PrepareDecoding();
     // With a dashboard key the page offers a log-out button.
     void OfferLogOut(bool offer) { logOut_ = offer; }
 
-    // The page; nothing when the store could not be read.
+    // What the page shows; nothing when the store could not be read.
+    std::optional<DashboardView> View(const DashboardQuery& query);
+    // The view rendered as HTML.
     std::optional<std::string> Page(const DashboardQuery& query);
     // The CSV of every result the query matches; nullptr when the store could not be read.
     std::shared_ptr<CsvExport> StartCsv(const DashboardQuery& query);
-    // The page that asks for the dashboard key.
-    static std::string KeyPage(const std::string& language, bool wrongKey);
 
   private:
     friend class CsvExport;
-    struct Summary {
-        int64_t shown = 0, passed = 0, learners = 0, ratingSum = 0, total = 0;
-    };
-
-    std::optional<Summary> summary(const DashboardQuery& query);
+    std::optional<DashboardCounts> counts(const DashboardQuery& query);
     std::optional<std::vector<DecodedResult>> pageRows(const DashboardQuery& query, int page);
     std::optional<std::vector<LearnerMouseTimes>> mouseTimes(const DashboardQuery& query);
     std::optional<std::string> csvRows(const std::vector<int64_t>& ids, size_t from,
