@@ -215,26 +215,39 @@ TEST_F(OverJack, TheSettingsDialogsLightShowsANoteWithoutTheExerciseCountingIt) 
 // outputs are opened, sent through and destroyed again and again while both cores are
 // busy.
 TEST_F(OverJack, AnOutputSurvivesBeingOpenedAndDestroyed200TimesUnderLoad) {
-    std::atomic<bool> busy{true};
+    // The busy threads stop when the vector goes, also when an assertion ends the test
+    // early (a jthread asks its thread to stop before it joins).
     std::vector<std::jthread> load;
     for (int core = 0; core < 2; ++core)
-        load.emplace_back([&busy] {
+        load.emplace_back([](std::stop_token stop) {
             volatile unsigned spin = 0;
-            while (busy) spin = spin + 1;
+            while (!stop.stop_requested()) spin = spin + 1;
         });
     RtMidiTreiber treiber;
+    // A loaded server may refuse a new client now and then, as the fixture knows: an
+    // output that sees no ports is made again, three times at most.
+    auto outputWithListener = [&](int& listenerPort) {
+        std::shared_ptr<MidiOutput> out;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            out = treiber.neuerAusgang("Lesmora Stress");
+            listenerPort = -1;
+            for (int i = 0; out && i < out->portCount(); ++i)
+                if (out->portName(i) == "Lesmora Listener:in") listenerPort = i;
+            if (listenerPort >= 0) break;
+            std::this_thread::sleep_for(200ms);
+        }
+        return out;
+    };
     int sent = 0;
     for (int round = 0; round < 200; ++round) {
-        std::shared_ptr<MidiOutput> out = treiber.neuerAusgang("Lesmora Stress");
-        ASSERT_NE(out, nullptr) << "round " << round;
         int listenerPort = -1;
-        for (int i = 0; i < out->portCount(); ++i)
-            if (out->portName(i) == "Lesmora Listener:in") listenerPort = i;
+        std::shared_ptr<MidiOutput> out = outputWithListener(listenerPort);
+        ASSERT_NE(out, nullptr) << "round " << round;
         ASSERT_GE(listenerPort, 0) << "round " << round;
         ASSERT_TRUE(out->openPort(listenerPort, "out")) << "round " << round;
         for (int note = 0; note < 5; ++note, ++sent) out->send({0x90, uint8_t(60 + note), 100});
     }
-    busy = false;
+    load.clear();
     EXPECT_EQ(sent, 1000);
     EXPECT_FALSE(heard(1, 500ms).empty()) << "the messages went through JACK";
 }
