@@ -1,6 +1,5 @@
 #include "dialogs/LektionenAssistent.h"
 
-#include <iostream>
 #include <optional>
 
 #include "data/Daten.h"
@@ -13,6 +12,7 @@
 #include "music/Tonart.h"
 #include "notation/NotenFenster.h"
 #include "notation/TextTyp.h"
+#include "platform/Diagnostics.h"
 #include "platform/Events.h"
 #include "platform/Image.h"
 #include "platform/Ui.h"
@@ -569,7 +569,7 @@ void A::ErlaubteNotenAusEditorKlavierErstellen(int step, int key) {
         if (wert >= 0 && wert < 200)
             AssiNoten[wert] = 1;
         else
-            std::cout << "wizard: key " << k << " gives no note in step " << step << std::endl;
+            diagnostic() << "wizard: key " << k << " gives no note in step " << step;
     }
     AssiNotenString.clear();
     for (int v = 100; v < 200; ++v)
@@ -723,14 +723,14 @@ void A::Speichern() {
         Meldung =
             "{{My lessons holds 99 lessons. The new lesson was not saved. Delete an old lesson "
             "first.}}";
-        std::cout << "wizard: " << ownBookFile() << " holds 99 lessons; the lesson was not saved"
-                  << std::endl;
+        diagnostic() << "wizard: " << ownBookFile()
+                     << " holds 99 lessons; the lesson was not saved";
         return;
     }
     const int nummer = eigenesBuchOffen ? eigene : freiInKopie;
     SaveLektion(nummer, entwurf);
-    std::cout << "wizard: saved as lesson " << nummer << " of the working copy and lesson "
-              << eigene << " of " << ownBookFile() << std::endl;
+    diagnostic() << "wizard: saved as lesson " << nummer << " of the working copy and lesson "
+                 << eigene << " of " << ownBookFile();
 }
 
 std::string A::SchrittText() {
