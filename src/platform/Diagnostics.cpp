@@ -4,14 +4,15 @@
 #include <mutex>
 
 namespace {
+// Both live to the very end of the process: threads and exit handlers may still say a line.
 std::mutex& lineMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 DiagnosticsSink& installedSink() {
-    static DiagnosticsSink sink;
-    return sink;
+    static auto* sink = new DiagnosticsSink;
+    return *sink;
 }
 }  // namespace
 
