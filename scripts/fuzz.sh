@@ -25,8 +25,8 @@ if [[ ! -f tests/fuzz/$name.cpp ]]; then
 fi
 scripts/install-deps.sh
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ is missing, so nothing is fuzzed" >&2
-  exit 0
+  echo "fuzz: clang++ is missing (scripts/install-deps.sh installs clang); nothing was fuzzed" >&2
+  exit 1
 fi
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}

@@ -1,6 +1,5 @@
 #include "app/MDI.h"
 
-#include <iostream>
 #include <string>
 
 #include "app/Programm.h"
@@ -14,6 +13,7 @@
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
 #include "i18n/Sprache.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "sound/SoundTyp.h"
@@ -158,7 +158,7 @@ void ZeigeMenuFuerLektion(int alsZweiHand) {
 }
 
 void notYet(const char* what) {
-    std::cout << "menu: " << what << " is not built yet" << std::endl;
+    diagnostic() << "menu: " << what << " is not built yet";
 }
 
 void Stopp() {

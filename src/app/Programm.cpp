@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iostream>
 #include <utility>
 
 #include "app/MDI.h"
@@ -36,6 +35,7 @@
 #include "notation/NotenFenster.h"
 #include "notation/NotenPapier.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Ui.h"
 #include "resultcode/CodeServer.h"
@@ -184,7 +184,6 @@ void Programm::SetzeStartwerte() {
     LektionenBrowser::SetzeStartwerte();
     LektionenAssistent::SetzeStartwerte();
     SetzeStartwerteBewertung();
-    ErgebnisCode::SetzeStartwerte();
     InfoFenster::SetzeStartwerte();
     InputFenster::SetzeStartwerte();
     QuestionFenster::SetzeStartwerte();
@@ -240,7 +239,7 @@ void Programm::StartUp(Gui& gui) {
     RegisterSettingsDialog();
     InfoFenster::FormLoad();
     LektionenBrowser::FormLoad();
-    VerbindeErgebnisCode();
+    joinCodeWindows();
     LektionenAssistent::FormLoad();
     SpielFenster::CreateIt(10, 10);
     gui.startTicks(60);
@@ -251,7 +250,7 @@ void Programm::StartUp(Gui& gui) {
     midiStartNachTicks = 2;  // the MIDI clients start once the first frame is shown
     codeListeNachTicks = 3;
     Programm::NamensEingabeNachTicks = 1;
-    std::cout << "start-up: ready after " << Runtime::millisecs() - start << " ms" << std::endl;
+    diagnostic() << "start-up: ready after " << Runtime::millisecs() - start << " ms";
 }
 
 void Programm::EventLoop() {
@@ -337,5 +336,5 @@ void ProgrammBeenden() {
     MDI::Canvas = nullptr;
     Ui::mainCanvasGadget = nullptr;
     Programm::Beendet = true;
-    std::cout << "shutdown" << std::endl;
+    diagnostic() << "shutdown";
 }

@@ -1,10 +1,9 @@
 #include "data/Daten.h"
 
-#include <iostream>
-
 #include "data/Files.h"
 #include "data/ZipArchive.h"
 #include "i18n/Sprache.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
@@ -18,7 +17,7 @@ void KopiereAppDateien() {
     Files::removeStaleSaves(AppPfad);
     auto liste = Files::readText(Files::kUtf8Prefix + DatenPfad + "Setup.Lst");
     if (!liste) {
-        std::cout << "data: the copy list Setup.Lst is missing" << std::endl;
+        diagnostic() << "data: the copy list Setup.Lst is missing";
         return;
     }
     for (const std::string& zeile : Files::lines(*liste)) {
@@ -43,8 +42,7 @@ void CheckIniAufUnsinn() {
             if (std::string("|8421").find(zeichen) == std::string::npos) schlecht = true;
     }
     if (schlecht) {
-        std::cout << "settings: NoteLang '" << noteLang << "' is not a list of lengths; cleared"
-                  << std::endl;
+        diagnostic() << "settings: NoteLang '" << noteLang << "' is not a list of lengths; cleared";
         IniClass::Schreiben("", "Allgemein", "NoteLang", "");
     }
 }
@@ -53,7 +51,7 @@ std::shared_ptr<Image> LadeBild(const std::string& member, int cellWidth, int ce
                                 int cells) {
     auto bytes = Files::readBytes(DatenPfad + member);
     if (!bytes) {
-        std::cout << "data: picture '" << member << "' is missing" << std::endl;
+        diagnostic() << "data: picture '" << member << "' is missing";
         return nullptr;
     }
     return Image::fromPng(*bytes, member, cellWidth, cellHeight, cells);
@@ -62,7 +60,7 @@ std::shared_ptr<Image> LadeBild(const std::string& member, int cellWidth, int ce
 std::shared_ptr<ImageFont> LadeSchrift(const std::string& member, int size, bool smoothed) {
     auto bytes = Files::readBytes(DatenPfad + member);
     if (!bytes) {
-        std::cout << "data: font '" << member << "' is missing" << std::endl;
+        diagnostic() << "data: font '" << member << "' is missing";
         return nullptr;
     }
     return ImageFont::fromBytes(std::move(*bytes), member, size, smoothed);

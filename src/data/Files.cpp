@@ -9,10 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "data/TextEncoding.h"
 #include "data/ZipArchive.h"
+#include "platform/Diagnostics.h"
 
 namespace fs = std::filesystem;
 
@@ -77,8 +77,7 @@ bool writeDurably(const std::string& temporary, const std::string& bytes) {
 void syncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    if (::fsync(fd) != 0)
-        std::cout << "files: cannot flush folder '" << folder.string() << "'" << std::endl;
+    if (::fsync(fd) != 0) diagnostic() << "files: cannot flush folder '" << folder.string() << "'";
     ::close(fd);
 }
 
@@ -117,11 +116,10 @@ int removeStaleSaves(const std::string& folder) {
         if (pid == 0 || (pid != ::getpid() && processRuns(pid))) continue;
         std::error_code failed;
         if (fs::remove(entry.path(), failed)) {
-            std::cout << "files: removed '" << name << "', left by an interrupted save"
-                      << std::endl;
+            diagnostic() << "files: removed '" << name << "', left by an interrupted save";
             ++removed;
         } else if (failed) {
-            std::cout << "files: cannot remove '" << name << "': " << failed.message() << std::endl;
+            diagnostic() << "files: cannot remove '" << name << "': " << failed.message();
         }
     }
     return removed;
@@ -180,20 +178,20 @@ std::vector<std::string> lines(const std::string& text) {
 bool writeBytes(const std::string& rawPath, const std::string& bytes) {
     std::string path = withoutUtf8Prefix(rawPath);
     if (isArchivePath(path)) {
-        std::cout << "files: the data archive is never written ('" << path << "')" << std::endl;
+        diagnostic() << "files: the data archive is never written ('" << path << "')";
         return false;
     }
     std::string target = resolveCase(path);
     std::string temporary = target + kSavingMark + std::to_string(getpid());
     std::error_code error;
     if (!writeDurably(temporary, bytes)) {
-        std::cout << "files: cannot write '" << target << "'" << std::endl;
+        diagnostic() << "files: cannot write '" << target << "'";
         fs::remove(temporary, error);
         return false;
     }
     fs::rename(temporary, target, error);
     if (error) {
-        std::cout << "files: cannot replace '" << target << "': " << error.message() << std::endl;
+        diagnostic() << "files: cannot replace '" << target << "': " << error.message();
         fs::remove(temporary, error);
         return false;
     }
@@ -216,8 +214,7 @@ bool exists(const std::string& rawPath) {
 bool makeFolders(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error)
-        std::cout << "files: cannot create '" << folder << "': " << error.message() << std::endl;
+    if (error) diagnostic() << "files: cannot create '" << folder << "': " << error.message();
     return !error;
 }
 

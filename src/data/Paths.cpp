@@ -1,11 +1,10 @@
 // The places of data and the embedded archive, apart from the rest of data/Daten.h: the
 // result server links these without the fonts and pictures (and FreeType and libpng).
 
-#include <iostream>
-
 #include "data/Daten.h"
 #include "data/EmbeddedArchive.h"
 #include "data/ZipArchive.h"
+#include "platform/Diagnostics.h"
 
 std::string DatenPfad;
 std::string AppPfad;
@@ -14,7 +13,7 @@ std::string EigeneDateien;
 bool RegistriereDatenArchiv() {
     auto archive = ZipArchive::open(embeddedArchiveData(), embeddedArchiveSize(), "DATEN.ZIP");
     if (!archive) {
-        std::cout << "data: the embedded archive cannot be opened" << std::endl;
+        diagnostic() << "data: the embedded archive cannot be opened";
         return false;
     }
     ZipArchive::registerArchive(std::move(archive));

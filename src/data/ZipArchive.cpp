@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
+
+#include "platform/Diagnostics.h"
 
 std::string asciiLower(std::string text) {
     for (char& c : text)
@@ -87,7 +88,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const void* data, size_t size, std:
     functions.opaque = archive->memory_.get();
     archive->zip_ = unzOpen2(archive->name_.c_str(), &functions);
     if (!archive->zip_) {
-        std::cout << "archive: '" << archive->name_ << "' is not a ZIP archive" << std::endl;
+        diagnostic() << "archive: '" << archive->name_ << "' is not a ZIP archive";
         return nullptr;
     }
     for (int status = unzGoToFirstFile(archive->zip_); status == UNZ_OK;
@@ -121,7 +122,7 @@ std::optional<std::string> ZipArchive::read(const std::string& member) const {
     if (unzGoToFilePos(zip_, &position) != UNZ_OK ||
         unzGetCurrentFileInfo(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         unzOpenCurrentFile(zip_) != UNZ_OK) {
-        std::cout << "archive: cannot open member '" << member << "'" << std::endl;
+        diagnostic() << "archive: cannot open member '" << member << "'";
         return std::nullopt;
     }
     std::string bytes(info.uncompressed_size, '\0');
@@ -130,7 +131,7 @@ std::optional<std::string> ZipArchive::read(const std::string& member) const {
                     : unzReadCurrentFile(zip_, bytes.data(), static_cast<unsigned>(bytes.size()));
     unzCloseCurrentFile(zip_);
     if (count != static_cast<int>(bytes.size())) {
-        std::cout << "archive: member '" << member << "' is damaged" << std::endl;
+        diagnostic() << "archive: member '" << member << "' is damaged";
         return std::nullopt;
     }
     return bytes;

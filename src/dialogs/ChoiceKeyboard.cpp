@@ -2,7 +2,7 @@
 // offered by the step (the staff's range, the scale or one kind of accidental), chosen by
 // a press or a played key, and turned into spelled notes on Continue.
 
-#include <iostream>
+#include "platform/Diagnostics.h"
 
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/WizardSteps.h"
@@ -108,7 +108,7 @@ void A::ErlaubteNotenAusEditorKlavierErstellen(WizardStep step, int key) {
         if (wert >= 0 && wert < 200)
             AssiNoten[wert] = 1;
         else
-            std::cout << "wizard: key " << k << " gives no note in step " << step << std::endl;
+            diagnostic() << "wizard: key " << k << " gives no note in step " << step;
     }
     rebuildNotenString();
 }

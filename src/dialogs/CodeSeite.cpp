@@ -1,7 +1,5 @@
 #include "dialogs/CodeSeite.h"
 
-#include <iostream>
-
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "dialogs/Dialog.h"
@@ -9,6 +7,7 @@
 #include "dialogs/InputFenster.h"
 #include "exercise/Bewertung.h"
 #include "i18n/Sprache.h"
+#include "platform/Diagnostics.h"
 #include "resultcode/Geheim.h"
 
 namespace {
@@ -21,26 +20,12 @@ std::optional<std::string> CodeVorlage() {
             return vorlage;
     return Files::readText(DatenPfad + "code.vorl.de");
 }
-
-std::string ReturnCodeAlsText() {
-    return HtmlEscape(Geheim::ReturnCode);
-}
-std::string ReturnAnalyse() {
-    return Geheim::ReturnAnalyse;
-}
-int PruefSummeOk() {
-    return Geheim::PruefSummeOk;
-}
-std::string CryptCode(const std::string& name, const std::string& buch, int lektion, int sekunden,
-                      int bewertung, int fehler, int tonart, int system) {
-    return Geheim::CryptCode(name, buch, lektion, sekunden, bewertung, fehler, tonart, system);
-}
 }  // namespace
 
 void HtmlAusCode(int schritt) {
     if (schritt != 0) Geheim::holeCodeZeile(schritt);
     auto vorlage = CodeVorlage();
-    if (!vorlage) std::cout << "code page: no template" << std::endl;
+    if (!vorlage) diagnostic() << "code page: no template";
     std::string seite;
     for (const std::string& zeile : Files::lines(vorlage.value_or("")))
         seite += ParseBewertungsZeile(zeile) + "\r\n";
@@ -61,11 +46,7 @@ void CheckCode(const std::string& code) {
     SchliesseDialog(InputFenster::Window);
 }
 
-void VerbindeErgebnisCode() {
-    ErgebnisCode::CryptCode = CryptCode;
-    ErgebnisCode::ReturnCode = ReturnCodeAlsText;
-    ErgebnisCode::ReturnAnalyse = ReturnAnalyse;
-    ErgebnisCode::PruefSummeOk = PruefSummeOk;
+void joinCodeWindows() {
     InfoFenster::HtmlAusCode = HtmlAusCode;
     InputFenster::CheckCode = CheckCode;
 }

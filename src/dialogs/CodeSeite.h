@@ -1,7 +1,6 @@
 #pragma once
 // The teacher's side of the result code: the code page in the information window, the
-// hand code typed into the input window, and the hooks that join the result-code module
-// to the result page, the code page and the input window.
+// hand code typed into the input window, and the hooks that join them to those windows.
 
 #include <string>
 
@@ -14,5 +13,5 @@ void HtmlAusCode(int schritt);
 // input window open); then the code page opens and the input window closes.
 void CheckCode(const std::string& code);
 
-// Installs the hooks of the result page, the information window and the input window.
-void VerbindeErgebnisCode();
+// Installs the hooks of the information window and the input window.
+void joinCodeWindows();

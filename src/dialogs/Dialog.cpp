@@ -1,10 +1,10 @@
 #include "dialogs/Dialog.h"
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -39,7 +39,7 @@ int keineMethode() {
 }
 
 void keinSprachwechsel(int sprache) {
-    std::cout << "dialogs: no main window to show language " << sprache << std::endl;
+    diagnostic() << "dialogs: no main window to show language " << sprache;
 }
 
 // A press reaches a dialog on its panels and on its own canvases, never on the main canvas.

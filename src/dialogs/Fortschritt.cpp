@@ -4,7 +4,6 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
-#include <iostream>
 #include <set>
 
 #include "data/Daten.h"
@@ -14,6 +13,7 @@
 #include "notation/MainStaffKept.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
+#include "platform/Diagnostics.h"
 #include "platform/PixelCanvas.h"
 #include "settings/IniClass.h"
 
@@ -93,7 +93,7 @@ bool schreibePng(const PixelCanvas& gross, const std::string& datei) {
                     static_cast<float>(gross.height()), 0, 0, gross.width(), gross.height());
     const std::string png = klein.png();
     if (!png.empty() && Files::writeBytes(datei, png)) return true;
-    std::cout << "progress: cannot write " << datei << std::endl;
+    diagnostic() << "progress: cannot write " << datei;
     return false;
 }
 
@@ -523,5 +523,5 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
     s += "<p>" + html(L("The whole history as CSV")) + ": <a href=\"Verlauf.csv\">" +
          html(ordner + "Verlauf.csv") + "</a></p>\r\n</body></html>\r\n";
     if (!Files::writeBytes(ordner + "Fortschritt.html", s))
-        std::cout << "progress: cannot write the page in " << ordner << std::endl;
+        diagnostic() << "progress: cannot write the page in " << ordner;
 }

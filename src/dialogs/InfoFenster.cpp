@@ -1,7 +1,5 @@
 #include "dialogs/InfoFenster.h"
 
-#include <iostream>
-
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "dialogs/Dialog.h"
@@ -11,6 +9,7 @@
 #include "exercise/Spiel.h"
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 
@@ -30,7 +29,7 @@ namespace G = DialogGadgets;
 bool Lade(const std::string& datei) {
     const std::string pfad = Files::resolveCase(AppPfad + datei);
     if (Ui::gui->loadFile(I::HtmlView, pfad)) return true;
-    std::cout << "info window: no page " << pfad << std::endl;
+    diagnostic() << "info window: no page " << pfad;
     return false;
 }
 
@@ -51,7 +50,7 @@ std::string Anleitung(const std::string& name) {
 
 void CodeSeite(int schritt) {
     if (!I::HtmlAusCode) {
-        std::cout << "info window: the code page is not built yet" << std::endl;
+        diagnostic() << "info window: the code page is not built yet";
         return;
     }
     I::HtmlAusCode(schritt);
@@ -75,8 +74,7 @@ void FortschrittsSeite() {
 void LoeschenGedrueckt() {
     if (I::LoeschenGefragt) {
         const std::string user = IniClass::Lesen("", "Allgemein", "User");
-        if (Verlauf::Loesche(user))
-            std::cout << "progress: history of " << user << " cleared" << std::endl;
+        if (Verlauf::Loesche(user)) diagnostic() << "progress: history of " << user << " cleared";
         I::LoeschenGefragt = false;
     } else {
         I::LoeschenGefragt = true;

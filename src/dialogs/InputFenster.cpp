@@ -1,11 +1,10 @@
 #include "dialogs/InputFenster.h"
 
-#include <iostream>
-
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/QuestionFenster.h"
 #include "exercise/SpielFenster.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 
@@ -82,7 +81,7 @@ void InputFenster::Event(const ::Event& event) {
         if (CheckCode)
             CheckCode(inGrossbuchstaben(text));
         else
-            std::cout << "input window: no code analysis joined, the code is not read" << std::endl;
+            diagnostic() << "input window: no code analysis joined, the code is not read";
     }
 }
 

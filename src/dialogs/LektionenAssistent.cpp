@@ -5,11 +5,13 @@
 #include "dialogs/LektionenAssistent.h"
 
 #include <iostream>
+#include <optional>
 
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
 #include "notation/NotenFenster.h"
 #include "notation/TextTyp.h"
+#include "platform/Diagnostics.h"
 #include "platform/Events.h"
 #include "platform/Image.h"
 #include "platform/Ui.h"
@@ -86,14 +88,14 @@ void A::Speichern() {
         Meldung =
             "{{My lessons holds 99 lessons. The new lesson was not saved. Delete an old lesson "
             "first.}}";
-        std::cout << "wizard: " << ownBookFile() << " holds 99 lessons; the lesson was not saved"
-                  << std::endl;
+        diagnostic() << "wizard: " << ownBookFile()
+                     << " holds 99 lessons; the lesson was not saved";
         return;
     }
     const int nummer = eigenesBuchOffen ? eigene : freiInKopie;
     SaveLektion(nummer, entwurf);
-    std::cout << "wizard: saved as lesson " << nummer << " of the working copy and lesson "
-              << eigene << " of " << ownBookFile() << std::endl;
+    diagnostic() << "wizard: saved as lesson " << nummer << " of the working copy and lesson "
+                 << eigene << " of " << ownBookFile();
 }
 
 void A::SetzeStartwerte() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "data/Files.h"
@@ -14,6 +13,7 @@
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
 #include "music/Transposer.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
@@ -253,8 +253,7 @@ std::vector<BrowserEintrag> LektionenBrowser::LektionsListe(int suchLevel) {
         std::string name = lessonValue(sektion, "Name");
         if (name.empty()) continue;
         if (eigenes && !IstVollstaendigeLektion(lessonFile(), nummer)) {
-            std::cout << "browser: " << sektion << " lacks keys a lesson needs; not listed"
-                      << std::endl;
+            diagnostic() << "browser: " << sektion << " lacks keys a lesson needs; not listed";
             continue;
         }
         int level = IniClass::Value(lessonFile(), sektion, "Level");
@@ -278,7 +277,7 @@ void LektionenBrowser::HtmlAusBrowser(const std::string& nummer) {
     const std::string vorlage = buecher ? "BuchHtml.vorl" : "LektionHtml.vorl";
     std::optional<std::string> text = Files::readText(DatenPfad + vorlage);
     if (!text) {
-        std::cout << "browser: the template " << vorlage << " is missing" << std::endl;
+        diagnostic() << "browser: the template " << vorlage << " is missing";
         return;
     }
     seitenExtras = {};
@@ -306,7 +305,7 @@ int LektionenBrowser::GueltigesBuch() {
     if (!buch || buch->Nummer < 1) return 0;
     if (buch->Eigenes) return buch->Nummer;  // an own book not yet written has no lessons
     if (buch->Datei.empty() || !Files::exists(buch->Quelle())) {
-        std::cout << "browser: the lesson file of " << sektion << " is missing" << std::endl;
+        diagnostic() << "browser: the lesson file of " << sektion << " is missing";
         return 0;
     }
     return buch->Nummer;
@@ -318,8 +317,7 @@ bool LektionenBrowser::WechsleBuch(int nummer) {
     dropWorkingCopyCache();
     if (buch->Eigenes && !Files::exists(buch->Quelle())) Files::writeBytes(buch->Quelle(), "");
     if (!Files::copy(buch->Quelle(), lessonFile())) {
-        std::cout << "browser: cannot copy " << buch->Datei << "; the lessons stay as they were"
-                  << std::endl;
+        diagnostic() << "browser: cannot copy " << buch->Datei << "; the lessons stay as they were";
         return false;
     }
     IniClass::Schreiben("", "Allgemein", "Buch", buch->Sektion);
@@ -348,8 +346,7 @@ int LektionenBrowser::LetzterSchrittTonarten() {
 // staff and becomes current with its instruments and staff refitted.
 void LektionenBrowser::LadeGewaehlteLektion(bool ausDemKreis) {
     if (!HatNoten(LastLektionauswahl)) {
-        std::cout << "browser: lesson " << LastLektionauswahl << " has no notes to practise"
-                  << std::endl;
+        diagnostic() << "browser: lesson " << LastLektionauswahl << " has no notes to practise";
         return;
     }
     LadeLektion(LastLektionauswahl, HtmlSystemWahl);

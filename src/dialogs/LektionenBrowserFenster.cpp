@@ -2,7 +2,6 @@
 // lessons, and what their gadgets do.
 
 #include <algorithm>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
@@ -11,6 +10,7 @@
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
 #include "music/Transposer.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
@@ -116,7 +116,7 @@ void checkLevelButton() {
 
 void confirmBook() {
     if (!B::WechsleBuch(B::LastBookAuswahl)) {
-        std::cout << "browser: book " << B::LastBookAuswahl << " cannot be opened" << std::endl;
+        diagnostic() << "browser: book " << B::LastBookAuswahl << " cannot be opened";
         return;
     }
     B::Show();
@@ -168,8 +168,7 @@ void LektionenBrowser::FormLoad() {
     if (IniClass::Lesen("", "Allgemein", "Buch").empty()) return;
     const int buch = GueltigesBuch();
     if (buch == 0) {
-        std::cout << "browser: the saved book cannot be used; the lessons stay as they are"
-                  << std::endl;
+        diagnostic() << "browser: the saved book cannot be used; the lessons stay as they are";
         return;
     }
     WechsleBuch(buch);

@@ -1,7 +1,6 @@
 #include "dialogs/SettingsChoices.h"
 
 #include <cctype>
-#include <iostream>
 #include <string_view>
 
 #include "data/Daten.h"
@@ -13,6 +12,7 @@
 #include "music/ChromaTyp.h"
 #include "music/Listen.h"
 #include "platform/AudioOutput.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
@@ -297,8 +297,7 @@ bool isServerAddress(const std::string& text) {
 
 bool chooseServer(const std::string& text) {
     if (!isServerAddress(text)) {
-        std::cout << "settings: '" << text << "' is no result server address; not saved"
-                  << std::endl;
+        diagnostic() << "settings: '" << text << "' is no result server address; not saved";
         return false;
     }
     writeGeneral("CodeServer", text);
@@ -307,7 +306,7 @@ bool chooseServer(const std::string& text) {
 
 bool chooseTeacher(const std::string& text) {
     if (!isTeacherNumber(text)) {
-        std::cout << "settings: '" << text << "' is no teacher number; not saved" << std::endl;
+        diagnostic() << "settings: '" << text << "' is no teacher number; not saved";
         return false;
     }
     writeGeneral("Lehrer", text);
@@ -331,8 +330,7 @@ bool isListKey(const std::string& text) {
 bool chooseListKey(const std::string& text) {
     if (!isListKey(text)) {
         // The key itself stays out of the diagnostics.
-        std::cout << "settings: the list key holds characters a key cannot hold; not saved"
-                  << std::endl;
+        diagnostic() << "settings: the list key holds characters a key cannot hold; not saved";
         return false;
     }
     writeGeneral("CodeListenSchluessel", text);

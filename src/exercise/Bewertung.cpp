@@ -1,7 +1,6 @@
 #include "exercise/Bewertung.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "data/Files.h"
@@ -9,6 +8,7 @@
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
+#include "platform/Diagnostics.h"
 #include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
 #include "sound/Phrasen.h"
@@ -16,16 +16,6 @@
 int Bewertung = 0;
 
 namespace {
-std::string keinCode(const std::string&, const std::string&, int, int, int, int, int, int) {
-    return "";
-}
-std::string keinText() {
-    return "";
-}
-int keinePruefsumme() {
-    return 0;
-}
-
 // Staff system and key of the lesson last rated, for the code.
 int gemerktesSystem = 0;
 int gemerkteTonart = 0;
@@ -77,12 +67,12 @@ void Bewerte() {
 
 std::string Code() {
     const std::string buch = IniClass::Lesen("", "Allgemein", "Buch");
-    const std::string text = ErgebnisCode::CryptCode(
+    const std::string text = Geheim::CryptCode(
         IniClass::Lesen("", "Allgemein", "User"),
         IniClass::Lesen(DatenPfad + "Buch.ini", buch, "Kurz"), Lektion::AktLektionNr,
         BenutzteSekunden(), Bewertung, Fehler(), gemerkteTonart, gemerktesSystem);
-    // Only a passed examination shows its code; no text (no code module) shows no line.
-    if (Bewertung < 100 || text.empty()) return "";
+    // Every rating is reported; only a passed examination shows its code.
+    if (Bewertung < 100) return "";
     return Lokalisiere("{{Phrase54}}") + ": " + text;
 }
 
@@ -101,32 +91,19 @@ std::string Ersatz(const std::string& name) {
     if (name == "KOMM") return Lokalisiere(UrteilFuer(Bewertung));
     if (name == "BEST") return Lokalisiere(BestandenFuer(Bewertung));
     if (name == "CODE") return Code();
-    if (name == "RTCO") return ErgebnisCode::ReturnCode();
-    if (name == "ANLY") return ErgebnisCode::ReturnAnalyse();
-    if (name == "BIAY") return ErgebnisCode::PruefSummeOk() == 1 ? "SmilyLacht" : "SmilyWut";
+    if (name == "RTCO") return Geheim::ReturnCode;
+    if (name == "ANLY") return Geheim::ReturnAnalyse;
+    if (name == "BIAY") return Geheim::PruefSummeOk == 1 ? "SmilyLacht" : "SmilyWut";
     return "!PARSER-ERROR!" + name + "!";
 }
 
-// The code page's analysis and typed code come as page text from the result-code module;
-// every other value is plain text and is escaped for the page.
+// The code page's analysis is page text from the result-code module; every other value,
+// the typed code too, is plain text and is escaped for the page.
 bool istMarkup(const std::string& name) {
-    return name == "ANLY" || name == "RTCO";
+    return name == "ANLY";
 }
 
 }  // namespace
-
-std::string (*ErgebnisCode::CryptCode)(const std::string&, const std::string&, int, int, int, int,
-                                       int, int) = keinCode;
-std::string (*ErgebnisCode::ReturnCode)() = keinText;
-std::string (*ErgebnisCode::ReturnAnalyse)() = keinText;
-int (*ErgebnisCode::PruefSummeOk)() = keinePruefsumme;
-
-void ErgebnisCode::SetzeStartwerte() {
-    CryptCode = keinCode;
-    ReturnCode = keinText;
-    ReturnAnalyse = keinText;
-    PruefSummeOk = keinePruefsumme;
-}
 
 int BenutzteSekunden() {
     return std::max(1, ZehntelBenutzt() / 10);
@@ -193,13 +170,13 @@ void MerkePruefung() {
 
 void HtmlAusBewertung() {
     auto vorlage = Files::readText(DatenPfad + "Bewertung.vorl" + SprachSuffix(AktSprache));
-    if (!vorlage) std::cout << "result: no template for language " << AktSprache << std::endl;
+    if (!vorlage) diagnostic() << "result: no template for language " << AktSprache;
     std::string seite;
     for (const std::string& zeile : Files::lines(vorlage.value_or("")))
         seite += ParseBewertungsZeile(zeile) + "\r\n";
     Files::writeBytes(AppPfad + "Bewertung.html", seite);
     MerkePruefung();
-    std::cout << "result: rating " << Bewertung << std::endl;
+    diagnostic() << "result: rating " << Bewertung;
     if (Bewertung >= 31) {
         PlayAkkord(24, 28, 31, 36, 750, 0);
     } else {

@@ -9,26 +9,10 @@
 // lost. Set when "{ERGB}" is filled.
 extern int Bewertung;
 
-// The teacher's result code comes from the result-code module, which joins these hooks
-// at start-up. Until it does, the code and its companions are empty and the checksum is
-// counted as bad.
-struct ErgebnisCode {
-    // Returns the text for the page (and reports the result): the learner's first name,
-    // the book's short name, the lesson, seconds used, rating, mistakes, key, staff.
-    static std::string (*CryptCode)(const std::string& name, const std::string& buch, int lektion,
-                                    int sekunden, int bewertung, int fehler, int tonart,
-                                    int system);
-    // The typed code and its analysis as page text (escaped where they hold text).
-    static std::string (*ReturnCode)();
-    static std::string (*ReturnAnalyse)();
-    static int (*PruefSummeOk)();
-    static void SetzeStartwerte();
-};
-
 // Fills every placeholder of one template line in one pass: filling goes on after the
-// inserted text, which is escaped for the page (the code page's analysis and typed code
-// are page text already). An unknown name shows as "!PARSER-ERROR!" with its four
-// characters and "!".
+// inserted text, which is escaped for the page (the code page's analysis is page text
+// already). The teacher's code, the typed code and its analysis come from `Geheim`. An unknown name
+// shows as "!PARSER-ERROR!" with its four characters and "!".
 std::string ParseBewertungsZeile(const std::string& line);
 
 // Writes AppPfad + "Bewertung.html" from the template of the current language and
@@ -43,5 +27,5 @@ std::string BestandenFuer(int bewertung);
 // when time credits paid for the whole examination.
 int BenutzteSekunden();
 
-// The rating and the kept staff system and key go back to 0 (the code hooks stay joined).
+// The rating and the kept staff system and key go back to 0.
 void SetzeStartwerteBewertung();

@@ -1,7 +1,6 @@
 #include "exercise/Spiel.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "exercise/SpielFenster.h"
@@ -15,6 +14,7 @@
 #include "notation/DigitalFeld.h"
 #include "notation/NotenPapier.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/FrameRecorder.h"
 #include "platform/Ui.h"
 #include "sound/MIDI.h"
@@ -69,7 +69,7 @@ bool Uhrschritt(int& sekunden, bool& steht) {
         (t < -999 || S::SpielerRichtig <= 0 || S::SpielerFalsch <= 0)) {
         S::SpielMode = S::KeinSpiel;
         S::Punkte = static_cast<int>((S::SpielerZeit - jetzt) / 100);
-        std::cout << "exercise: examination over, points " << S::Punkte << std::endl;
+        diagnostic() << "exercise: examination over, points " << S::Punkte;
         if (S::PruefungBeendet) S::PruefungBeendet();
     }
     return true;

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <thread>
 #include <variant>
 
 #include "data/Daten.h"
 #include "music/ChromaTyp.h"
+#include "platform/Diagnostics.h"
 
 namespace {
 using Eintrag = std::variant<AntwortEintrag, PruefungsEintrag>;
@@ -52,9 +52,9 @@ sqlite3* oeffne(const std::string& datei, bool& gemeldet) {
     }
     if (rc == SQLITE_OK) return db;
     if (!gemeldet)
-        std::cout << "history: " << datei << " cannot be used ("
-                  << (db ? sqlite3_errmsg(db) : "no memory")
-                  << "); practice goes on without history" << std::endl;
+        diagnostic() << "history: " << datei << " cannot be used ("
+                     << (db ? sqlite3_errmsg(db) : "no memory")
+                     << "); practice goes on without history";
     gemeldet = true;
     sqlite3_close(db);
     return nullptr;
@@ -187,8 +187,7 @@ struct Schreiber {
         if (besetzt && ++versuche <= kVersuche) return false;
         versuche = 0;
         if (!gemeldet)
-            std::cout << "history: " << batch.size() << " answers not written (" << text << ")"
-                      << std::endl;
+            diagnostic() << "history: " << batch.size() << " answers not written (" << text << ")";
         gemeldet = true;
         return true;
     }
@@ -262,8 +261,7 @@ namespace {
 // it would pass for the whole history.
 bool meldeLesefehler(sqlite3* db, Statement& q, const char* tabelle) {
     if (!q.failed()) return true;
-    std::cout << "history: the " << tabelle << " cannot be read (" << sqlite3_errmsg(db) << ")"
-              << std::endl;
+    diagnostic() << "history: the " << tabelle << " cannot be read (" << sqlite3_errmsg(db) << ")";
     return false;
 }
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include <iostream>
-
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "data/ZipArchive.h"
+#include "platform/Diagnostics.h"
 
 std::array<std::shared_ptr<LanguageTable>, 9> Language;
 int AktSprache = 1;
@@ -196,10 +195,9 @@ void SprachLoader(int index, const std::string& name) {
     if (index < 0 || index >= static_cast<int>(Language.size())) return;
     if (auto text = Files::readText(Files::kUtf8Prefix + DatenPfad + name + ".ini")) {
         Language[index] = LeseSprachDatei(*text);
-        if (!Language[index])
-            std::cout << "language: '" << name << ".ini' is no language file" << std::endl;
+        if (!Language[index]) diagnostic() << "language: '" << name << ".ini' is no language file";
     } else {
-        std::cout << "language: '" << name << ".ini' is missing from the archive" << std::endl;
+        diagnostic() << "language: '" << name << ".ini' is missing from the archive";
     }
     if (auto own = Files::readText(Files::kUtf8Prefix + AppPfad + name + ".ini")) {
         if (auto table = LeseSprachDatei(*own)) Language[2] = table;
@@ -209,7 +207,7 @@ void SprachLoader(int index, const std::string& name) {
 void TranslateInfo() {
     auto source = Files::readText(Files::kUtf8Prefix + DatenPfad + "Info.html");
     if (!source) {
-        std::cout << "language: the info page is missing" << std::endl;
+        diagnostic() << "language: the info page is missing";
         return;
     }
     std::string page;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "input/InstrumentFit.h"
 #include "input/KeyboardPicture.h"
 #include "lessons/Lektion.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "sound/SoundTyp.h"
@@ -102,7 +102,7 @@ bool InLektion(int midi) {
 
 std::shared_ptr<Image> Bild(const std::string& name) {
     std::shared_ptr<Image> bild = LadeBild(name);
-    if (!bild) std::cout << "piano: the picture " << name << " is missing" << std::endl;
+    if (!bild) diagnostic() << "piano: the picture " << name << " is missing";
     return bild;
 }
 
@@ -132,8 +132,8 @@ void KlavierTyp::PassendeTastatur(int minMidi, int maxMidi) {
 
 void KlavierTyp::Create(int octaves, int lowMidi) {
     if (octaves < 3 || octaves > 6) {
-        std::cout << "piano: no keyboard of " << octaves << " octaves; building "
-                  << std::clamp(octaves, 3, 6) << std::endl;
+        diagnostic() << "piano: no keyboard of " << octaves << " octaves; building "
+                     << std::clamp(octaves, 3, 6);
         octaves = std::clamp(octaves, 3, 6);
     }
     OktavTranspose = std::max(lowMidi, 24);
@@ -208,7 +208,7 @@ void KlavierTyp::FindeErlaubte() {
     if (!FirstLeft || !FirstRight) {
         // No note of the lesson lies on this keyboard: no span, every key plays.
         FirstLeft = FirstRight = nullptr;
-        std::cout << "piano: no note of the lesson lies on the keyboard" << std::endl;
+        diagnostic() << "piano: no note of the lesson lies on the keyboard";
         return;
     }
     bool drin = false;
@@ -373,7 +373,7 @@ void KlavierTyp::Check() {
             TastaturY = static_cast<int>(std::lround(unten - H * Scale + ORIGIN_Y));
             fitIntoWindow(breite, hoehe);
             zoomPressHeld = true;
-            std::cout << "piano: scale " << Scale << std::endl;
+            diagnostic() << "piano: scale " << Scale;
         }
         return;
     }

@@ -1,7 +1,6 @@
 #include "input/TastenFeldTyp.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "input/InstrumentFit.h"
@@ -9,6 +8,7 @@
 #include "music/ChromaTyp.h"
 #include "notation/DigitalFeld.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "sound/SoundTyp.h"
 #include "state/AntwortEmpfaenger.h"
@@ -155,7 +155,7 @@ int TastenFeldTyp::MidiIn(int oktave, int i) {
 
 void TastenFeldTyp::StartUp() {
     Bild = LadeBild("Tastenfeld.png");
-    if (!Bild) std::cout << "note-name buttons: no picture \"Tastenfeld.png\"" << std::endl;
+    if (!Bild) diagnostic() << "note-name buttons: no picture \"Tastenfeld.png\"";
     placeAtHome(Ui::mainWindowWidth(), Ui::mainWindowHeight());
     for (int i = 0; i < 21; ++i) {
         Button[i] = ButtonTyp{};

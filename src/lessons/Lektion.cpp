@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <iterator>
 
 #include "music/ChromaTyp.h"
@@ -10,6 +9,7 @@
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 
 std::shared_ptr<Lektion> Lektion::AktLektion;
@@ -54,8 +54,7 @@ std::vector<int> readElements(const std::string& noten) {
         if (isBlank(element)) continue;
         int wert = LenientInt(element);
         if (wert == 0 || !ChromaTyp::isPitch(wert)) {
-            std::cout << "lessons: note '" << element << "' is no pitch; it is left out"
-                      << std::endl;
+            diagnostic() << "lessons: note '" << element << "' is no pitch; it is left out";
             continue;
         }
         werte.push_back(wert);
@@ -136,7 +135,7 @@ int drawOne(std::vector<int> kandidaten, const char* what, int wert) {
                  [](int c) { return c != 0; });
     if (!ohneNull.empty()) kandidaten = ohneNull;
     if (kandidaten.empty()) {
-        std::cout << "lessons: the lesson has no note for " << what << " " << wert << std::endl;
+        diagnostic() << "lessons: the lesson has no note for " << what << " " << wert;
         return -1;
     }
     return kandidaten[Runtime::rand(0, static_cast<int>(kandidaten.size()) - 1)];
@@ -154,16 +153,16 @@ void Lektion::NotenFeldAusString(const std::string& noten, int wahl) {
     Midi.fill(0);
     std::vector<int> werte = withStaffChoice(readElements(noten), wahl);
     if (werte.size() > static_cast<size_t>(kMaxNoten)) {
-        std::cout << "lessons: lesson '" << Name << "' has " << werte.size() << " notes; the first "
-                  << kMaxNoten << " are kept" << std::endl;
+        diagnostic() << "lessons: lesson '" << Name << "' has " << werte.size()
+                     << " notes; the first " << kMaxNoten << " are kept";
         werte.resize(kMaxNoten);
     }
     Ranges ranges = rangesOf(werte);
     for (int v : werte) {
         int t = keptInRange(Transposer::Umrechnen(v, Transpose), ranges);
         if (t == 0 || !ChromaTyp::isPitch(t)) {
-            std::cout << "lessons: note " << v << " moved by " << Transpose << " is " << t
-                      << ", no pitch; it is left out" << std::endl;
+            diagnostic() << "lessons: note " << v << " moved by " << Transpose << " is " << t
+                         << ", no pitch; it is left out";
             continue;
         }
         Chroma[Anzahl] = t;
@@ -230,7 +229,7 @@ std::string Lektion::AlleBuchstaben() const {
 }
 
 void Lektion::SendeAlle(NotenFenster* haupt) const {
-    if (!haupt) std::cout << "lessons: no main staff to show the lesson's notes" << std::endl;
+    if (!haupt) diagnostic() << "lessons: no main staff to show the lesson's notes";
     for (int i = 0; haupt && i < Anzahl; ++i) {
         NotenFenster::VorTaktpos = 2;
         TaktSumme = 2;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "music/ChromaTyp.h"
 #include "notation/NotenFenster.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "state/ExerciseState.h"
 
 std::array<int, Lektion::kPoolGroesse> Lektion::ZufallChroma{};
@@ -31,7 +31,7 @@ std::set<std::string>& reported() {
     return schon;
 }
 void reportOnce(const std::string& message) {
-    if (reported().insert(message).second) std::cout << "lessons: " << message << std::endl;
+    if (reported().insert(message).second) diagnostic() << "lessons: " << message;
 }
 
 int lessonSize() {
@@ -129,8 +129,8 @@ int nearestAllowed(const std::vector<int>& kandidaten, int andere) {
     for (int v : kandidaten)
         if (distanceFromRules(v, andere) == naechste) beste.push_back(v);
     int v = beste[Runtime::rand(0, static_cast<int>(beste.size()) - 1)];
-    std::cout << "lessons: no note passed the rules in " << L::kMaxZuege
-              << " draws; the nearest one is taken" << std::endl;
+    diagnostic() << "lessons: no note passed the rules in " << L::kMaxZuege
+                 << " draws; the nearest one is taken";
     L::Katastrophe = 0;
     accept(v);
     return v;

@@ -1,9 +1,8 @@
 #include "lessons/LektionsBuch.h"
 
-#include <iostream>
-
 #include "data/Daten.h"
 #include "i18n/Sprache.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
@@ -48,8 +47,7 @@ std::optional<LektionsBuch> LektionsBuch::AusSektion(const std::string& sektion)
     buch.Beschreibung = lies("Beschreibung");
     buch.Datei = lies("Datei");
     buch.Level = lies("Level");
-    if (buch.Datei.empty())
-        std::cout << "lessons: book " << sektion << " names no lesson file" << std::endl;
+    if (buch.Datei.empty()) diagnostic() << "lessons: book " << sektion << " names no lesson file";
     return buch;
 }
 
@@ -68,6 +66,6 @@ std::optional<LektionsBuch> LektionsBuch::Aktuelles() {
     std::string sektion = IniClass::Lesen("", "Allgemein", "Buch");
     if (sektion.empty()) return std::nullopt;
     auto buch = AusSektion(sektion);
-    if (!buch) std::cout << "lessons: the book " << sektion << " is not in Buch.ini" << std::endl;
+    if (!buch) diagnostic() << "lessons: the book " << sektion << " is not in Buch.ini";
     return buch;
 }

@@ -1,10 +1,10 @@
 #include "lessons/LektionsDatei.h"
 
 #include <functional>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "music/Transposer.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "state/ExerciseState.h"
@@ -53,8 +53,8 @@ std::string asOneLine(const std::string& text, const char* key) {
         if (c == '[') c = '(';
     }
     if (zeile != text)
-        std::cout << "lessons: line breaks and '[' in the lesson's " << key
-                  << " are saved as blanks and '('" << std::endl;
+        diagnostic() << "lessons: line breaks and '[' in the lesson's " << key
+                     << " are saved as blanks and '('";
     return zeile;
 }
 }  // namespace
@@ -69,8 +69,7 @@ std::string lessonSection(int nummer) {
 
 std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     if (wahl < 0 || wahl > 3) {
-        std::cout << "lessons: staff choice " << wahl << " is unknown; the lesson's own is used"
-                  << std::endl;
+        diagnostic() << "lessons: staff choice " << wahl << " is unknown; the lesson's own is used";
         wahl = 0;
     }
     const std::string datei = lessonFile(), sektion = lessonSection(nummer);
@@ -91,7 +90,7 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     lektion->MaxFalsch = zahl("MaxFalsch");
     lektion->Level = zahl("Level");
     if (lektion->Anzahl == 0)
-        std::cout << "lessons: " << sektion << " of " << datei << " has no notes" << std::endl;
+        diagnostic() << "lessons: " << sektion << " of " << datei << " has no notes";
     return lektion;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "data/Files.h"
@@ -10,6 +9,7 @@
 #include "lessons/Lektion.h"
 #include "notation/NotenPapier.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Events.h"
 
 std::vector<std::string> Worte::GesamtListe;
@@ -113,8 +113,8 @@ std::vector<std::string> WortListeAusText(const std::string& text) {
         if (!line.empty() && line[0] == '\'') continue;
         if (leer(line)) continue;
         if (!nurBuchstaben(line)) {
-            std::cout << "words: line " << zeile << " '" << line
-                      << "' holds a character other than A-Z and a-z; it is skipped" << std::endl;
+            diagnostic() << "words: line " << zeile << " '" << line
+                         << "' holds a character other than A-Z and a-z; it is skipped";
             continue;
         }
         liste.push_back(line);
@@ -125,14 +125,14 @@ std::vector<std::string> WortListeAusText(const std::string& text) {
 std::vector<std::string> LadeWortListe() {
     std::optional<std::string> text = Files::readText(Files::kUtf8Prefix + DatenPfad + kWortDatei);
     if (!text) {
-        std::cout << "words: the word list " << kWortDatei
-                  << " cannot be read; the word exercise has no words" << std::endl;
+        diagnostic() << "words: the word list " << kWortDatei
+                     << " cannot be read; the word exercise has no words";
         return {};
     }
     std::vector<std::string> liste = WortListeAusText(*text);
     if (liste.empty())
-        std::cout << "words: the word list " << kWortDatei
-                  << " holds no word; the word exercise has no words" << std::endl;
+        diagnostic() << "words: the word list " << kWortDatei
+                     << " holds no word; the word exercise has no words";
     return liste;
 }
 
@@ -192,8 +192,8 @@ void Worte::NurGueltige() {
     const auto& lektion = Lektion::AktLektion;
     LektionsListe = Gueltige(GesamtListe, lektion ? lektion->AlleBuchstaben() : "");
     if (LektionsListe.empty())
-        std::cout << "words: lesson '" << (lektion ? lektion->Name : "") << "' has no word to ask ("
-                  << GesamtListe.size() << " words in the list)" << std::endl;
+        diagnostic() << "words: lesson '" << (lektion ? lektion->Name : "")
+                     << "' has no word to ask (" << GesamtListe.size() << " words in the list)";
     zeigeHinweis(LektionsListe.empty());
 }
 

@@ -1,11 +1,11 @@
 #include "music/ChromaTyp.h"
 
 #include <algorithm>
-#include <iostream>
 #include <vector>
 
 #include "i18n/Sprache.h"
 #include "music/Listen.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
@@ -95,8 +95,8 @@ void ChromaTyp::StartUp() {
     for (int row = 0; row < kTableRows; ++row) {
         std::vector<std::string> fields = splitBars(readTable("NotenScroll", std::to_string(row)));
         if (fields.size() < 3)
-            std::cout << "music: NotenScroll row " << row << " has " << fields.size()
-                      << " of 3 numbers; the missing ones read as 0" << std::endl;
+            diagnostic() << "music: NotenScroll row " << row << " has " << fields.size()
+                         << " of 3 numbers; the missing ones read as 0";
         fields.resize(std::max<size_t>(fields.size(), 3));
         Chroma[row] =
             NewOne(LenientInt(fields[0]), LenientInt(fields[1]), LenientInt(fields[2]), "");
@@ -110,8 +110,8 @@ void ChromaTyp::SwitchNotenNamen() {
     // A short list (a hand-edited one, or a set that does not exist) keeps the names it
     // has, in order; the rest come from the first shipped set so that no button is blank.
     if (names.size() < kSpellings) {
-        std::cout << "music: note-name set " << set << " has " << names.size() << " of "
-                  << kSpellings << " names; the rest come from set 0" << std::endl;
+        diagnostic() << "music: note-name set " << set << " has " << names.size() << " of "
+                     << kSpellings << " names; the rest come from set 0";
         std::vector<std::string> fallback = chosenNames(0);
         for (size_t i = names.size(); i < kSpellings; ++i)
             names.push_back(i < fallback.size() ? fallback[i] : "");

@@ -1,10 +1,10 @@
 #include "music/Tonart.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "music/Listen.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 
 using ListenIni::readTable;
@@ -38,8 +38,8 @@ namespace {
 void loadFlags(const std::string& section, int key, std::array<int, 12>& flags) {
     std::vector<std::string> fields = splitBars(readTable(section, std::to_string(key)));
     if (fields.size() < flags.size())
-        std::cout << "music: " << section << " row " << key << " has " << fields.size()
-                  << " of 12 flags; the rest read as 0" << std::endl;
+        diagnostic() << "music: " << section << " row " << key << " has " << fields.size()
+                     << " of 12 flags; the rest read as 0";
     flags.fill(0);
     for (size_t i = 0; i < flags.size() && i < fields.size(); ++i) flags[i] = LenientInt(fields[i]);
 }

@@ -1,12 +1,12 @@
 #include "music/Transposer.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "music/ChromaTyp.h"
 #include "music/Listen.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 
 using ListenIni::readTable;
@@ -41,14 +41,13 @@ void Transposer::LoadDefinitions() {
         if (row.empty()) {
             // Amount 6 has no row (it is no key); its table stays at zeros and is never used.
             if (amount != 6)
-                std::cout << "music: transposition row Einfach" << amount << " is missing"
-                          << std::endl;
+                diagnostic() << "music: transposition row Einfach" << amount << " is missing";
             continue;
         }
         std::vector<std::string> fields = splitBars(row);
         if (fields.size() < kSpellings)
-            std::cout << "music: transposition row Einfach" << amount << " has " << fields.size()
-                      << " of " << kSpellings << " values" << std::endl;
+            diagnostic() << "music: transposition row Einfach" << amount << " has " << fields.size()
+                         << " of " << kSpellings << " values";
         size_t count = std::min<size_t>(fields.size(), kSpellings);
         for (size_t i = 0; i < count; ++i) {
             // The rows hold chroma values; only their spelling index counts. A negative
@@ -65,7 +64,7 @@ int Transposer::Umrechnen(int chroma, int amount) {
     // lesson may hold a value that is no pitch: such notes stay as they are.
     bool hasTable = amount >= 1 && amount <= 11 && Tonart[amount] && !Tonart[amount]->isEmpty();
     if (!hasTable || !ChromaTyp::isPitch(chroma)) {
-        std::cout << "music: chroma " << chroma << " is not moved by " << amount << std::endl;
+        diagnostic() << "music: chroma " << chroma << " is not moved by " << amount;
         return chroma;
     }
     bool bass = chroma > 100;
@@ -82,8 +81,8 @@ int Transposer::Umrechnen(int chroma, int amount) {
     // would read as a rest or, for the treble, as a low bass note: it takes the same
     // spelling an octave lower instead.
     if (r > 90) {
-        std::cout << "music: chroma " << chroma << " moved by " << amount
-                  << " leaves the clef; it goes an octave lower" << std::endl;
+        diagnostic() << "music: chroma " << chroma << " moved by " << amount
+                     << " leaves the clef; it goes an octave lower";
         r -= kSpellings;
     }
     return bass ? r + 100 : r;

@@ -1,10 +1,9 @@
 #include "notation/Note.h"
 
-#include <iostream>
-
 #include "data/Daten.h"
 #include "music/ChromaTyp.h"
 #include "notation/NotenFenster.h"
+#include "platform/Diagnostics.h"
 #include "state/ExerciseState.h"
 
 std::shared_ptr<Image> Note::NotenBild;
@@ -62,8 +61,7 @@ int Note::CreateMe(int chroma, int lang, float x, const std::array<int, 9>& /*vo
     makeRoomAfterFlag();
     Vornote = weak_from_this().lock();
     if (!Vornote)
-        std::cout << "note: a note placed outside a shared pointer cannot be beamed to"
-                  << std::endl;
+        diagnostic() << "note: a note placed outside a shared pointer cannot be beamed to";
     return VorZeichen;
 }
 

@@ -1,10 +1,10 @@
 #include "notation/NotenFenster.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "music/Tonart.h"
+#include "platform/Diagnostics.h"
 #include "state/ExerciseState.h"
 
 std::shared_ptr<Image> NotenFenster::NotenBild;
@@ -144,7 +144,7 @@ int NotenFenster::FrageVersetzung(int y, int system) const {
 
 void NotenFenster::AddChromaNote(int chroma, int lang, int weiter, int eng) {
     if (chroma < 0) {
-        std::cout << "staff: no note for chroma value " << chroma << std::endl;
+        diagnostic() << "staff: no note for chroma value " << chroma;
         return;
     }
     if (VorTaktpos == 0) {  // a new bar

@@ -6,11 +6,11 @@
 // Positions are canvas pixels relative to the origin; the scale stretches sizes (of
 // rectangles, ovals, images, text and the extent of a line), not positions.
 
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 
@@ -56,7 +56,7 @@ class Canvas {
     void save() { saved_.push_back(state_); }
     void restore() {
         if (saved_.empty()) {
-            std::cout << "canvas: restore without a saved drawing state, ignored" << std::endl;
+            diagnostic() << "canvas: restore without a saved drawing state, ignored";
             return;
         }
         state_ = saved_.back();

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
+
+#include "platform/Diagnostics.h"
 
 std::shared_ptr<Image> Image::fromPng(const std::string& bytes, const std::string& name,
                                       int cellWidth, int cellHeight, int cells) {
@@ -12,13 +13,13 @@ std::shared_ptr<Image> Image::fromPng(const std::string& bytes, const std::strin
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (bytes.empty() || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        std::cout << "image: cannot decode '" << name << "'" << std::endl;
+        diagnostic() << "image: cannot decode '" << name << "'";
         return nullptr;
     }
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        std::cout << "image: broken PNG data in '" << name << "': " << png.message << std::endl;
+        diagnostic() << "image: broken PNG data in '" << name << "': " << png.message;
         png_image_free(&png);
         return nullptr;
     }
@@ -35,8 +36,7 @@ void Image::cutIntoCells(int cellWidth, int cellHeight, int cells) {
     int fit = (width_ / cellWidth) * (height_ / cellHeight);
     cellCount_ = std::max(1, std::min(cells, fit));
     if (fit < cells)
-        std::cout << "image: '" << name_ << "' holds " << fit << " of " << cells << " cells"
-                  << std::endl;
+        diagnostic() << "image: '" << name_ << "' holds " << fit << " of " << cells << " cells";
 }
 
 std::shared_ptr<Image> Image::fromPixels(int width, int height, std::vector<uint8_t> rgba,

@@ -3,7 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <iostream>
+#include "platform/Diagnostics.h"
 
 std::shared_ptr<ImageFont> ImageFont::fromBytes(std::string bytes, const std::string& name,
                                                 int pixelSize, bool smoothed) {
@@ -14,7 +14,7 @@ std::shared_ptr<ImageFont> ImageFont::fromBytes(std::string bytes, const std::st
     font->smoothed_ = smoothed;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
-        std::cout << "font: FreeType does not start" << std::endl;
+        diagnostic() << "font: FreeType does not start";
         return nullptr;
     }
     font->library_ = library;
@@ -22,7 +22,7 @@ std::shared_ptr<ImageFont> ImageFont::fromBytes(std::string bytes, const std::st
     if (font->bytes_.empty() ||
         FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font->bytes_.data()),
                            static_cast<FT_Long>(font->bytes_.size()), 0, &face) != 0) {
-        std::cout << "font: '" << name << "' is not a font" << std::endl;
+        diagnostic() << "font: '" << name << "' is not a font";
         return nullptr;
     }
     font->face_ = face;

@@ -1,14 +1,14 @@
 #include "platform/Net.h"
 
-#include <iostream>
+#include "platform/Diagnostics.h"
 
 namespace {
 class NoNetwork : public NetClient {
   public:
     std::unique_ptr<NetConnection> connect(const std::string& host, int port,
                                            std::chrono::milliseconds) override {
-        std::cout << "net: no network client installed, " << host << ":" << port << " not reached"
-                  << std::endl;
+        diagnostic() << "net: no network client installed, " << host << ":" << port
+                     << " not reached";
         return nullptr;
     }
 };

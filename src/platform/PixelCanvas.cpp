@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iostream>
+
+#include "platform/Diagnostics.h"
 
 namespace {
 int rounded(float value) {
@@ -248,12 +249,12 @@ std::string PixelCanvas::png() const {
     picture.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&picture, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        std::cout << "image: cannot encode a PNG: " << picture.message << std::endl;
+        diagnostic() << "image: cannot encode a PNG: " << picture.message;
         return "";
     }
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&picture, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
-        std::cout << "image: cannot encode a PNG: " << picture.message << std::endl;
+        diagnostic() << "image: cannot encode a PNG: " << picture.message;
         return "";
     }
     bytes.resize(size);

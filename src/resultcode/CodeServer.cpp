@@ -1,9 +1,9 @@
 #include "resultcode/CodeServer.h"
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 
+#include "platform/Diagnostics.h"
 #include "platform/Net.h"
 #include "settings/IniClass.h"
 
@@ -70,21 +70,20 @@ Head readHead(NetConnection& connection, const std::string& server) {
             return head;
         }
         if (bytes.size() >= 5 && bytes.compare(0, 5, "HTTP/") != 0) {
-            std::cout << "code server: " << server << " did not answer in HTTP, reply cut"
-                      << std::endl;
+            diagnostic() << "code server: " << server << " did not answer in HTTP, reply cut";
             return head;
         }
         if (bytes.size() > kMaxHeaderBytes) {
-            std::cout << "code server: the reply's header from " << server << " is too long, cut"
-                      << std::endl;
+            diagnostic() << "code server: the reply's header from " << server
+                         << " is too long, cut";
             return head;
         }
         NetConnection::Read read = connection.read(bytes, kMaxHeaderBytes);
         if (read == NetConnection::Read::Data) continue;
         if (read == NetConnection::Read::TimedOut)
-            std::cout << "code server: no reply from " << server << " in time" << std::endl;
+            diagnostic() << "code server: no reply from " << server << " in time";
         else
-            std::cout << "code server: " << server << " ended the reply in its header" << std::endl;
+            diagnostic() << "code server: " << server << " ended the reply in its header";
         head.status = replyStatus(bytes);
         return head;
     }
@@ -143,7 +142,7 @@ HostAndPort hostAndPort(const std::string& server) {
     if (allDigits(port) && std::stoi(port) > 0 && std::stoi(port) < 65536)
         address.port = std::stoi(port);
     else if (!port.empty())
-        std::cout << "code server: \"" << port << "\" is no port, port 80 is used" << std::endl;
+        diagnostic() << "code server: \"" << port << "\" is no port, port 80 is used";
     return address;
 }
 
@@ -208,8 +207,7 @@ int SendeProtokoll(const std::string& server, const std::string& pfad, const std
     Head head = readHead(*connection, server);
     if (head.status >= 200 && head.status < 300) return 1;
     if (head.status != 0)
-        std::cout << "code server: " << server << " refused the report (" << head.status << ")"
-                  << std::endl;
+        diagnostic() << "code server: " << server << " refused the report (" << head.status << ")";
     return 0;
 }
 
@@ -221,8 +219,7 @@ int HoleTextZeilen(const std::string& server, const std::string& pfad,
     Head head = readHead(*connection, server);
     if (!head.complete || head.status != 200) {
         if (head.status != 0)
-            std::cout << "code server: " << server << pfad << " answered " << head.status
-                      << std::endl;
+            diagnostic() << "code server: " << server << pfad << " answered " << head.status;
         return head.complete ? head.status : 0;
     }
     // The newest lines are the last ones: a list too long is read to its end (within the
@@ -247,17 +244,17 @@ int HoleTextZeilen(const std::string& server, const std::string& pfad,
         }
         whole = read == NetConnection::Read::End && !sized;
         if (!whole)
-            std::cout << "code server: the list from " << server
-                      << " broke off, its whole lines are kept" << std::endl;
+            diagnostic() << "code server: the list from " << server
+                         << " broke off, its whole lines are kept";
         break;
     }
     if (cut)
-        std::cout << "code server: the list from " << server << " is larger than " << kMaxListBytes
-                  << " bytes, its newest part is kept" << std::endl;
+        diagnostic() << "code server: the list from " << server << " is larger than "
+                     << kMaxListBytes << " bytes, its newest part is kept";
     size_t dropped = 0;
     zeilen = newestLines(body, whole, &dropped);
     if (dropped > 0)
-        std::cout << "code server: the list from " << server << " has more than " << kMaxListLines
-                  << " lines, the newest " << kMaxListLines << " are kept" << std::endl;
+        diagnostic() << "code server: the list from " << server << " has more than "
+                     << kMaxListLines << " lines, the newest " << kMaxListLines << " are kept";
     return 200;
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
@@ -363,7 +363,7 @@ std::string Geheim::defaultBookLetter() {
         if (isDefaultLessonFile(IniClass::Lesen(DatenPfad + "Buch.ini", sektion, "Datei")))
             return IniClass::Lesen(DatenPfad + "Buch.ini", sektion, "Kurz");
     }
-    std::cout << "resultcode: no book holds the default lesson file" << std::endl;
+    diagnostic() << "resultcode: no book holds the default lesson file";
     return "";
 }
 
@@ -402,21 +402,19 @@ void Geheim::LadeCodeServerListe(const std::string& server) {
     const int status = HoleTextZeilen(server, CodeListePfad, CodeListenSchluessel(), zeilen);
     if (status == 401) {
         // The teacher can mend this: the server keeps its list for the dashboard's key.
-        std::cout << "resultcode: " << server << " wants the dashboard key for the list"
-                  << std::endl;
+        diagnostic() << "resultcode: " << server << " wants the dashboard key for the list";
         ReturnAnalyse = HtmlEscape(Lokalisiere(kListKeyNeeded));
         return;
     }
     if (status != 200) {
-        std::cout << "resultcode: no list from " << server << ", the list stays as it was"
-                  << std::endl;
+        diagnostic() << "resultcode: no list from " << server << ", the list stays as it was";
         return;
     }
     std::vector<std::string> liste;
     for (auto zeile = zeilen.rbegin(); zeile != zeilen.rend(); ++zeile)
         if (zeile->compare(0, 5, "CODE|") == 0) liste.push_back(*zeile);
     CodeListe = std::move(liste);
-    std::cout << "resultcode: " << CodeListe.size() << " result lines from " << server << std::endl;
+    diagnostic() << "resultcode: " << CodeListe.size() << " result lines from " << server;
     if (!CodeListe.empty()) AnalyseAutoCode(CodeListe[0]);
 }
 

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <iostream>
 #include <thread>
 
 #include "data/Files.h"
+#include "platform/Diagnostics.h"
 
 namespace {
 // As long as the program waits for anything: a lock held longer belongs to a copy that
@@ -29,16 +29,16 @@ FileLock::FileLock(const std::string& datei) {
     const std::string path = lockPath(datei);
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-        std::cout << "settings: cannot open the lock '" << path << "' (" << std::strerror(errno)
-                  << "); saving without it" << std::endl;
+        diagnostic() << "settings: cannot open the lock '" << path << "' (" << std::strerror(errno)
+                     << "); saving without it";
         return;
     }
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) ||
             std::chrono::steady_clock::now() >= giveUp) {
-            std::cout << "settings: the lock '" << path << "' stayed taken ("
-                      << std::strerror(errno) << "); saving without it" << std::endl;
+            diagnostic() << "settings: the lock '" << path << "' stayed taken ("
+                         << std::strerror(errno) << "); saving without it";
             ::close(fd_);
             fd_ = -1;
             return;

@@ -1,9 +1,8 @@
 #include "settings/IniClass.h"
 
-#include <iostream>
-
 #include "data/Files.h"
 #include "data/TextEncoding.h"
+#include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/FileLock.h"
 
@@ -41,15 +40,14 @@ std::string asOneLine(const std::string& wert) {
     std::string zeile = wert;
     for (char& c : zeile)
         if (c == '\r' || c == '\n') c = ' ';
-    if (zeile != wert)
-        std::cout << "settings: line breaks in a value are saved as blanks" << std::endl;
+    if (zeile != wert) diagnostic() << "settings: line breaks in a value are saved as blanks";
     return zeile;
 }
 
 // Text inside the program is UTF-8; a value that is not is taken as single-byte text.
 std::string asUtf8(const std::string& wert) {
     if (isValidUtf8(wert)) return wert;
-    std::cout << "settings: a value that is not UTF-8 is saved as single-byte text" << std::endl;
+    diagnostic() << "settings: a value that is not UTF-8 is saved as single-byte text";
     return decodeUtf8Text(wert);
 }
 
@@ -68,8 +66,8 @@ bool storable(const std::string& sektion, const std::string& key) {
     bool keyOk = !key.empty() && key.find_first_of("=\r\n") == npos && key.front() != '[' &&
                  isValidUtf8(key);
     if (!sectionOk || !keyOk)
-        std::cout << "settings: section '" << sektion << "' key '" << key
-                  << "' cannot be stored in an INI text; not written" << std::endl;
+        diagnostic() << "settings: section '" << sektion << "' key '" << key
+                     << "' cannot be stored in an INI text; not written";
     return sectionOk && keyOk;
 }
 
@@ -93,8 +91,8 @@ IniClass* IniClass::Lade(const std::string& datei) {
         entry->Text = decodeStoredText(*bytes);
     } else if (Files::isPresentOnDisk(datei)) {
         entry->unreadableOnDisk = true;
-        std::cout << "settings: '" << datei << "' exists but cannot be read; it is not saved "
-                  << "over and its settings live in memory only" << std::endl;
+        diagnostic() << "settings: '" << datei << "' exists but cannot be read; it is not saved "
+                     << "over and its settings live in memory only";
     }
     Liste.push_back(std::move(entry));
     return Liste.back().get();
@@ -166,8 +164,7 @@ bool IniClass::Speichern(const std::function<void(IniClass&)>& aenderung) {
         if (aenderung) aenderung(*this);
         offen.clear();
         if (!unreadableOnDisk)
-            std::cout << "settings: '" << Name << "' lies in the data archive and is not saved"
-                      << std::endl;
+            diagnostic() << "settings: '" << Name << "' lies in the data archive and is not saved";
         return false;
     }
     FileLock lock(Name);
@@ -180,14 +177,12 @@ bool IniClass::Speichern(const std::function<void(IniClass&)>& aenderung) {
         Text = std::move(disk);
     } else if (Files::isPresentOnDisk(Name)) {
         if (aenderung) aenderung(*this);
-        std::cout << "settings: '" << Name << "' cannot be read now; the change stays in memory"
-                  << std::endl;
+        diagnostic() << "settings: '" << Name << "' cannot be read now; the change stays in memory";
         return false;
     }
     if (aenderung) aenderung(*this);
     if (!Files::writeBytes(Name, encodeStoredText(Text))) {
-        std::cout << "settings: saving '" << Name << "' failed; the change stays in memory"
-                  << std::endl;
+        diagnostic() << "settings: saving '" << Name << "' failed; the change stays in memory";
         return false;
     }
     offen.clear();

@@ -1,8 +1,8 @@
 #include "sound/MIDI.h"
 
 #include <exception>
-#include <iostream>
 
+#include "platform/Diagnostics.h"
 #include "settings/IniClass.h"
 
 std::shared_ptr<MidiOutput> MIDI::MidiOut;
@@ -30,9 +30,9 @@ R Sicher(const char* was, R sonst, F&& aufruf) {
     try {
         return aufruf();
     } catch (const std::exception& e) {
-        std::cout << "midi: " << was << " failed: " << e.what() << std::endl;
+        diagnostic() << "midi: " << was << " failed: " << e.what();
     } catch (...) {
-        std::cout << "midi: " << was << " failed" << std::endl;
+        diagnostic() << "midi: " << was << " failed";
     }
     return sonst;
 }
@@ -56,8 +56,8 @@ void StarteSeite(std::shared_ptr<Client>& client, int& state, Gesagt& gesagt, co
         if (!client) client = make();
         if (!client) {
             if (!gesagt.keinClient)
-                std::cout << "midi: no MIDI " << seite << " client; the program runs without MIDI "
-                          << seite << std::endl;
+                diagnostic() << "midi: no MIDI " << seite
+                             << " client; the program runs without MIDI " << seite;
             gesagt.keinClient = true;
             return;
         }
@@ -68,7 +68,7 @@ void StarteSeite(std::shared_ptr<Client>& client, int& state, Gesagt& gesagt, co
             state = 2;
             gesagt.keinePorts = false;
         } else if (!gesagt.keinePorts) {
-            std::cout << "midi: the MIDI " << seite << " has no ports" << std::endl;
+            diagnostic() << "midi: the MIDI " << seite << " has no ports";
             gesagt.keinePorts = true;
         }
     }
@@ -126,14 +126,14 @@ int OeffneSeite(Client& client, int& state, bool& nochmal, const std::string& na
     if (count > 0 &&
         Sicher("opening a port", false, [&] { return client.openPort(0, portName); })) {
         state = 3;
-        std::cout << "midi: no " << seite << " port is named \"" << name << "\"; port 0 \""
-                  << Name(client, 0) << "\" is open" << std::endl;
+        diagnostic() << "midi: no " << seite << " port is named \"" << name << "\"; port 0 \""
+                     << Name(client, 0) << "\" is open";
         return 0;
     }
     // The ports vanished between counting and opening: count again at the next use.
     state = 1;
     nochmal = true;
-    std::cout << "midi: the " << seite << " ports are gone; no port is open" << std::endl;
+    diagnostic() << "midi: the " << seite << " ports are gone; no port is open";
     return -1;
 }
 
@@ -141,8 +141,7 @@ int OeffneSeite(Client& client, int& state, bool& nochmal, const std::string& na
 int KanalNibble(int Kanal) {
     if (Kanal < 1 || Kanal > 16) {
         if (MIDI::FalscherKanal != Kanal)
-            std::cout << "midi: channel " << Kanal << " is not 1 to 16; sending on channel 1"
-                      << std::endl;
+            diagnostic() << "midi: channel " << Kanal << " is not 1 to 16; sending on channel 1";
         MIDI::FalscherKanal = Kanal;
         return 0;
     }
@@ -207,15 +206,14 @@ void MIDI::Send(int byte0, int byte1, int byte2) {
         });
         return;
     }
-    if (!VerwerfenGesagt)
-        std::cout << "midi: no output port is open; messages are dropped" << std::endl;
+    if (!VerwerfenGesagt) diagnostic() << "midi: no output port is open; messages are dropped";
     VerwerfenGesagt = true;
 }
 
 void MIDI::SendNote(int Kanal, int Note, int Volume) {
     if (!IstDatenbyte(Note) || !IstDatenbyte(Volume)) {
-        std::cout << "midi: note " << Note << " with velocity " << Volume
-                  << " is no Note On; not sent" << std::endl;
+        diagnostic() << "midi: note " << Note << " with velocity " << Volume
+                     << " is no Note On; not sent";
         return;
     }
     Send(0x90 + KanalNibble(Kanal), Note, Volume);
@@ -223,7 +221,7 @@ void MIDI::SendNote(int Kanal, int Note, int Volume) {
 
 void MIDI::SendProgrammChange(int Kanal, int Programm) {
     if (!IstDatenbyte(Programm)) {
-        std::cout << "midi: program " << Programm << " is not 0 to 127; not sent" << std::endl;
+        diagnostic() << "midi: program " << Programm << " is not 0 to 127; not sent";
         return;
     }
     Send(0xC0 + KanalNibble(Kanal), Programm, 0);

@@ -1,6 +1,6 @@
 #include "sound/SampleBank.h"
 
-#include <iostream>
+#include "platform/Diagnostics.h"
 
 void SampleBank::set(int slot, std::string name, std::string bytes) {
     if (slot < 0 || slot >= kSlots) return;
@@ -13,10 +13,9 @@ void SampleBank::decode(Slot& slot) {
         if (!slot.bytes.empty()) {
             std::string error;
             slot.sample = AudioSample::fromOggVorbis(slot.bytes, &error);
-            if (!slot.sample)  // one write, so that lines of two threads do not mix
-                std::cout << ("sound: sample '" + slot.name + "' cannot be decoded (" + error +
-                              "); its slot stays empty\n")
-                          << std::flush;
+            if (!slot.sample)
+                diagnostic() << "sound: sample '" << slot.name << "' cannot be decoded (" << error
+                             << "); its slot stays empty";
             std::string().swap(slot.bytes);  // the decoded frames replace the file
         }
         std::lock_guard lock(countMutex_);

@@ -1,12 +1,12 @@
 #include "sound/SoundTyp.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
 
@@ -120,8 +120,7 @@ void SoundTyp::ReloadAudioSounds(const std::string& prefix, int firstMidi) {
         std::string name = prefix + std::to_string(firstMidi + k) + ".ogg";
         std::optional<std::string> bytes = Files::readBytes(DatenPfad + name);
         if (!bytes) {
-            std::cout << "sound: sample '" << name << "' is missing; its slot stays empty"
-                      << std::endl;
+            diagnostic() << "sound: sample '" << name << "' is missing; its slot stays empty";
             continue;
         }
         bank->set(k, name, std::move(*bytes));

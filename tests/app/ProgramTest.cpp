@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "state/Maus.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -24,9 +25,7 @@ class Program : public FreshProgramTest {
         gui.desktop = {0, 0, 1920, 1080};
     }
     void startUp() {
-        ::testing::internal::CaptureStdout();
-        Programm::StartUp(gui);
-        ::testing::internal::GetCapturedStdout();
+        diagnosticsOf([&] { Programm::StartUp(gui); });
     }
     void post(EventId id, int data = 0, int x = 0, int y = 0, Gadget* source = nullptr) {
         Programm::HandleEvent({id, source, data, x, y});
@@ -236,9 +235,7 @@ TEST_P(Shutdown, FreesTheCanvasAndEndsTheLoop) {
     gui.postEvent(
         {GetParam().id, GetParam().fromMainWindow ? MDI::Window : nullptr, GetParam().data});
     gui.postEvent({EventId::TimerTick});
-    ::testing::internal::CaptureStdout();
-    Programm::EventLoop();
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { Programm::EventLoop(); });
     EXPECT_TRUE(Programm::Beendet) << GetParam().what;
     EXPECT_EQ(MDI::Canvas, nullptr);
     EXPECT_EQ(gui.queue.size(), 1u) << "the loop stops at once";

@@ -46,18 +46,6 @@ struct ModuleCase {
     std::function<bool()> atStart;
 };
 
-// The result code's hook as it stands before the result page joins it.
-std::string (*unjoinedAnalysis())() {
-    static std::string (*unjoined)() = [] {
-        auto joined = ErgebnisCode::ReturnAnalyse;
-        ErgebnisCode::SetzeStartwerte();
-        auto start = ErgebnisCode::ReturnAnalyse;
-        ErgebnisCode::ReturnAnalyse = joined;
-        return start;
-    }();
-    return unjoined;
-}
-
 std::vector<ModuleCase> modules() {
     using S = Spiel;
     return {
@@ -118,8 +106,6 @@ std::vector<ModuleCase> modules() {
         {"the main window's hooks for the dialogs", [] {},
          [] { return Hauptfenster::GewaehlteMethode != MDI::SpielModeCheck; }},
         {"the rating", [] { Bewertung = 75; }, [] { return Bewertung == 0; }},
-        {"the result code's hooks", [] {},
-         [] { return ErgebnisCode::ReturnAnalyse == unjoinedAnalysis(); }},
         {"the result codes", [] { Geheim::PruefSummeOk = 1, Geheim::CodeZeile = 4; },
          [] { return Geheim::PruefSummeOk == 0 && Geheim::CodeZeile == 0; }},
         {"the history", [] { Verlauf::Datei = "somewhere.db"; },

@@ -18,6 +18,7 @@
 #include "notation/NotenFenster.h"
 #include "platform/Image.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 #include "support/ZipWriter.h"
 
@@ -134,9 +135,9 @@ TEST_F(BrowserLogicTest, MyLessonsListsNoLessonWithOnlySomeOfItsKeys) {
             "[Lesen 3]\nName=Without its end\n" +
             whole.substr(0, whole.find("-=")));
     IniClass::Schreiben("", "Allgemein", "Buch", "DE 100");
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     const std::vector<int> mine = numbers(B::LektionsListe(0));
-    const std::string said = ::testing::internal::GetCapturedStdout();
+    const std::string said = capture.take();
     EXPECT_EQ(mine, std::vector<int>{1});
     EXPECT_NE(said.find("Lesen 2 lacks keys"), std::string::npos) << said;
     IniClass::Schreiben("", "Allgemein", "Buch", "DE 1");

@@ -13,6 +13,7 @@
 #include "music/Transposer.h"
 #include "notation/NotenFenster.h"
 #include "platform/Ui.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -245,9 +246,10 @@ TEST_F(BrowserTest, AnUnusableSavedBookKeepsTheLessonsAndOpensOnTheBooks) {
          {Row{"DE 9", "a book Buch.ini lacks"}, Row{"Nonsense", "no book section"}}) {
         IniClass::Schreiben("", "Allgemein", "Buch", row.buch);
         const std::string before = readFile(lessonFile());
-        ::testing::internal::CaptureStdout();
-        Programm::StartUp(gui);  // a restart
-        ::testing::internal::GetCapturedStdout();
+        {
+            DiagnosticsCapture quiet;
+            Programm::StartUp(gui);  // a restart
+        }
         EXPECT_EQ(readFile(lessonFile()), before) << row.what;
         open(MDI::MENU_OPEN);
         EXPECT_EQ(B::ShowMode, B::SHOW_BUECHER) << row.what;
@@ -264,9 +266,7 @@ TEST_F(BrowserTest, TheBookSurvivesARestartTheLessonNumberDoesNot) {
     click(B::BUT_OK);
     ASSERT_EQ(Lektion::AktLektionNr, 3);
 
-    ::testing::internal::CaptureStdout();
-    Programm::StartUp(gui);
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { Programm::StartUp(gui); });
     EXPECT_EQ(readFile(lessonFile()), *Files::readBytes(DatenPfad + "BassLektionen.ini.de"))
         << "the start-up copy is replaced by the saved book's lessons";
     EXPECT_EQ(Lektion::AktLektionNr, 1);

@@ -12,6 +12,7 @@
 #include "i18n/Sprache.h"
 #include "platform/Ui.h"
 #include "resultcode/Geheim.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 using I = InputFenster;
@@ -241,9 +242,7 @@ TEST_F(NameEntry, ANewLearnerIsMeasuredOnceAndRecognisedAtTheNextStart) {
     EXPECT_TRUE(gui.record(MDI::Window)->enabled);
     EXPECT_EQ(IniClass::Value("", "Greta", "MausZeit"), 400);
 
-    ::testing::internal::CaptureStdout();
-    Programm::StartUp(nextStart);
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { Programm::StartUp(nextStart); });
     tick();
     ASSERT_TRUE(nextStart.isShown(I::Window));
     EXPECT_EQ(nextStart.text(I::TextFeld), "Greta");

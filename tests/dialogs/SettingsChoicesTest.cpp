@@ -16,6 +16,7 @@
 #include "platform/SystemLanguage.h"
 #include "sound/MIDI.h"
 #include "sound/SoundTyp.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -299,10 +300,10 @@ TEST_F(Choices, TheTestScaleWithMidiOutAndNoPortSendsNothing) {
     auto output = std::make_shared<FakeMidiOutput>();  // a MIDI system without ports
     MIDI::SetzeAusgang(output);
     chooseOutput(1);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     playTest();
     ticksFor(2200);
-    const std::string said = ::testing::internal::GetCapturedStdout();
+    const std::string said = capture.take();
     EXPECT_TRUE(output->sent.empty());
     EXPECT_TRUE(output->p.opened.empty());
     EXPECT_TRUE(SoundTyp::SoundListe.empty()) << "the scale was played, only without a port";
@@ -386,10 +387,11 @@ TEST_P(TeacherFields, AcceptOnlyWhatTheyCanHold) {
     EXPECT_EQ(isServerAddress(c.text), c.server) << "server: " << c.text;
     IniClass::Schreiben("", "Allgemein", "Lehrer", "before");
     IniClass::Schreiben("", "Allgemein", "CodeServer", "before");
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(chooseTeacher(c.text), c.teacher);
-    EXPECT_EQ(chooseServer(c.text), c.server);
-    ::testing::internal::GetCapturedStdout();
+    {
+        DiagnosticsCapture quiet;
+        EXPECT_EQ(chooseTeacher(c.text), c.teacher);
+        EXPECT_EQ(chooseServer(c.text), c.server);
+    }
     EXPECT_EQ(general("Lehrer"), c.teacher ? c.text : "before");
     EXPECT_EQ(general("CodeServer"), c.server ? c.text : "before");
 }
@@ -426,9 +428,7 @@ TEST_P(FirstStart, KeepsAChosenLanguageAndOtherwiseSpeaksTheSystems) {
     if (c.stored) IniClass::Schreiben("", "Allgemein", "Sprache", c.stored);
     IniClass::SetzeStartwerte();
     HeadlessGui gui;
-    ::testing::internal::CaptureStdout();
-    Programm::StartUp(gui);
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { Programm::StartUp(gui); });
     IniClass::UpdateIniFile("");
     EXPECT_EQ(IniClass::Lesen("", "Allgemein", "Sprache"), std::to_string(c.language)) << c.what;
     EXPECT_EQ(AktSprache, c.language) << c.what;
@@ -467,9 +467,7 @@ TEST_P(FirstStartNames, MatchTheLanguageUntilTheLearnerChooses) {
     SystemLanguage::override(c.system);
     if (c.stored) IniClass::Schreiben("", "Allgemein", "NotenNamen", c.stored);
     HeadlessGui gui;
-    ::testing::internal::CaptureStdout();
-    Programm::StartUp(gui);
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { Programm::StartUp(gui); });
     EXPECT_EQ(IniClass::Lesen("", "Allgemein", "NotenNamen"), c.after) << c.what;
     EXPECT_EQ(ChromaTyp::Chroma[19]._Name, c.b) << c.what;
 }
@@ -497,9 +495,9 @@ TEST_F(Choices, AListKeyHoldsOnlyWhatABearerTokenCanHold) {
                           {"[section]", false}};
     for (const Case& c : cases) {
         IniClass::Schreiben("", "Allgemein", "CodeListenSchluessel", "before");
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         EXPECT_EQ(chooseListKey(c.text), c.kept) << c.text;
-        const std::string said = ::testing::internal::GetCapturedStdout();
+        const std::string said = capture.take();
         EXPECT_EQ(general("CodeListenSchluessel"), c.kept ? c.text : "before") << c.text;
         if (!c.text.empty())
             EXPECT_EQ(said.find(c.text), std::string::npos) << "the key is not said";

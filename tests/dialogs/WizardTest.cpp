@@ -14,6 +14,7 @@
 #include "notation/TextTyp.h"
 #include "platform/Ui.h"
 #include "sound/MIDI.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -138,9 +139,7 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     cont();
     ASSERT_EQ(A::AssiStep, S::Save);
     EXPECT_FALSE(gui.isShown(A::NameBox));
-    ::testing::internal::CaptureStdout();
-    cont();
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { cont(); });
     ASSERT_EQ(A::AssiStep, S::Done);
     EXPECT_EQ(gui.value(A::Progress), 41);
     cont();
@@ -152,9 +151,10 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     EXPECT_EQ(IniClass::Lesen(lessonFile(), lessonSection(nummer), "Name"),
               "Es-Dur mit beiden Händen");
 
-    ::testing::internal::CaptureStdout();
-    Programm::StartUp(gui);  // a restart replaces the working copy
-    ::testing::internal::GetCapturedStdout();
+    {
+        DiagnosticsCapture quiet;
+        Programm::StartUp(gui);  // a restart replaces the working copy
+    }
     EXPECT_NE(IniClass::Lesen(lessonFile(), lessonSection(nummer), "Name"),
               "Es-Dur mit beiden Händen");
 
@@ -187,9 +187,10 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     EXPECT_EQ(Spiel::SpielMode, Spiel::LaufendeNoten) << "a two-handed lesson scrolls";
     EXPECT_NE(waitForNote(), nullptr) << "the exercise runs the lesson";
 
-    ::testing::internal::CaptureStdout();
-    Programm::StartUp(gui);  // the own book stays the current one across a restart
-    ::testing::internal::GetCapturedStdout();
+    {
+        DiagnosticsCapture quiet;
+        Programm::StartUp(gui);  // the own book stays the current one across a restart
+    }
     EXPECT_EQ(IniClass::Lesen(lessonFile(), "Lesen 1", "Name"), "Es-Dur mit beiden Händen");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/HeadlessGui.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 struct LessonSpec {
@@ -35,9 +36,7 @@ class ExerciseTest : public FreshProgramTest {
         Runtime::clock = &clock;
         Runtime::random = &dice;
         clock.now = 100000;
-        ::testing::internal::CaptureStdout();
-        Programm::StartUp(gui);
-        ::testing::internal::GetCapturedStdout();
+        diagnosticsOf([&] { Programm::StartUp(gui); });
         // The learner has given her name: the name entry has tests of its own.
         if (!asksForName) Programm::NamensEingabeNachTicks = 0;
     }

@@ -4,6 +4,7 @@
 
 #include "exercise/ExerciseFixture.h"
 #include "state/Maus.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -43,12 +44,13 @@ struct EmptyLessonCase {
 class EmptyLesson : public NoteFeed, public ::testing::WithParamInterface<EmptyLessonCase> {};
 
 TEST_P(EmptyLesson, AsksNothingAndSaysSo) {
-    ::testing::internal::CaptureStdout();
-    useLesson({"abc|||-5|99999", 1, GetParam().zweiHand});
-    menu(GetParam().method);
-    for (int i = 0; i < 20; ++i) SpielFenster::AddNeueZufallNoten();
-    ticksFor(3000);
-    ::testing::internal::GetCapturedStdout();
+    {
+        DiagnosticsCapture quiet;
+        useLesson({"abc|||-5|99999", 1, GetParam().zweiHand});
+        menu(GetParam().method);
+        for (int i = 0; i < 20; ++i) SpielFenster::AddNeueZufallNoten();
+        ticksFor(3000);
+    }
     EXPECT_EQ(Lektion::AktLektion->Anzahl, 0);
     EXPECT_TRUE(SpielFenster::Haupt->Liste.empty());
     EXPECT_EQ(asked(), nullptr);

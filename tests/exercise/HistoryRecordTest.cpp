@@ -8,6 +8,7 @@
 #include "lessons/Worte.h"
 #include "music/ChromaTyp.h"
 #include "platform/Events.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -103,13 +104,13 @@ TEST_F(HistoryOfWords, ABrokenHistoryFileIsSaidAndThePracticeGoesOn) {
     useLesson({"37"});
     menu(MDI::MENU_PRACTICE);
     menu(MDI::MENU_SINGLE);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(waitForNote());
         SpielFenster::EmpfangeChroma(A4, 3);
         Verlauf::Schreibe();
     }
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_EQ(Spiel::SpielerRichtig, 3) << "the exercise counts on";
     EXPECT_NE(out.find("history: "), std::string::npos);
     EXPECT_EQ(out.find("history: ", out.find("history: ") + 1), std::string::npos) << out;

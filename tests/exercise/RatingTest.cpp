@@ -8,6 +8,7 @@
 #include "exercise/Bewertung.h"
 #include "exercise/ExerciseFixture.h"
 #include "i18n/Sprache.h"
+#include "resultcode/Geheim.h"
 #include "sound/SoundTyp.h"
 
 namespace {
@@ -47,6 +48,13 @@ class Rating : public ExerciseTest, public ::testing::WithParamInterface<RatingC
         ExerciseTest::SetUp();
         useLesson({"22|25|28", 1, 0, 60, 10, 3});
         IniClass::Schreiben("", "Allgemein", "User", "Anna");
+        reportSent(true);
+    }
+    // Whether the report of a result reaches the teacher's server.
+    static void reportSent(bool sent) {
+        Geheim::Senden =
+            sent ? [](const std::string&, const std::string&, const std::string&) { return 1; }
+                 : [](const std::string&, const std::string&, const std::string&) { return 0; };
     }
     void finishWith(int questionsLeft, int livesLeft, int punkte) {
         Spiel::SpielerRichtig = questionsLeft;
@@ -64,8 +72,6 @@ class Rating : public ExerciseTest, public ::testing::WithParamInterface<RatingC
 TEST_P(Rating, GivesTheRatingVerdictPassLinePictureCodeAndChord) {
     const RatingCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    ErgebnisCode::CryptCode = [](const std::string&, const std::string&, int, int, int, int, int,
-                                 int) -> std::string { return "ABCDEFGHIJKLMNO"; };
     finishWith(c.questionsLeft, c.livesLeft, c.punkte);
     SoundTyp::SoundListe.clear();
     HtmlAusBewertung();
@@ -75,7 +81,8 @@ TEST_P(Rating, GivesTheRatingVerdictPassLinePictureCodeAndChord) {
     EXPECT_EQ(ParseBewertungsZeile("{BEST}"), Lokalisiere(c.passLine));
     EXPECT_EQ(ParseBewertungsZeile("{BILD}"), c.picture);
     std::string code = ParseBewertungsZeile("{CODE}");
-    EXPECT_EQ(code, c.showsCode ? "Geheimcode für Lehrer: ABCDEFGHIJKLMNO" : "");
+    EXPECT_EQ(code, c.showsCode ? "Geheimcode für Lehrer: (wurde bereits an deinen Lehrer gesendet)"
+                                : "");
     auto page = Files::readText(AppPfad + "Bewertung.html");
     ASSERT_TRUE(page);
     EXPECT_NE(page->find(Lokalisiere(c.verdict)), std::string::npos);
@@ -169,10 +176,9 @@ TEST_F(ResultTemplate, AnInsertedTextIsNeverFilledAgainAndIsEscapedForThePage) {
 TEST_F(ResultTemplate, ALessonNamedLikeAPlaceholderReportsTheExaminationOnce) {
     static int reports;
     reports = 0;
-    ErgebnisCode::CryptCode = [](const std::string&, const std::string&, int, int, int, int, int,
-                                 int) -> std::string {
+    Geheim::Senden = [](const std::string&, const std::string&, const std::string&) {
         ++reports;
-        return "ABCD";
+        return 1;
     };
     Lektion::AktLektion->Name = "{CODE}{CODE} {NAME} <b>bold</b>";
     finishWith(0, 3, 300);
@@ -218,28 +224,33 @@ TEST_F(ResultTemplate, EachLanguageHasItsOwnTemplateWithLinesEndingInCrLf) {
 TEST_F(ResultTemplate, TheCodeIsAskedForEveryRatingWithTheResultsFigures) {
     static std::vector<std::string> calls;
     calls.clear();
-    ErgebnisCode::CryptCode = [](const std::string& name, const std::string& buch, int lektion,
-                                 int sekunden, int bewertung, int fehler, int tonart,
-                                 int system) -> std::string {
-        calls.push_back(name + "|" + buch + "|" + std::to_string(lektion) + "|" +
-                        std::to_string(sekunden) + "|" + std::to_string(bewertung) + "|" +
-                        std::to_string(fehler) + "|" + std::to_string(tonart) + "|" +
-                        std::to_string(system));
-        return "CODE";
+    Geheim::Senden = [](const std::string&, const std::string&, const std::string& line) {
+        calls.push_back(line);
+        return 1;
     };
     IniClass::Schreiben("", "Allgemein", "Buch", "DE 1");
     std::string kurz = IniClass::Lesen(DatenPfad + "Buch.ini", "DE 1", "Kurz");
     finishWith(5, 2, -10);  // failed: no code on the page, but the result is reported
     EXPECT_EQ(ParseBewertungsZeile("{ERGB}{CODE}"), "");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], "Anna|" + kurz + "|1|61|98|1|0|1");
+    EXPECT_EQ(calls[0], Geheim::serverLine("Anna", kurz, 1, 61, 98, 1, 0, 1));
 }
 
-TEST_F(ResultTemplate, WithoutACodeThePassedPageShowsNoCodeLine) {
-    ErgebnisCode::SetzeStartwerte();
+TEST_F(ResultTemplate, AnUnsentReportShowsTheHandCodeAndNoAnalysisAnAngryFace) {
+    reportSent(false);
     finishWith(0, 3, 300);
-    EXPECT_EQ(ParseBewertungsZeile("{ERGB}{CODE}"), "");
+    const std::string line = ParseBewertungsZeile("{ERGB}{CODE}");
+    const std::string prefix = "Geheimcode für Lehrer: ";
+    ASSERT_EQ(line.substr(0, prefix.size()), prefix);
+    std::string letters;
+    for (char c : line.substr(prefix.size()))
+        if (c != '-') letters += c;
+    EXPECT_EQ(letters.size(), 14u) << line;
+    EXPECT_EQ(Geheim::PruefSummeCheck(letters), 1) << line;
+    Geheim::SetzeStartwerte();
     EXPECT_EQ(ParseBewertungsZeile("{RTCO}{ANLY}{BIAY}"), "SmilyWut");
+    Geheim::ReturnCode = "<ABC>";
+    EXPECT_EQ(ParseBewertungsZeile("{RTCO}"), "&lt;ABC&gt;") << "the typed code is escaped";
 }
 
 }  // namespace

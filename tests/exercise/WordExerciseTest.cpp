@@ -9,6 +9,7 @@
 #include "notation/NotenPapier.h"
 #include "platform/Events.h"
 #include "platform/Ui.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -107,9 +108,9 @@ TEST_F(WordExercise, LongNotesOfALongWordStayOnThePaper) {
 TEST_F(WordExercise, ALessonWithoutWordsAsksNothingAndThePaperSaysSo) {
     const std::string vorher = NotenPapier::PapierText;
     useLesson({"22"});  // only C
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     menu(MDI::MENU_WORDS);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_NE(out.find("no word to ask"), std::string::npos) << out;
     EXPECT_NE(NotenPapier::PapierText.find("Wörter zum Raten"), std::string::npos)
         << NotenPapier::PapierText;
@@ -142,9 +143,7 @@ TEST_F(WordExercise, LoadingAnotherLessonAsksItsOwnWords) {
 TEST_F(WordExercise, WithoutAWordListNothingIsAsked) {
     Worte::GesamtListe.clear();
     useLesson({kNaturals});
-    ::testing::internal::CaptureStdout();
-    menu(MDI::MENU_WORDS);
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { menu(MDI::MENU_WORDS); });
     ticksFor(300);
     EXPECT_TRUE(SpielFenster::Haupt->Liste.empty());
     EXPECT_NE(NotenPapier::PapierText.find("Wörter zum Raten"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "i18n/Sprache.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 #include "support/ZipWriter.h"
 
@@ -37,9 +38,7 @@ TEST_F(Archive, FixtureMembersByAnyCaseAndTheUtf8Prefix) {
 }
 
 TEST_F(Archive, BrokenArchiveIsRefusedNotCrashedOn) {
-    ::testing::internal::CaptureStdout();
-    registerFixtureArchive("this is no zip archive");
-    ::testing::internal::GetCapturedStdout();
+    diagnosticsOf([&] { registerFixtureArchive("this is no zip archive"); });
     EXPECT_EQ(FileExists(DatenPfad + "Setup.Lst"), 1);  // the embedded one stays registered
 }
 
@@ -160,9 +159,9 @@ TEST_F(Archive, DataLoadingGivesFontsAndTheShadowOrEmptyObjects) {
     EXPECT_GT(ArialNormal->textWidth("Lesmora"), ArialNormal->textWidth("Les"));
 
     registerFixtureArchive(makeZip({{"arial.ttf", "not a font"}}));
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     DatenLaden();
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_FALSE(ArialNormal);
     EXPECT_FALSE(Digital);
     EXPECT_FALSE(Schatten);

@@ -8,6 +8,7 @@
 #include "data/Daten.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -218,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRoundTrip,
 
 TEST_F(IniFiles, LineBreaksInAValueAreSaidAndKeepTheEntryOnOneLine) {
     std::string file = root + "/lines.ini";
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     IniClass::Schreiben(file, "A", "K", "one\r\nL=two");
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_NE(said.find("line breaks"), std::string::npos) << said;
     EXPECT_EQ(IniClass::Lesen(file, "A", "L"), "");
     EXPECT_EQ(IniClass::Lesen(file, "A", "K"), "one  L=two");
@@ -283,10 +284,10 @@ TEST_F(IniFiles, UnreadableSettingsFileIsNeverSavedOver) {
                 if (chown(path.c_str(), 65534, 65534) != 0) _exit(3);
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
         }
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         IniClass::Schreiben("", "Allgemein", "LastStart", "11 Dec 2026 10:00");
         IniClass::Schreiben("", "Allgemein", "Sprache", "1");
-        std::string said = ::testing::internal::GetCapturedStdout();
+        std::string said = capture.take();
         bool inMemory = IniClass::Lesen("", "Allgemein", "Sprache") == "1";
         bool told = said.find("cannot be read") != std::string::npos;
         _exit(inMemory && told ? 0 : 1);
@@ -303,9 +304,9 @@ TEST_F(IniFiles, UnreadableSettingsFileIsNeverSavedOver) {
 
 TEST_F(IniFiles, FailedSaveKeepsTheChangeAndSaysSo) {
     std::string file = root + "/missing-folder/settings.ini";
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     IniClass::Schreiben(file, "A", "K", "kept");
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_NE(said.find("saving"), std::string::npos) << said;
     EXPECT_EQ(IniClass::Lesen(file, "A", "K"), "kept");
     EXPECT_FALSE(std::filesystem::exists(file));

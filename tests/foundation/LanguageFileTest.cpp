@@ -2,6 +2,7 @@
 
 #include "data/Daten.h"
 #include "i18n/Sprache.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 #include "support/ZipWriter.h"
 
@@ -75,10 +76,11 @@ class ShippedLanguages : public FreshProgramTest {
   protected:
     void SetUp() override {
         FreshProgramTest::SetUp();
-        ::testing::internal::CaptureStdout();
-        SprachLoader(0, "english");
-        SprachLoader(1, "deutsch");
-        ::testing::internal::GetCapturedStdout();
+        {
+            DiagnosticsCapture quiet;
+            SprachLoader(0, "english");
+            SprachLoader(1, "deutsch");
+        }
     }
 };
 

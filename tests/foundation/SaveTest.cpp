@@ -15,6 +15,7 @@
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -79,9 +80,9 @@ TEST_F(Saving, StartUpRemovesWhatInterruptedSavesLeft) {
                                            "notes.saving-abc", "plain.saving-"};
     for (const auto& name : stale) writeFile(AppPfad + name, std::string(2000, 'x'));
     for (const auto& name : kept) writeFile(AppPfad + name, "[Allgemein]\r\n");
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     KopiereAppDateien();
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     for (const auto& name : stale) {
         EXPECT_FALSE(std::filesystem::exists(AppPfad + name)) << name;
         EXPECT_NE(said.find(name), std::string::npos) << said;

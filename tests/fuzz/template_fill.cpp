@@ -13,13 +13,14 @@
 #include "FuzzSupport.h"
 #include "exercise/Bewertung.h"
 #include "lessons/Lektion.h"
+#include "resultcode/Geheim.h"
 
 namespace {
 int reports = 0;
 
-std::string reportOnce(const std::string&, const std::string&, int, int, int, int, int, int) {
+int countReport(const std::string&, const std::string&, const std::string&) {
     ++reports;
-    return "ABC-DEFG-HIJ-KLMN";
+    return 0;  // not sent: the page shows the hand code
 }
 
 size_t count(const std::string& text, const std::string& what) {
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {
         quietDiagnostics();
         useArchiveAndScratch();
-        ErgebnisCode::CryptCode = reportOnce;
+        Geheim::Senden = countReport;
         Lektion::SetAktLektion(std::make_shared<Lektion>());
         Lektion::AktLektion->SpielZeit = 60;
         Lektion::AktLektion->MaxRichtig = 10;

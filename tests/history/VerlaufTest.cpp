@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -154,12 +155,12 @@ TEST_F(History, AFileBusyForAWhileGetsItsAnswersWhenItIsFree) {
     Verlauf::Schreibe();
     RawDatabase other(Verlauf::Datei);
     ASSERT_EQ(sqlite3_exec(other.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     for (int i = 1; i <= 50; ++i) Verlauf::Merke(answer("Anna", i));
     std::this_thread::sleep_for(std::chrono::milliseconds(2600));  // longer than one wait
     sqlite3_exec(other.db, "COMMIT", nullptr, nullptr, nullptr);
     Verlauf::Schreibe();
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_EQ(Verlauf::Antworten("Anna").size(), 51u) << out;
     EXPECT_EQ(out.find("history:"), std::string::npos) << out;
 }
@@ -169,14 +170,14 @@ TEST_F(History, AFileLockedAtTheStartIsSaidAndPracticeGoesOn) {
     ASSERT_EQ(sqlite3_exec(other.db, "CREATE TABLE x(y); BEGIN EXCLUSIVE; INSERT INTO x VALUES(1)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     const int64_t start = steadyMs();
     Verlauf::Merke(answer("Anna", 0));
     EXPECT_LT(steadyMs() - start, 50) << "queuing never waits for the file";
     Verlauf::Schreibe();
     Verlauf::Merke(answer("Anna", 1));
     Verlauf::Schreibe();
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_FALSE(Verlauf::Verfuegbar());
     EXPECT_NE(out.find("history:"), std::string::npos);
     EXPECT_EQ(out.find("history:", out.find("history:") + 1), std::string::npos) << out;
@@ -191,10 +192,10 @@ TEST_F(History, ADamagedFileGivesNoRowsRatherThanThoseBeforeTheDamage) {
     ASSERT_GT(bytes.size(), 40000u);
     for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; ++at) bytes[at] = '\x5a';
     writeFile(Verlauf::Datei, bytes);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     const std::vector<AntwortEintrag> rows = Verlauf::Antworten("Anna");
     const VerlaufsStand stand = Verlauf::Lies("Anna");
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_TRUE(rows.empty()) << rows.size() << " rows of 3000 passed for the whole history";
     EXPECT_FALSE(stand.Gelesen);
     EXPECT_NE(out.find("cannot be read"), std::string::npos) << out;
@@ -205,9 +206,8 @@ TEST_F(History, AReadableHistoryIsReadEvenWhenItIsEmpty) {
     EXPECT_TRUE(leer.Gelesen);
     EXPECT_TRUE(leer.Antworten.empty());
     writeFile(Verlauf::Datei, std::string(4096, 'x'));
-    ::testing::internal::CaptureStdout();
-    const VerlaufsStand kaputt = Verlauf::Lies("Anna");
-    ::testing::internal::GetCapturedStdout();
+    VerlaufsStand kaputt;
+    diagnosticsOf([&] { kaputt = Verlauf::Lies("Anna"); });
     EXPECT_FALSE(kaputt.Gelesen);
 }
 
@@ -220,14 +220,14 @@ class BrokenDatabase : public History, public ::testing::WithParamInterface<BadF
 
 TEST_P(BrokenDatabase, IsSaidOnceAndEverythingGoesOn) {
     GetParam().make(Verlauf::Datei);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     for (int i = 0; i < 5; ++i) {
         Verlauf::Merke(answer("Anna", i));
         Verlauf::Schreibe();
     }
     EXPECT_TRUE(Verlauf::Antworten("Anna").empty());
     EXPECT_FALSE(Verlauf::Loesche("Anna"));
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_FALSE(Verlauf::Verfuegbar()) << GetParam().what;
     const size_t first = out.find("history:");
     ASSERT_NE(first, std::string::npos) << GetParam().what;

@@ -8,6 +8,7 @@
 
 #include "data/Daten.h"
 #include "input/InputFixture.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -82,9 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 class ButtonPicture : public FreshProgramTest {};
 
 TEST_F(ButtonPicture, TheLiveZonesLieOnTheCapsOfThePicture) {
-    ::testing::internal::CaptureStdout();
-    auto bild = LadeBild("Tastenfeld.png");
-    ::testing::internal::GetCapturedStdout();
+    std::shared_ptr<Image> bild;
+    diagnosticsOf([&] { bild = LadeBild("Tastenfeld.png"); });
     ASSERT_TRUE(bild);
     ASSERT_EQ(bild->width(), 370);
     ASSERT_EQ(bild->height(), 723);

@@ -7,6 +7,7 @@
 #include "lessons/LessonFixture.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LessonTest, ElementsThatAreNoPitchAreLeftOutAndSaid) {
     Lektion lektion;
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     lektion.NotenFeldAusString("abc|||-5|99999", 0);
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_EQ(lektion.Anzahl, 0);
     for (const char* element : {"'abc'", "'-5'", "'99999'"})
         EXPECT_NE(said.find(element), std::string::npos) << said;

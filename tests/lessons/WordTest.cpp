@@ -9,6 +9,7 @@
 #include "lessons/LessonFixture.h"
 #include "lessons/Worte.h"
 #include "platform/Events.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/ZipWriter.h"
 
 namespace {
@@ -298,9 +299,9 @@ class WordListText : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(WordListText, ReadsOneWordALine) {
     const ListCase& c = GetParam();
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     std::vector<std::string> words = WortListeAusText(c.text);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_EQ(words, c.words) << c.what;
     EXPECT_EQ(!out.empty(), c.saysSo) << c.what << ": " << out;
 }
@@ -328,17 +329,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LessonTest, AMissingWordListGivesNoWordsAndSaysSo) {
     registerFixtureArchive(makeZip({{"Listen.ini", ""}}));
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     EXPECT_TRUE(LadeWortListe().empty());
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_NE(out.find("worte_D.Lst"), std::string::npos) << out;
 }
 
 TEST_F(LessonTest, AnEmptyWordListGivesNoWordsAndSaysSo) {
     registerFixtureArchive(makeZip({{"worte_D.lst", "' nothing but a comment\r\n"}}));
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     EXPECT_TRUE(LadeWortListe().empty());
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = capture.take();
     EXPECT_NE(out.find("no word"), std::string::npos) << out;
 }
 

@@ -23,6 +23,7 @@
 #include "sound/MIDI.h"
 #include "sound/SoundTyp.h"
 #include "state/Maus.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -172,9 +173,9 @@ TEST_F(OverJack, AnAbsentDeviceNameFallsBackToPortZero) {
     IniClass::Schreiben("", "MIDI", "MidiOutDevice", "Unplugged Synth:in");
     ASSERT_EQ(MIDI::OutStarted, 2);
     const std::string first = MIDI::ListOutDevices(0);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     MIDI::SendNote(1, 60, 100);
-    const std::string said = ::testing::internal::GetCapturedStdout();
+    const std::string said = capture.take();
     EXPECT_EQ(MIDI::OutStarted, 3);
     EXPECT_NE(said.find("port 0 \"" + first + "\" is open"), std::string::npos) << said;
     ASSERT_EQ(first, "Lesmora Listener:in");  // the only port to send to
@@ -272,13 +273,13 @@ TEST_F(WithoutJack, TheProgramRunsWithoutPortsAndSaysSo) {
     struct stat info;
     if (stat("/dev/snd/seq", &info) == 0) GTEST_SKIP() << "this machine has an ALSA sequencer";
     MIDI::SetzeStartwerte();
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     MIDI::StartUp();
     IniClass::Schreiben("", "MIDI", "SignalOut", "1");
     useLesson({"22|25|28"});
     menu(MDI::MENU_SINGLE);
     for (int i = 0; i < 10; ++i) tick();
-    const std::string said = ::testing::internal::GetCapturedStdout();
+    const std::string said = capture.take();
     EXPECT_NE(said.find("trying JACK"), std::string::npos) << said;
     EXPECT_NE(said.find("has no ports"), std::string::npos) << said;
     EXPECT_NE(said.find("messages are dropped"), std::string::npos) << said;

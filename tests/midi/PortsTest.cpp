@@ -2,9 +2,12 @@
 // with fake clients.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MidiFakes.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,24 +17,21 @@ class Ports : public FreshProgramTest {
     void SetUp() override {
         FreshProgramTest::SetUp();
         MIDI::SetzeTreiber(system);
-        ::testing::internal::CaptureStdout();
+        capture.emplace();
     }
     void TearDown() override {
-        said();
         MIDI::SetzeStartwerte();
         MIDI::SetzeTreiber(nullptr);
+        capture.reset();
         FreshProgramTest::TearDown();
     }
     // What the component said since the last call.
-    std::string said() {
-        std::string text = ::testing::internal::GetCapturedStdout();
-        ::testing::internal::CaptureStdout();
-        return text;
-    }
+    std::string said() { return capture->take(); }
     FakeMidiOutput& out() { return *system->output; }
     FakeMidiInput& in() { return *system->input; }
 
     std::shared_ptr<FakeMidiSystem> system = std::make_shared<FakeMidiSystem>();
+    std::optional<DiagnosticsCapture> capture;
 };
 
 TEST_F(Ports, StartUpMakesEachClientOnceAndCountsItsPorts) {

@@ -6,6 +6,7 @@
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -169,9 +170,9 @@ class NameSets : public FreshProgramTest {
     void choose(const std::string& set, const std::string& ownNames = "") {
         IniClass::Schreiben("", "Allgemein", "NotenNamen", set);
         if (!ownNames.empty()) IniClass::Schreiben("", "Allgemein", "Notennamen_X" + set, ownNames);
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         ChromaTyp::StartUp();
-        diagnostics = ::testing::internal::GetCapturedStdout();
+        diagnostics = capture.take();
     }
     std::vector<std::string> names() const {
         std::vector<std::string> all;

@@ -6,6 +6,7 @@
 #include "music/Tonart.h"
 #include "music/Transposer.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 #include "support/ZipWriter.h"
 
@@ -59,11 +60,11 @@ TEST_F(TableFile, BrokenRowsAreReadAsFarAsTheyGoAndReported) {
                                      "[NotenNamen]\r\nTyp0=Cb|C\r\n"
                                      "[Transposer]\r\nEinfach2=-20|25|-1\r\nEinfach3=999999|x\r\n"
                                      "[HatVorzeichen]\r\n2=1|0|0\r\n"}}));
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     ChromaTyp::StartUp();
     Transposer::LoadDefinitions();
     HatVorzeichenSetzen(2);
-    std::string diagnostics = ::testing::internal::GetCapturedStdout();
+    std::string diagnostics = capture.take();
 
     EXPECT_EQ(ChromaTyp::Midi(0), 47);
     EXPECT_EQ(ChromaTyp::Midi(1), 48);  // the missing semitones read as 0

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "music/Tonart.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -99,13 +100,13 @@ TEST_F(KeyScales, RowsAgreeWithTheSignatures) {
 
 TEST_F(KeyScales, KeysWithoutARowClearTheTables) {
     HatVorzeichenSetzen(2);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     for (int key : {6, 12, -1, INT_MIN}) {
         HatVorzeichenSetzen(key);
         EXPECT_EQ(HatVorzeichen, Flags{}) << key;
         EXPECT_EQ(IstAktivBeiTonart, Flags{}) << key;
     }
-    std::string diagnostics = ::testing::internal::GetCapturedStdout();
+    std::string diagnostics = capture.take();
     EXPECT_NE(diagnostics.find("HatVorzeichen row 6 has 0 of 12"), std::string::npos)
         << diagnostics;
 }

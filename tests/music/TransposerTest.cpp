@@ -8,6 +8,7 @@
 #include "music/ChromaTyp.h"
 #include "music/Tonart.h"
 #include "music/Transposer.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -61,13 +62,14 @@ TEST_F(Transposing, EveryMoveKeepsTheClefAndTheDistance) {
         int amount, from, treble, bass;
     };
     std::vector<Move> moves;
-    ::testing::internal::CaptureStdout();  // the moves past block 4 say so
-    for (int amount : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
-        for (int c = 0; c <= 90; ++c)
-            moves.push_back({amount, c, Transposer::Umrechnen(c, amount),
-                             c > 0 ? Transposer::Umrechnen(c + 100, amount) : 0});
+    {
+        DiagnosticsCapture quiet;  // the moves past block 4 say so
+        for (int amount : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+            for (int c = 0; c <= 90; ++c)
+                moves.push_back({amount, c, Transposer::Umrechnen(c, amount),
+                                 c > 0 ? Transposer::Umrechnen(c + 100, amount) : 0});
+        }
     }
-    ::testing::internal::GetCapturedStdout();
     for (const Move& m : moves) {
         ASSERT_TRUE(ChromaTyp::isPitch(m.treble)) << m.from << " by " << m.amount;
         EXPECT_LE(m.treble, 90) << m.from << " by " << m.amount;
@@ -118,20 +120,21 @@ TEST_F(Transposing, AmountZeroLeavesEveryValueAlone) {
 }
 
 TEST_F(Transposing, AmountsWithoutATableLeaveTheNote) {
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     for (int amount : {6, -1, -11, 12, 13, 21, 100, INT_MIN, INT_MAX}) {
         for (int chroma : {0, 22, 90, 101, 164, 190})
             EXPECT_EQ(Transposer::Umrechnen(chroma, amount), chroma) << chroma << " by " << amount;
     }
-    std::string diagnostics = ::testing::internal::GetCapturedStdout();
+    std::string diagnostics = capture.take();
     EXPECT_NE(diagnostics.find("chroma 22 is not moved by 6"), std::string::npos) << diagnostics;
 }
 
 TEST_F(Transposing, ValuesThatAreNoPitchStayAsTheyAre) {
-    ::testing::internal::CaptureStdout();
-    for (int chroma : {-1, -22, INT_MIN, 91, 95, 100, 191, 195, INT_MAX})
-        EXPECT_EQ(Transposer::Umrechnen(chroma, 7), chroma) << chroma;
-    ::testing::internal::GetCapturedStdout();
+    {
+        DiagnosticsCapture quiet;
+        for (int chroma : {-1, -22, INT_MIN, 91, 95, 100, 191, 195, INT_MAX})
+            EXPECT_EQ(Transposer::Umrechnen(chroma, 7), chroma) << chroma;
+    }
 }
 
 TEST_F(Transposing, TablesHoldSpellingIndicesAndAmountSixStaysEmpty) {
@@ -151,9 +154,10 @@ TEST(TransposerState, StartsAtNoChoiceAndWithoutTables) {
     Transposer::SetzeStartwerte();
     EXPECT_EQ(Transposer::Transpose, 0);
     for (const auto& table : Transposer::Tonart) EXPECT_EQ(table, nullptr);
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(Transposer::Umrechnen(22, 2), 22);  // before the tables are loaded
-    ::testing::internal::GetCapturedStdout();
+    {
+        DiagnosticsCapture quiet;
+        EXPECT_EQ(Transposer::Umrechnen(22, 2), 22);  // before the tables are loaded
+    }
 }
 
 class ProgramStart : public FreshProgramTest {};

@@ -20,6 +20,7 @@
 #include "platform/net/SocketNetClient.h"
 #include "resultcode/Geheim.h"
 #include "server/ServerProcess.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 using I = InfoFenster;
@@ -65,11 +66,11 @@ class CodeServerRoad : public ExerciseTest {
     }
     // The program starts again; its third tick fetches the list.
     void nextStart() {
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         Programm::StartUp(gui);
         Programm::NamensEingabeNachTicks = 0;
         for (int i = 0; i < 3; ++i) tick();
-        said = ::testing::internal::GetCapturedStdout();
+        said = capture.take();
     }
     // The teacher types a code into the input window's code mode.
     void typeCode(const std::string& code) {

@@ -24,7 +24,7 @@ class ExaminationToTeacher : public ExerciseTest {
     void SetUp() override {
         chromium = chromiumPath();
         if (chromium.empty())
-            GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+            GTEST_FAIL() << "chromium is not installed (scripts/install-deps.sh installs it)";
         char pattern[] = "/tmp/lesmora-teacher-road-XXXXXX";
         folder = mkdtemp(pattern);
         if (browse("about:blank").find("<body") == std::string::npos)

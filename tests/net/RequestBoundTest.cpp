@@ -20,6 +20,7 @@
 #include "platform/net/SocketNetClient.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -97,13 +98,13 @@ TEST_F(RequestBound, TheListFetchAtStartLeavesTheProgramResponsive) {
         {"a host name that cannot be resolved", "no-such-host.invalid"},
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         Programm::StartUp(gui);
         Programm::NamensEingabeNachTicks = 0;
         IniClass::Schreiben("", "Allgemein", "CodeServer", c.server);
         tick();                  // tick 1
         double gap = tickGap();  // ticks 2 and 3: the MIDI clients, then the list
-        std::string said = ::testing::internal::GetCapturedStdout();
+        std::string said = capture.take();
         std::cout << c.what << ": the next tick came after " << gap << " s" << std::endl;
         EXPECT_LT(gap, 2.1) << c.what << "\n" << said;
         EXPECT_TRUE(Geheim::CodeListe.empty()) << c.what;

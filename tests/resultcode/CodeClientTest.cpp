@@ -14,6 +14,7 @@
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -268,9 +269,9 @@ TEST_F(CodeClient, AListOfMoreThanTenThousandLinesKeepsItsNewestTenThousand) {
     std::string body;
     for (int i = 0; i < 10005; ++i) body += numberedLine(i) + "\n";
     replyWith(body);
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     Geheim::LadeCodeServerListe("h");
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     ASSERT_EQ(Geheim::CodeListe.size(), 10000u);
     EXPECT_EQ(Geheim::CodeListe.front(), numberedLine(10004)) << "the last line is the newest";
     EXPECT_EQ(Geheim::CodeListe.back(), numberedLine(5));
@@ -291,9 +292,9 @@ TEST_F(CodeClient, AListOfMoreThanTwoMegabytesKeepsItsNewestWholeLines) {
         for (int j = 0; j < 420; ++j) bytes += line(piece * 420 + j);
         server.chunks.push_back(bytes);
     }
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     Geheim::LadeCodeServerListe("h");
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     // 2 MB hold 8388 whole lines of 250 bytes: the last 8388 sent.
     const size_t kept = 2 * 1024 * 1024 / 250u;
     ASSERT_EQ(Geheim::CodeListe.size(), kept);

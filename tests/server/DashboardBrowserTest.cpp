@@ -25,7 +25,7 @@ class DashboardInChromium : public ::testing::Test {
     void SetUp() override {
         chromium = chromiumPath();
         if (chromium.empty())
-            GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+            GTEST_FAIL() << "chromium is not installed (scripts/install-deps.sh installs it)";
         char pattern[] = "/tmp/lesmora-browser-test-XXXXXX";
         folder = mkdtemp(pattern);
         std::string probe = browse("--dump-dom", "about:blank");

@@ -5,6 +5,7 @@
 
 #include "SoundTestSupport.h"
 #include "sound/MIDI.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ TEST_F(Midi, ProgramChangesCarryAZeroThirdByte) {
         {0, 5, true, {0xC0, 5, 0}}, {1, 128, false, {}},          {1, -1, false, {}}};
     for (const Case& c : cases) {
         midi->sent.clear();
-        ::testing::internal::CaptureStdout();
-        MIDI::SendProgrammChange(c.kanal, c.programm);
-        ::testing::internal::GetCapturedStdout();
+        diagnosticsOf([&] { MIDI::SendProgrammChange(c.kanal, c.programm); });
         ASSERT_EQ(midi->sent.size(), c.sent ? 1u : 0u) << c.kanal << " " << c.programm;
         if (c.sent) {
             EXPECT_EQ(midi->sent[0].bytes, c.bytes);

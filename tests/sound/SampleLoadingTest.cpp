@@ -6,6 +6,7 @@
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "sound/SoundTyp.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/ZipWriter.h"
 
 namespace {
@@ -16,10 +17,10 @@ TEST_F(SampleLoading, MissingAndBrokenSamplesLeaveTheirSlotsEmptyAndSaySo) {
     std::string good = Files::readBytes(DatenPfad + "Piano/Acoustic Grand Piano60.ogg").value();
     // A set of three notes from 40: 40 good, 41 broken, 42 missing; the rest missing too.
     registerFixtureArchive(makeZip({{"Test/Set40.ogg", good}, {"Test/Set41.ogg", "OggS broken"}}));
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     SoundTyp::ReloadAudioSounds("Test/Set", 40);
     SoundTyp::WarteAufLader();
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
 
     EXPECT_EQ(SoundTyp::SoundNrOffset, 40);
     EXPECT_EQ(SoundTyp::AnzahlSounds, 65);

@@ -8,6 +8,7 @@
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
 #include "sound/SoundTyp.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ class Scheduler : public SoundTest {
   protected:
     void SetUp() override {
         SoundTest::SetUp();
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         SoundTyp::ReloadAudioSounds("Piano/Acoustic Grand Piano", 24);
-        loadMessages = ::testing::internal::GetCapturedStdout();
+        loadMessages = capture.take();
     }
     std::string loadMessages;
 };
@@ -150,10 +151,10 @@ TEST_F(Scheduler, MidiChannelsAndNotesBecomeStatusBytes) {
         SCOPED_TRACE("channel " + std::to_string(c.kanal) + " note " + std::to_string(c.ton) +
                      " velocity " + std::to_string(c.volume));
         midi->sent.clear();
-        ::testing::internal::CaptureStdout();
+        DiagnosticsCapture capture;
         SoundTyp::AddSound(int(clock.now), c.ton, c.kanal, c.volume, 0);
         runUntil(clock.now + 2);
-        std::string said = ::testing::internal::GetCapturedStdout();
+        std::string said = capture.take();
         if (!c.sent) {
             EXPECT_TRUE(midi->sent.empty());
             continue;
@@ -224,10 +225,10 @@ TEST_F(Scheduler, ANoteSoundsAtItsFirstUseRightAfterLoading) {
 TEST_F(Scheduler, WithoutAnOutputPortMidiMessagesAreDroppedAndSchedulingGoesOn) {
     MIDI::SetzeAusgang(nullptr);
     SoundTyp::AudioViaMidi = 1;
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     SoundTyp::AddSound(int(clock.now), 60, 1, 80, 200);
     runUntil(clock.now + 300);
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_TRUE(SoundTyp::SoundListe.empty());
     EXPECT_NE(said.find("dropped"), std::string::npos) << said;
 }

@@ -17,6 +17,7 @@
 #include "data/Files.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "sound/SoundTyp.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ TEST_F(SdlOutput, WithoutAUsableDriverItFallsBackToTheDummyDriver) {
     std::vector<std::string> drivers = sdl.drivers();
     EXPECT_NE(std::find(drivers.begin(), drivers.end(), "dummy"), drivers.end());
     EXPECT_NE(std::find(drivers.begin(), drivers.end(), "disk"), drivers.end());
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     sdl.open("");
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_EQ(sdl.driver(), "dummy");
     EXPECT_NE(said.find("cannot start"), std::string::npos) << said;
     // It plays silently: the dummy device pulls from the mixer.
@@ -219,9 +220,9 @@ TEST_F(SdlOutput, WithoutAUsableDriverItFallsBackToTheDummyDriver) {
 TEST_F(SdlOutput, AnUnknownDriverNameFromTheSettingsIsNotTried) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioOutput sdl;
-    ::testing::internal::CaptureStdout();
+    DiagnosticsCapture capture;
     sdl.open("Soundblaster");
-    std::string said = ::testing::internal::GetCapturedStdout();
+    std::string said = capture.take();
     EXPECT_EQ(sdl.driver(), "dummy");
     EXPECT_NE(said.find("no driver named 'Soundblaster'"), std::string::npos) << said;
     sdl.open("");  // already open: stays

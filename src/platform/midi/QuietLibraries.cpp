@@ -6,15 +6,16 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <iostream>
 #include <string>
+
+#include "platform/Diagnostics.h"
 
 namespace {
 std::atomic<bool> alsaSaid{false}, jackSaid{false};
 
 void sayOnce(std::atomic<bool>& said, const char* library, const std::string& text) {
     if (said.exchange(true)) return;
-    std::cout << library << ": " << text << " (its further messages are not shown)" << std::endl;
+    diagnostic() << library << ": " << text << " (its further messages are not shown)";
 }
 
 void alsaMessage(const char* file, int line, const char* function, int err, const char* format,

@@ -2,6 +2,7 @@
 
 #include <RtMidi.h>
 
+#include "platform/Diagnostics.h"
 #include "platform/midi/QuietLibraries.h"
 
 #include <chrono>
@@ -24,7 +25,7 @@ void Melde(RtMidiError::Type, const std::string& text, void* data) {
     auto* melder = static_cast<Melder*>(data);
     if (text == melder->letzte) return;
     melder->letzte = text;
-    std::cout << "midi: " << melder->seite << ": " << text << std::endl;
+    diagnostic() << "midi: " << melder->seite << ": " << text;
 }
 
 std::string Grund(const std::exception_ptr& fehler) {
@@ -58,14 +59,14 @@ std::unique_ptr<Rt> MacheClient(const char* seite, Args... args) {
     try {
         return std::make_unique<Rt>(RtMidi::UNSPECIFIED, args...);
     } catch (...) {
-        std::cout << "midi: " << seite << ": the default MIDI system cannot be used ("
-                  << Grund(std::current_exception()) << "); trying JACK" << std::endl;
+        diagnostic() << "midi: " << seite << ": the default MIDI system cannot be used ("
+                     << Grund(std::current_exception()) << "); trying JACK";
     }
     try {
         return std::make_unique<Rt>(RtMidi::UNIX_JACK, args...);
     } catch (...) {
-        std::cout << "midi: " << seite << ": JACK cannot be used either ("
-                  << Grund(std::current_exception()) << ")" << std::endl;
+        diagnostic() << "midi: " << seite << ": JACK cannot be used either ("
+                     << Grund(std::current_exception()) << ")";
     }
     return nullptr;
 }
@@ -76,8 +77,8 @@ class RtClient {
   public:
     RtClient(std::unique_ptr<Rt> rt, const char* seite) : melder_{seite, {}}, rt_(std::move(rt)) {
         rt_->setErrorCallback(&Melde, &melder_);
-        std::cout << "midi: " << seite << " client through "
-                  << RtMidi::getApiDisplayName(rt_->getCurrentApi()) << std::endl;
+        diagnostic() << "midi: " << seite << " client through "
+                     << RtMidi::getApiDisplayName(rt_->getCurrentApi());
     }
 
     int count() {
@@ -204,7 +205,7 @@ std::shared_ptr<MidiOutput> RtMidiTreiber::neuerAusgang(const std::string& clien
     try {
         return std::make_shared<RtMidiAusgang>(std::move(rt));
     } catch (...) {
-        std::cout << "midi: output: " << Grund(std::current_exception()) << std::endl;
+        diagnostic() << "midi: output: " << Grund(std::current_exception());
         return nullptr;
     }
 }
@@ -217,7 +218,7 @@ std::shared_ptr<MidiInput> RtMidiTreiber::neuerEingang(const std::string& client
     try {
         return std::make_shared<RtMidiEingang>(std::move(rt));
     } catch (...) {
-        std::cout << "midi: input: " << Grund(std::current_exception()) << std::endl;
+        diagnostic() << "midi: input: " << Grund(std::current_exception());
         return nullptr;
     }
 }

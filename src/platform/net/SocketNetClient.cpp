@@ -11,9 +11,10 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <iostream>
 #include <mutex>
 #include <thread>
+
+#include "platform/Diagnostics.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -44,13 +45,13 @@ class SocketConnection : public NetConnection {
         size_t sent = 0;
         while (sent < bytes.size()) {
             if (!waitFor(fd_, POLLOUT, deadline_)) {
-                std::cout << "net: sending timed out" << std::endl;
+                diagnostic() << "net: sending timed out";
                 return false;
             }
             ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             if (n <= 0) {
-                std::cout << "net: sending failed: " << std::strerror(errno) << std::endl;
+                diagnostic() << "net: sending failed: " << std::strerror(errno);
                 return false;
             }
             sent += static_cast<size_t>(n);
@@ -69,7 +70,7 @@ class SocketConnection : public NetConnection {
             }
             if (n == 0) return Read::End;
             if (errno == EAGAIN || errno == EINTR) continue;
-            std::cout << "net: reading failed: " << std::strerror(errno) << std::endl;
+            diagnostic() << "net: reading failed: " << std::strerror(errno);
             return Read::Failed;
         }
     }
@@ -101,7 +102,7 @@ std::vector<SocketNetClient::Address> resolveBefore(const SocketNetClient::Resol
             lookup->done.notify_all();
         }).detach();
     } catch (const std::system_error& error) {
-        std::cout << "net: no thread for the name lookup: " << error.what() << std::endl;
+        diagnostic() << "net: no thread for the name lookup: " << error.what();
         return {};
     }
     std::unique_lock<std::mutex> lock(lookup->mutex);
@@ -154,8 +155,8 @@ std::unique_ptr<NetConnection> SocketNetClient::connect(const std::string& host,
     bool timedOut = false;
     std::vector<Address> addresses = resolveBefore(resolver_, host, port, deadline, timedOut);
     if (addresses.empty()) {
-        std::cout << "net: " << host << (timedOut ? ": name lookup timed out" : ": unknown host")
-                  << std::endl;
+        diagnostic() << "net: " << host
+                     << (timedOut ? ": name lookup timed out" : ": unknown host");
         return nullptr;
     }
     for (const Address& address : addresses) {
@@ -163,8 +164,8 @@ std::unique_ptr<NetConnection> SocketNetClient::connect(const std::string& host,
         int fd = connectTo(address, deadline);
         if (fd >= 0) return std::make_unique<SocketConnection>(fd, deadline);
     }
-    std::cout << "net: no connection to " << host << ":" << port
-              << (Clock::now() >= deadline ? " (timed out)" : "") << std::endl;
+    diagnostic() << "net: no connection to " << host << ":" << port
+                 << (Clock::now() >= deadline ? " (timed out)" : "");
     return nullptr;
 }
 

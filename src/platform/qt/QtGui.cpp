@@ -39,9 +39,9 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <iostream>
 #include <map>
 
+#include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "platform/QtPlatform.h"
 #include "platform/qt/QtCanvas.h"
@@ -669,7 +669,7 @@ class QtGui : public Gui {
 
     void openUrl(const std::string& url) override {
         if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
-            std::cout << "browser: cannot open " << url << std::endl;
+            diagnostic() << "browser: cannot open " << url;
     }
 
     void registerWidget(QWidget* widget, Gadget* gadget) { byWidget_[widget] = gadget; }
@@ -915,9 +915,9 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
             // The steady clock is the system's monotonic clock: a starting process can
             // compare it with its own time of exec.
             auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::cout << "frame: first frame shown at monotonic "
-                      << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << " us"
-                      << std::endl;
+            diagnostic() << "frame: first frame shown at monotonic "
+                         << std::chrono::duration_cast<std::chrono::microseconds>(now).count()
+                         << " us";
             firstFrame = false;
         }
     } else {
@@ -974,7 +974,7 @@ std::unique_ptr<Gui> makeQtGui(int& argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland) && !std::getenv("QT_QPA_PLATFORM")) {
-        std::cout << "platform: no display found, drawing off screen" << std::endl;
+        diagnostic() << "platform: no display found, drawing off screen";
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     return std::make_unique<QtGui>(argc, argv);

@@ -3,7 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <iostream>
+
+#include "platform/Diagnostics.h"
 
 SdlAudioOutput::SdlAudioOutput() = default;
 
@@ -43,8 +44,8 @@ void SdlAudioOutput::close() {
 bool SdlAudioOutput::openWith(const char* driver) {
     close();
     if (SDL_AudioInit(driver) != 0) {
-        std::cout << "audio: driver '" << (driver ? driver : "(SDL's choice)")
-                  << "' cannot start: " << SDL_GetError() << std::endl;
+        diagnostic() << "audio: driver '" << (driver ? driver : "(SDL's choice)")
+                     << "' cannot start: " << SDL_GetError();
         return false;
     }
     audioInit_ = true;
@@ -60,16 +61,16 @@ bool SdlAudioOutput::openWith(const char* driver) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     const char* current = SDL_GetCurrentAudioDriver();
     if (!device_) {
-        std::cout << "audio: no device through driver '" << (current ? current : "?")
-                  << "': " << SDL_GetError() << std::endl;
+        diagnostic() << "audio: no device through driver '" << (current ? current : "?")
+                     << "': " << SDL_GetError();
         close();
         return false;
     }
     driver_ = current ? current : "";
     bufferFrames_ = have.samples;
     SDL_PauseAudioDevice(device_, 0);
-    std::cout << "audio: playing through '" << driver_ << "', " << have.freq << " Hz, "
-              << have.samples << " frames per buffer" << std::endl;
+    diagnostic() << "audio: playing through '" << driver_ << "', " << have.freq << " Hz, "
+                 << have.samples << " frames per buffer";
     return true;
 }
 
@@ -78,12 +79,12 @@ void SdlAudioOutput::open(const std::string& driver) {
     std::vector<std::string> known = drivers();
     bool named = !driver.empty() && std::find(known.begin(), known.end(), driver) != known.end();
     if (!driver.empty() && !named)
-        std::cout << "audio: no driver named '" << driver << "'; using SDL's choice" << std::endl;
+        diagnostic() << "audio: no driver named '" << driver << "'; using SDL's choice";
     if (device_ && (!named || driver == driver_)) return;
     if (named && openWith(driver.c_str())) return;
     if (openWith(nullptr)) return;
     if (openWith("dummy")) return;
-    std::cout << "audio: no audio device at all; the program stays silent" << std::endl;
+    diagnostic() << "audio: no audio device at all; the program stays silent";
 }
 
 std::string SdlAudioOutput::driver() {
