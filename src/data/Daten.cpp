@@ -8,6 +8,7 @@
 #include "i18n/Sprache.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 std::string DatenPfad;
 std::string AppPfad;
@@ -58,7 +59,7 @@ void KopiereAppDateien() {
         if (!Files::copy(DatenPfad + quelle, AppPfad + ziel)) continue;  // skipped quietly
         std::string endung =
             ziel.rfind('.') == std::string::npos ? "" : ziel.substr(ziel.rfind('.') + 1);
-        if (asciiUpper(endung) == "INI") IniClass::UpdateIniFile(AppPfad + ziel);
+        if (text::asciiUpper(endung) == "INI") IniClass::UpdateIniFile(AppPfad + ziel);
     }
 }
 

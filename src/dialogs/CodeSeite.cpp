@@ -10,6 +10,7 @@
 #include "exercise/Bewertung.h"
 #include "i18n/Sprache.h"
 #include "resultcode/Geheim.h"
+#include "text/Text.h"
 
 namespace {
 // The code template of the current language; a language without one of its own gets
@@ -23,7 +24,7 @@ std::optional<std::string> CodeVorlage() {
 }
 
 std::string ReturnCodeAlsText() {
-    return HtmlEscape(Geheim::ReturnCode);
+    return text::htmlEscape(Geheim::ReturnCode);
 }
 std::string ReturnAnalyse() {
     return Geheim::ReturnAnalyse;

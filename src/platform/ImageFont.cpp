@@ -5,33 +5,7 @@
 
 #include <iostream>
 
-std::u32string decodeUtf8(const std::string& utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        auto byte = static_cast<unsigned char>(utf8[i]);
-        int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-        char32_t code = extra == 0 ? byte : byte & (0x3F >> extra);
-        bool valid = byte < 0x80 || (byte >= 0xC2 && byte <= 0xF4);
-        for (int k = 1; valid && k <= extra; ++k) {
-            if (i + k >= utf8.size()) {
-                valid = false;
-                break;
-            }
-            auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(byte);
-            ++i;
-            continue;
-        }
-        out.push_back(code);
-        i += extra + 1;
-    }
-    return out;
-}
+#include "text/Text.h"
 
 std::shared_ptr<ImageFont> ImageFont::fromBytes(std::string bytes, const std::string& name,
                                                 int pixelSize, bool smoothed) {
@@ -93,7 +67,7 @@ const ImageFont::Glyph& ImageFont::glyph(char32_t code) const {
 
 int ImageFont::textWidth(const std::string& utf8) const {
     int width = 0;
-    for (char32_t code : decodeUtf8(utf8)) width += glyph(code).advance;
+    for (char32_t code : text::decodeUtf8(utf8)) width += glyph(code).advance;
     return width;
 }
 

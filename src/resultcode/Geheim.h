@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Text.h"
+
 // A calendar day as the result code carries it.
 struct CalendarDay {
     int day = 1;    // 1 to 31
@@ -97,6 +99,7 @@ class Geheim {
     static void SetzeStartwerte();
 };
 
-// Escapes a text for an HTML page: & < > " ' and the braces that would start a
-// placeholder or a language token.
-std::string HtmlEscape(const std::string& text);
+// The result server's pages call the escape by this name until they include text/Text.h.
+inline std::string HtmlEscape(const std::string& text) {
+    return text::htmlEscape(text);
+}
