@@ -6,6 +6,7 @@
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 std::shared_ptr<ImageFont> ArialNormal;
 std::shared_ptr<ImageFont> ArialRiesig;
@@ -30,7 +31,7 @@ void KopiereAppDateien() {
         if (!Files::copy(DatenPfad + quelle, AppPfad + ziel)) continue;  // skipped quietly
         std::string endung =
             ziel.rfind('.') == std::string::npos ? "" : ziel.substr(ziel.rfind('.') + 1);
-        if (asciiUpper(endung) == "INI") IniClass::UpdateIniFile(AppPfad + ziel);
+        if (text::asciiUpper(endung) == "INI") IniClass::UpdateIniFile(AppPfad + ziel);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/TextEncoding.h"
 #include "data/ZipArchive.h"
 #include "platform/Diagnostics.h"
+#include "text/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -134,9 +135,9 @@ std::string resolveCase(const std::string& path) {
     if (path.empty() || fs::exists(path, error)) return path;
     fs::path wanted(path);
     fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    std::string lowerName = asciiLower(wanted.filename().string());
+    std::string lowerName = text::asciiLower(wanted.filename().string());
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (asciiLower(entry.path().filename().string()) == lowerName)
+        if (text::asciiLower(entry.path().filename().string()) == lowerName)
             return (wanted.has_parent_path() ? folder / entry.path().filename()
                                              : entry.path().filename())
                 .string();

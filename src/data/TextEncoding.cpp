@@ -1,6 +1,6 @@
 #include "data/TextEncoding.h"
 
-#include "platform/ImageFont.h"
+#include "text/Text.h"
 
 namespace {
 // Windows-1252 characters 0x80 to 0x9F; the five unassigned bytes keep their value.
@@ -96,7 +96,7 @@ namespace {
 std::string lenientUtf8(const std::string& text) {
     if (isValidUtf8(text)) return text;
     std::string out;
-    for (char32_t code : decodeUtf8(text))
+    for (char32_t code : text::decodeUtf8(text))
         appendUtf8(out, code < 0x100 ? windows1252Char(static_cast<unsigned char>(code)) : code);
     return out;
 }
@@ -119,7 +119,7 @@ std::string decodeUtf8Text(const std::string& bytes) {
 std::string encodeStoredText(const std::string& utf8) {
     std::string single;
     single.reserve(utf8.size());
-    for (char32_t code : decodeUtf8(utf8)) {
+    for (char32_t code : text::decodeUtf8(utf8)) {
         int byte = windows1252Byte(code);
         if (byte < 0) break;  // a character one byte cannot hold
         single += static_cast<char>(byte);
@@ -132,7 +132,7 @@ std::string encodeStoredText(const std::string& utf8) {
 
 std::string encodeWindows1252Html(const std::string& utf8) {
     std::string single;
-    for (char32_t code : decodeUtf8(utf8)) {
+    for (char32_t code : text::decodeUtf8(utf8)) {
         int byte = windows1252Byte(code);
         if (byte < 0)
             single += "&#" + std::to_string(static_cast<uint32_t>(code)) + ";";

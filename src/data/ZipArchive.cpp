@@ -7,17 +7,7 @@
 
 #include "platform/Diagnostics.h"
 
-std::string asciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string asciiUpper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
+#include "text/Text.h"
 
 // minizip reads through these callbacks from a buffer instead of a file.
 struct ZipArchive::Memory {
@@ -100,7 +90,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const void* data, size_t size, std:
             continue;
         unz_file_pos position;
         unzGetFilePos(archive->zip_, &position);
-        archive->index_.emplace(asciiLower(member),
+        archive->index_.emplace(text::asciiLower(member),
                                 Entry{member, position.pos_in_zip_directory, position.num_of_file});
     }
     return archive;
@@ -111,11 +101,11 @@ ZipArchive::~ZipArchive() {
 }
 
 bool ZipArchive::contains(const std::string& member) const {
-    return index_.count(asciiLower(member)) > 0;
+    return index_.count(text::asciiLower(member)) > 0;
 }
 
 std::optional<std::string> ZipArchive::read(const std::string& member) const {
-    auto found = index_.find(asciiLower(member));
+    auto found = index_.find(text::asciiLower(member));
     if (found == index_.end() || found->second.storedName.ends_with("/")) return std::nullopt;
     unz_file_pos position{found->second.posInDirectory, found->second.numFile};
     unz_file_info info;
@@ -146,14 +136,14 @@ std::vector<std::string> ZipArchive::members() const {
 void ZipArchive::registerArchive(std::unique_ptr<ZipArchive> archive) {
     if (!archive) return;
     std::erase_if(archives(), [&](const auto& known) {
-        return asciiLower(known->name()) == asciiLower(archive->name());
+        return text::asciiLower(known->name()) == text::asciiLower(archive->name());
     });
     archives().push_back(std::move(archive));
 }
 
 const ZipArchive* ZipArchive::registered(const std::string& name) {
     for (const auto& archive : archives())
-        if (asciiLower(archive->name()) == asciiLower(name)) return archive.get();
+        if (text::asciiLower(archive->name()) == text::asciiLower(name)) return archive.get();
     return nullptr;
 }
 

@@ -39,6 +39,3 @@ class ZipArchive {
     void* zip_ = nullptr;
     std::map<std::string, Entry> index_;  // lower-case name -> position
 };
-
-std::string asciiLower(std::string text);
-std::string asciiUpper(std::string text);

@@ -9,6 +9,7 @@
 #include "i18n/Sprache.h"
 #include "platform/Diagnostics.h"
 #include "resultcode/Geheim.h"
+#include "text/Text.h"
 
 namespace {
 // The code template of the current language; a language without one of its own gets

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/PixelCanvas.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 namespace {
 constexpr int64_t kTag = 24LL * 3600 * 1000;
@@ -52,15 +52,7 @@ std::string sekunden(int ms) {
 }
 
 std::string datum(int64_t ms) {
-    std::time_t t = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[16];
-    if (AktSprache == 0)
-        std::strftime(text, sizeof text, "%m/%d", &tm);
-    else
-        std::strftime(text, sizeof text, "%d.%m.", &tm);
-    return text;
+    return text::utcTimestamp(ms / 1000, AktSprache == 0 ? "%m/%d" : "%d.%m.");
 }
 
 std::string L(const std::string& key) {
@@ -324,37 +316,6 @@ bool zeichnePruefungen(const std::map<std::string, std::vector<PruefungsEintrag>
     return schreibePng(c, datei);
 }
 
-std::string html(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        if (ch == '<')
-            out += "&lt;";
-        else if (ch == '>')
-            out += "&gt;";
-        else if (ch == '&')
-            out += "&amp;";
-        else
-            out += ch;
-    }
-    return out;
-}
-
-std::string csvFeld(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return out + "\"";
-}
-
-std::string isoZeit(int64_t ms) {
-    std::time_t t = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
-}
-
 // A book's name from the archive's book list; the stored key where it has none.
 std::string BuchName(const std::string& buch) {
     const std::string name = IniClass::Lesen(DatenPfad + "Buch.ini", buch, "Name");
@@ -448,18 +409,18 @@ std::string VerlaufAlsCsv(const std::vector<AntwortEintrag>& antworten,
         "kind,time,user,book,lesson,key,staff,method,step,asked,answer,right,ms,device,"
         "seconds,played,mistakes,rating\r\n";
     for (const AntwortEintrag& a : antworten)
-        csv += "answer," + isoZeit(a.Zeit) + "," + csvFeld(a.User) + "," + csvFeld(a.Buch) + "," +
-               std::to_string(a.Lektion) + "," + std::to_string(a.Tonart) + "," +
-               std::to_string(a.System) + "," + std::to_string(a.Methode) + "," +
-               std::to_string(a.Arbeitsschritt) + "," + a.Gefragt + "," + csvFeld(a.Antwort) + "," +
-               std::to_string(a.Richtig) + "," + std::to_string(a.Millis) + "," +
-               std::to_string(a.Geraet) + ",,,,\r\n";
+        csv += "answer," + text::utcTimestamp(a.Zeit / 1000) + "," + text::csvCell(a.User) + "," +
+               text::csvCell(a.Buch) + "," + std::to_string(a.Lektion) + "," +
+               std::to_string(a.Tonart) + "," + std::to_string(a.System) + "," +
+               std::to_string(a.Methode) + "," + std::to_string(a.Arbeitsschritt) + "," +
+               a.Gefragt + "," + text::csvCell(a.Antwort) + "," + std::to_string(a.Richtig) + "," +
+               std::to_string(a.Millis) + "," + std::to_string(a.Geraet) + ",,,,\r\n";
     for (const PruefungsEintrag& p : pruefungen)
-        csv += "examination," + isoZeit(p.Zeit) + "," + csvFeld(p.User) + "," + csvFeld(p.Buch) +
-               "," + std::to_string(p.Lektion) + "," + std::to_string(p.Tonart) + "," +
-               std::to_string(p.System) + ",,3,,,,,," + std::to_string(p.Sekunden) + "," +
-               std::to_string(p.Gespielt) + "," + std::to_string(p.Fehler) + "," +
-               std::to_string(p.Bewertung) + "\r\n";
+        csv += "examination," + text::utcTimestamp(p.Zeit / 1000) + "," + text::csvCell(p.User) +
+               "," + text::csvCell(p.Buch) + "," + std::to_string(p.Lektion) + "," +
+               std::to_string(p.Tonart) + "," + std::to_string(p.System) + ",,3,,,,,," +
+               std::to_string(p.Sekunden) + "," + std::to_string(p.Gespielt) + "," +
+               std::to_string(p.Fehler) + "," + std::to_string(p.Bewertung) + "\r\n";
     return csv;
 }
 
@@ -484,44 +445,47 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
     std::string s =
         "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"styles.css\">"
         "</head><body>\r\n";
-    s += "<h2>" + html(L("Progress")) + ": " + html(user) + "</h2>\r\n";
+    s += "<h2>" + text::htmlEscape(L("Progress")) + ": " + text::htmlEscape(user) + "</h2>\r\n";
     if (loeschenFragen) {
         s += "<table border=\"1\" cellpadding=\"8\" bgcolor=\"#ffe0d0\"><tr><td><b>" +
-             html(L("Clear the whole history of")) + " " + html(user) + " (" +
-             std::to_string(antworten.size()) + " " + html(L("answers")) + ")?</b><br>" +
-             html(L("Press Clear history again to clear it. OK keeps it.")) +
+             text::htmlEscape(L("Clear the whole history of")) + " " + text::htmlEscape(user) +
+             " (" + std::to_string(antworten.size()) + " " + text::htmlEscape(L("answers")) +
+             ")?</b><br>" +
+             text::htmlEscape(L("Press Clear history again to clear it. OK keeps it.")) +
              "</td></tr></table>\r\n";
     }
     if (!stand.Gelesen) {
-        s += "<p>" + html(L("The history cannot be read")) + "</p>\r\n";
+        s += "<p>" + text::htmlEscape(L("The history cannot be read")) + "</p>\r\n";
     } else if (antworten.empty() && pruefungen.empty()) {
-        s +=
-            "<p>" + html(L("No answers yet. Practise, and your progress shows here.")) + "</p>\r\n";
+        s += "<p>" +
+             text::htmlEscape(L("No answers yet. Practise, and your progress shows here.")) +
+             "</p>\r\n";
     } else {
         const auto schwach = schwaechste(d.Noten);
-        s += "<h3>" + html(L("Notes of the last 30 days")) + "</h3>\r\n<p>";
+        s += "<h3>" + text::htmlEscape(L("Notes of the last 30 days")) + "</h3>\r\n<p>";
         if (schwach.empty()) {
-            s += html(L("Every note you were asked is read well."));
+            s += text::htmlEscape(L("Every note you were asked is read well."));
         } else {
-            s += "<b>" + html(L("Practise these notes")) + ":</b> ";
+            s += "<b>" + text::htmlEscape(L("Practise these notes")) + ":</b> ";
             for (size_t i = 0; i < schwach.size(); ++i) {
                 const NotenStand& n = schwach[i];
-                s += (i ? ", " : "") + html(ChromaTyp::Name(n.Chroma)) + " (" +
+                s += (i ? ", " : "") + text::htmlEscape(ChromaTyp::Name(n.Chroma)) + " (" +
                      std::to_string(Treffer(n.Gefragt, n.Richtig)) + "%)";
             }
         }
         s += "</p>\r\n";
         if (notenBild)
             s += "<p><img src=\"FortschrittNoten.png\"></p>\r\n<p>" +
-                 html(L("Under each note: right answers in percent and the median answer time.")) +
+                 text::htmlEscape(
+                     L("Under each note: right answers in percent and the median answer time.")) +
                  "</p>\r\n";
-        s += "<h3>" + html(L("Accuracy and median answer time per week")) + "</h3>\r\n";
+        s += "<h3>" + text::htmlEscape(L("Accuracy and median answer time per week")) + "</h3>\r\n";
         s += "<p><img src=\"FortschrittWochen.png\"></p>\r\n";
-        s += "<h3>" + html(L("Examination ratings per lesson")) + "</h3>\r\n";
+        s += "<h3>" + text::htmlEscape(L("Examination ratings per lesson")) + "</h3>\r\n";
         s += "<p><img src=\"FortschrittPruefungen.png\"></p>\r\n";
     }
-    s += "<p>" + html(L("The whole history as CSV")) + ": <a href=\"Verlauf.csv\">" +
-         html(ordner + "Verlauf.csv") + "</a></p>\r\n</body></html>\r\n";
+    s += "<p>" + text::htmlEscape(L("The whole history as CSV")) + ": <a href=\"Verlauf.csv\">" +
+         text::htmlEscape(ordner + "Verlauf.csv") + "</a></p>\r\n</body></html>\r\n";
     if (!Files::writeBytes(ordner + "Fortschritt.html", s))
         diagnostic() << "progress: cannot write the page in " << ordner;
 }

@@ -17,6 +17,7 @@
 #include "platform/Ui.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 Gadget* LektionenBrowser::Window = nullptr;
 Gadget* LektionenBrowser::QuintenWindow = nullptr;
@@ -62,29 +63,6 @@ std::string trimmed(const std::string& text) {
     size_t anfang = text.find_first_not_of(" \t");
     if (anfang == std::string::npos) return "";
     return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-}
-
-std::string htmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 std::string lessonValue(const std::string& sektion, const char* key) {
@@ -185,15 +163,16 @@ PageExtras seitenExtras;
 bool placeholderValue(int platzhalter, const std::string& sektion, std::string& wert) {
     switch (platzhalter) {
         case 1:
-            wert = htmlText(lessonValue(sektion, "Name"));
+            wert = text::htmlEscape(lessonValue(sektion, "Name"));
             return true;
         case 2:
-            wert = htmlText(lessonValue(sektion, "Beschreibung"));
+            wert = text::htmlEscape(lessonValue(sektion, "Beschreibung"));
             return true;
         case 3:
         case 4: {
             std::optional<LektionsBuch> buch = LektionsBuch::AusSektion(sektion);
-            wert = !buch ? "" : htmlText(platzhalter == 3 ? buch->Name : buch->Beschreibung);
+            wert =
+                !buch ? "" : text::htmlEscape(platzhalter == 3 ? buch->Name : buch->Beschreibung);
             return true;
         }
         case 10:
@@ -202,7 +181,7 @@ bool placeholderValue(int platzhalter, const std::string& sektion, std::string& 
         case 13:
         case 14:
         case 15:
-            wert = htmlText(lessonFact(platzhalter, sektion));
+            wert = text::htmlEscape(lessonFact(platzhalter, sektion));
             return true;
         case 20:
             wert = seitenExtras.bild;
@@ -288,9 +267,9 @@ void LektionenBrowser::HtmlAusBrowser(const std::string& nummer) {
             seitenExtras.bild = std::string("<img src=\"") + kBildDatei + "\" alt=\"\">";
         else if (!lessonValue(lessonSection(lektion), "Name").empty())
             seitenExtras.hinweis =
-                htmlText(Lokalisiere("{{This lesson has no notes to practise}}"));
+                text::htmlEscape(Lokalisiere("{{This lesson has no notes to practise}}"));
         else
-            seitenExtras.hinweis = htmlText(Lokalisiere("{{No lesson at this level}}"));
+            seitenExtras.hinweis = text::htmlEscape(Lokalisiere("{{No lesson at this level}}"));
     }
     std::string seite;
     for (const std::string& zeile : Files::lines(*text))
@@ -325,13 +304,8 @@ bool LektionenBrowser::WechsleBuch(int nummer) {
 }
 
 bool LektionenBrowser::HatNoten(int nummer) {
-    const std::string noten = lessonValue(lessonSection(nummer), "Noten");
-    size_t anfang = 0;
-    while (anfang <= noten.size()) {
-        size_t ende = std::min(noten.find('|', anfang), noten.size());
-        if (LenientInt(noten.substr(anfang, ende - anfang)) > 0) return true;
-        anfang = ende + 1;
-    }
+    for (const std::string& teil : text::split(lessonValue(lessonSection(nummer), "Noten"), '|'))
+        if (LenientInt(teil) > 0) return true;
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "sound/MIDI.h"
 #include "sound/Phrasen.h"
 #include "sound/SoundTyp.h"
+#include "text/Text.h"
 
 namespace SettingsChoices {
 
@@ -61,15 +62,8 @@ void relabelButtons() {
     TastenFeldTyp::SwitchNames();
 }
 
-bool isDigits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 bool isPort(const std::string& text) {
-    if (!isDigits(text) || text.size() > 5) return false;
+    if (!text::isDigits(text) || text.size() > 5) return false;
     const int port = std::stoi(text);
     return port >= 1 && port <= 65535;
 }
@@ -95,9 +89,9 @@ bool isHost(const std::string& host) {
     bool allDigits = true;
     for (const std::string& label : labels) {
         if (!isHostLabel(label)) return false;
-        allDigits = allDigits && isDigits(label);
+        allDigits = allDigits && text::isDigits(label);
     }
-    if (!allDigits) return !isDigits(labels.back());  // a name ends in a word, not a number
+    if (!allDigits) return !text::isDigits(labels.back());  // a name ends in a word, not a number
     if (labels.size() != 4) return false;
     for (const std::string& label : labels)
         if (label.size() > 3 || std::stoi(label) > 255) return false;
@@ -280,7 +274,7 @@ void midiDevicesChanged() {
 }
 
 bool isTeacherNumber(const std::string& text) {
-    return text.empty() || (isDigits(text) && text.size() <= 9);
+    return text.empty() || (text::isDigits(text) && text.size() <= 9);
 }
 
 bool isServerAddress(const std::string& text) {

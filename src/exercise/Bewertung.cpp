@@ -12,6 +12,7 @@
 #include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
 #include "sound/Phrasen.h"
+#include "text/Text.h"
 
 int Bewertung = 0;
 
@@ -142,7 +143,7 @@ std::string ParseBewertungsZeile(const std::string& line) {
     for (size_t at = line.find('{'); at != std::string::npos; at = line.find('{', from)) {
         text.append(line, from, at - from);
         const std::string name = line.substr(at + 1, 4);
-        text += istMarkup(name) ? Ersatz(name) : HtmlEscape(Ersatz(name));
+        text += istMarkup(name) ? Ersatz(name) : text::htmlEscape(Ersatz(name));
         from = std::min(line.size(), at + 6);
     }
     text.append(line, from, std::string::npos);

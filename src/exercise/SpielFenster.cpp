@@ -19,6 +19,7 @@
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
 #include "state/Maus.h"
+#include "text/Text.h"
 
 std::shared_ptr<NotenFenster> SpielFenster::Haupt;
 int SpielFenster::DragX = 0;
@@ -220,13 +221,8 @@ int ZufallNotenlang(int chroma) {
             IniClass::Schreiben("", "Allgemein", "NoteLang", noteLang);
         }
         std::vector<int> laengen;
-        size_t start = 0;
-        while (start <= noteLang.size()) {
-            size_t bar = noteLang.find('|', start);
-            if (bar == std::string::npos) bar = noteLang.size();
-            laengen.push_back(LenientInt(noteLang.substr(start, bar - start)));
-            start = bar + 1;
-        }
+        for (const std::string& teil : text::split(noteLang, '|'))
+            laengen.push_back(LenientInt(teil));
         if (chroma >= 91 && chroma <= 99) {
             lang = 2;
         } else {

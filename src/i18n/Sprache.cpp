@@ -7,6 +7,7 @@
 #include "data/Files.h"
 #include "data/ZipArchive.h"
 #include "platform/Diagnostics.h"
+#include "text/Text.h"
 
 std::array<std::shared_ptr<LanguageTable>, 9> Language;
 int AktSprache = 1;
@@ -68,12 +69,12 @@ std::string localize(const std::string& text, Localization& state) {
 }  // namespace
 
 const std::string* LanguageTable::find(const std::string& key) const {
-    auto found = texts.find(asciiLower(key));
+    auto found = texts.find(text::asciiLower(key));
     return found == texts.end() ? nullptr : &found->second;
 }
 
 void LanguageTable::set(const std::string& key, const std::string& text) {
-    texts[asciiLower(key)] = text;
+    texts[text::asciiLower(key)] = text;
 }
 
 std::shared_ptr<LanguageTable> SprachTabelle(int sprache) {
@@ -182,7 +183,7 @@ std::shared_ptr<LanguageTable> LeseSprachDatei(const std::string& text) {
         std::string value = unescaped(withoutQuotes(trimmed(line.substr(equals + 1))));
         if (key.empty()) continue;
         table->set(key, value);
-        if (asciiLower(key) == "languageid") {
+        if (text::asciiLower(key) == "languageid") {
             table->Name = value;
             hasId = true;
         }

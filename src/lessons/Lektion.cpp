@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
+#include "text/Text.h"
 
 std::shared_ptr<Lektion> Lektion::AktLektion;
 int Lektion::AktLektionNr = 0;
@@ -45,12 +46,7 @@ bool isBlank(const std::string& text) {
 // out and said, so that the exercise never asks what cannot be drawn or answered.
 std::vector<int> readElements(const std::string& noten) {
     std::vector<int> werte;
-    size_t start = 0;
-    while (start <= noten.size()) {
-        size_t bar = noten.find('|', start);
-        if (bar == std::string::npos) bar = noten.size();
-        std::string element = noten.substr(start, bar - start);
-        start = bar + 1;
+    for (const std::string& element : text::split(noten, '|')) {
         if (isBlank(element)) continue;
         int wert = LenientInt(element);
         if (wert == 0 || !ChromaTyp::isPitch(wert)) {
@@ -141,10 +137,6 @@ int drawOne(std::vector<int> kandidaten, const char* what, int wert) {
     return kandidaten[Runtime::rand(0, static_cast<int>(kandidaten.size()) - 1)];
 }
 
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 }  // namespace
 
 void Lektion::NotenFeldAusString(const std::string& noten, int wahl) {
@@ -221,7 +213,7 @@ std::string Lektion::AlleBuchstaben() const {
     for (int i = 0; i < Anzahl; ++i) {
         int s = ChromaTyp::spelling(Chroma[i]);
         if (s < 0) continue;
-        std::string name = upper(kBuchstaben[s]);
+        std::string name = text::asciiUpper(kBuchstaben[s]);
         if (buchstaben.find(name) == std::string::npos) buchstaben += name + "|";
     }
     if (!buchstaben.empty()) buchstaben.pop_back();

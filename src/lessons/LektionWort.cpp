@@ -8,6 +8,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/Worte.h"
 #include "platform/Clock.h"
+#include "text/Text.h"
 
 std::string Lektion::AktWort;
 int Lektion::WordDone = 0;
@@ -18,13 +19,8 @@ constexpr int kBuchstabenPause = 95;  // a letter that is no note name stands as
 
 std::vector<int> werteVon(const std::string& aktWort) {
     std::vector<int> werte;
-    size_t start = 0;
-    while (start <= aktWort.size() && !aktWort.empty()) {
-        size_t bar = aktWort.find('|', start);
-        if (bar == std::string::npos) bar = aktWort.size();
-        werte.push_back(std::stoi(aktWort.substr(start, bar - start)));
-        start = bar + 1;
-    }
+    if (aktWort.empty()) return werte;
+    for (const std::string& teil : text::split(aktWort, '|')) werte.push_back(std::stoi(teil));
     return werte;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Events.h"
+#include "text/Text.h"
 
 std::vector<std::string> Worte::GesamtListe;
 std::vector<Worte> Worte::LektionsListe;
@@ -30,26 +31,11 @@ constexpr const char* kKeineWorte =
 std::string papierVorher;
 bool papierZeigtHinweis = false;
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> teile;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        teile.push_back(
-            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return teile;
-        start = at + 1;
-    }
-}
-
 // The German letter names by spelling index, in capitals.
 const std::vector<std::string>& buchstabenNamen() {
     static const std::vector<std::string> namen = [] {
-        std::vector<std::string> n =
-            split("ces|c|cis|des|d|dis|es|e|eis|fes|f|fis|ges|g|gis|as|a|ais|b|h|his", '|');
-        for (auto& name : n)
-            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return n;
+        return text::split("CES|C|CIS|DES|D|DIS|ES|E|EIS|FES|F|FIS|GES|G|GIS|AS|A|AIS|B|H|HIS",
+                           '|');
     }();
     return namen;
 }
@@ -58,11 +44,6 @@ int namensIndex(const std::string& name) {
     const auto& namen = buchstabenNamen();
     auto it = std::find(namen.begin(), namen.end(), name);
     return it == namen.end() ? -1 : static_cast<int>(it - namen.begin());
-}
-
-std::string grossBuchstaben(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool nurBuchstaben(const std::string& text) {
@@ -81,7 +62,7 @@ bool leer(const std::string& text) {
 std::vector<std::string> inSuchReihenfolge(const std::string& alleBuchstaben) {
     std::vector<std::string> namen;
     if (alleBuchstaben.empty()) return namen;
-    const std::vector<std::string> gegeben = split(alleBuchstaben, '|');
+    const std::vector<std::string> gegeben = text::split(alleBuchstaben, '|');
     for (size_t laenge = 3; laenge >= 1; --laenge)
         for (const auto& name : gegeben)
             if (name.size() == laenge) namen.push_back(name);
@@ -138,7 +119,7 @@ std::vector<std::string> LadeWortListe() {
 
 std::optional<Worte> Worte::Zerlege(const std::string& wort,
                                     const std::vector<std::string>& namen) {
-    const std::string gross = grossBuchstaben(wort);
+    const std::string gross = text::asciiUpper(wort);
     std::string deckung = gross, teile = gross;
     int flag = 0;
     for (const std::string& name : namen) {
@@ -160,7 +141,7 @@ std::optional<Worte> Worte::Zerlege(const std::string& wort,
         if (static_cast<unsigned char>(c) >= 58 && c != '|') text += '|';
     }
     if (!text.empty()) text.pop_back();
-    return Worte{gross, split(text, '|'), flag};
+    return Worte{gross, text::split(text, '|'), flag};
 }
 
 void Worte::Ausduennen(std::vector<Worte>& liste) {

@@ -2,6 +2,7 @@
 
 #include "data/Daten.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 namespace ListenIni {
 
@@ -10,15 +11,8 @@ std::string readTable(const std::string& section, const std::string& key) {
 }
 
 std::vector<std::string> splitBars(const std::string& value) {
-    std::vector<std::string> fields;
-    if (value.empty()) return fields;
-    size_t start = 0;
-    for (size_t bar = value.find('|'); bar != std::string::npos; bar = value.find('|', start)) {
-        fields.push_back(value.substr(start, bar - start));
-        start = bar + 1;
-    }
-    fields.push_back(value.substr(start));
-    return fields;
+    if (value.empty()) return {};
+    return text::split(value, '|');
 }
 
 }  // namespace ListenIni

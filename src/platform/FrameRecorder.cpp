@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "text/Text.h"
+
 void FrameRecorder::begin(Canvas& target) {
     target_ = &target;
     width_ = target.width();
@@ -205,7 +207,7 @@ FrameRecorder::Box FrameRecorder::bounds(const Call& call) const {
             if (!s.font) return {};
             float pen = s.originX + call.x;
             const float top = s.originY + call.y;
-            for (char32_t code : decodeUtf8(call.text)) {
+            for (char32_t code : text::decodeUtf8(call.text)) {
                 const ImageFont::Glyph& glyph = s.font->glyph(code);
                 if (glyph.width > 0 && glyph.height > 0) {
                     const float left = pen + glyph.left * s.scaleX;

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include "platform/Diagnostics.h"
+#include "text/Text.h"
 
 std::shared_ptr<ImageFont> ImageFont::fromBytes(std::string bytes, const std::string& name,
                                                 int pixelSize, bool smoothed) {
@@ -65,7 +66,7 @@ const ImageFont::Glyph& ImageFont::glyph(char32_t code) const {
 
 int ImageFont::textWidth(const std::string& utf8) const {
     int width = 0;
-    for (char32_t code : decodeUtf8(utf8)) width += glyph(code).advance;
+    for (char32_t code : text::decodeUtf8(utf8)) width += glyph(code).advance;
     return width;
 }
 

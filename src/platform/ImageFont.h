@@ -44,6 +44,3 @@ class ImageFont {
     int ascent_ = 0;
     mutable std::map<char32_t, Glyph> glyphs_;
 };
-
-// Splits UTF-8 text into code points; a broken byte stands for itself (Latin-1).
-std::u32string decodeUtf8(const std::string& utf8);

@@ -8,6 +8,8 @@
 
 #include "platform/Diagnostics.h"
 
+#include "text/Text.h"
+
 namespace {
 int rounded(float value) {
     return static_cast<int>(std::lround(value));
@@ -197,7 +199,7 @@ void PixelCanvas::text(const std::string& text, float x, float y) {
     float penX = state_.originX + x;
     const float top = state_.originY + y;
     const Colour& c = state_.colour;
-    for (char32_t code : decodeUtf8(text)) {
+    for (char32_t code : text::decodeUtf8(text)) {
         const ImageFont::Glyph& glyph = font->glyph(code);
         if (glyph.width > 0 && glyph.height > 0) {
             std::vector<float> ink(static_cast<size_t>(glyph.width) * glyph.height * 4);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "text/Text.h"
+
 namespace SystemLanguage {
 
 namespace {
@@ -10,11 +12,10 @@ std::optional<std::string> fixed;
 
 // "de_AT.UTF-8@euro" -> "de"
 std::string languageOf(const std::string& locale) {
-    std::string language;
-    for (char c : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) break;
-        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    size_t letters = 0;
+    while (letters < locale.size() && std::isalpha(static_cast<unsigned char>(locale[letters])))
+        ++letters;
+    const std::string language = text::asciiLower(locale.substr(0, letters));
     return language == "c" || language == "posix" ? "" : language;
 }
 }  // namespace

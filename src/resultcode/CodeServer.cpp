@@ -6,6 +6,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Net.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 const std::string CodeServerName = "lesmora-code.local";
 const std::string CodeServerPfad = "/code/code.php?code=";
@@ -39,14 +40,9 @@ size_t headEnd(const std::string& bytes, size_t& separatorLength) {
     return lf;
 }
 
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 long contentLengthOf(const std::string& head) {
     const std::string key = "\ncontent-length:";
-    size_t at = lowered(head).find(key);
+    size_t at = text::asciiLower(head).find(key);
     if (at == std::string::npos) return -1;
     try {
         return std::stol(head.substr(at + key.size()));
@@ -101,10 +97,6 @@ std::unique_ptr<NetConnection> request(const std::string& server, const std::str
 
 // How much of the list one read takes at most.
 constexpr size_t kListReadBytes = 256 * 1024;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 }  // namespace
 
@@ -167,8 +159,8 @@ int replyStatus(const std::string& bytes) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string prefix = "HTTP/1.";
     if (line.size() < 12 || line.compare(0, prefix.size(), prefix) != 0) return 0;
-    if (!isDigit(line[7]) || line[8] != ' ') return 0;
-    if (!isDigit(line[9]) || !isDigit(line[10]) || !isDigit(line[11])) return 0;
+    if (!text::isDigits(line.substr(7, 1)) || line[8] != ' ') return 0;
+    if (!text::isDigits(line.substr(9, 3))) return 0;
     if (line.size() > 12 && line[12] != ' ') return 0;
     int status = std::stoi(line.substr(9, 3));
     return status >= 100 && status <= 599 ? status : 0;

@@ -12,6 +12,7 @@
 #include "resultcode/CodeServer.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 std::string Geheim::ReturnCode;
 std::string Geheim::ReturnAnalyse;
@@ -106,15 +107,6 @@ char shifted(char c, int by) {
     return static_cast<char>('A' + ((c - 'A' + by) % 26 + 26) % 26);
 }
 
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t bar; (bar = text.find(separator, start)) != std::string::npos; start = bar + 1)
-        fields.push_back(text.substr(start, bar - start));
-    fields.push_back(text.substr(start));
-    return fields;
-}
-
 // A field of the server line: a "|" inside a name or book would shift every later field.
 std::string lineField(std::string text) {
     std::replace(text.begin(), text.end(), '|', '/');
@@ -128,39 +120,6 @@ CalendarDay systemToday() {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-}
-
-std::string HtmlEscape(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&#39;";
-                break;
-            case '{':
-                escaped += "&#123;";
-                break;
-            case '}':
-                escaped += "&#125;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
 }
 
 std::string Geheim::dateText(const CalendarDay& date) {
@@ -322,7 +281,7 @@ std::string Geheim::AnalyseHandCode(const std::string& code) {
 std::string Geheim::AnalyseAutoCode(const std::string& zeile) {
     ReturnCode = kFromServer;
     PruefSummeOk = 1;
-    std::vector<std::string> fields = splitAt(zeile, '|');
+    std::vector<std::string> fields = text::split(zeile, '|');
     if (fields[0] != "CODE") return "";
     return ErstelleTextAusTeilen(fields);
 }
@@ -349,14 +308,14 @@ std::string Geheim::staffText(const std::string& system) {
     if (system == "1") return "{{Treble}}";
     if (system == "2") return "{{Bass}}";
     if (system == "3") return "{{Treble}} & {{Bass}}";
-    return HtmlEscape(system);
+    return text::htmlEscape(system);
 }
 
 std::string Geheim::defaultBookLetter() {
     // The working lesson file starts as a copy of "Lektionen.ini" + language suffix.
-    auto isDefaultLessonFile = [](std::string datei) {
-        for (char& c : datei) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return datei == "lektionen.ini.de" || datei == "lektionen.ini.en";
+    auto isDefaultLessonFile = [](const std::string& datei) {
+        const std::string lower = text::asciiLower(datei);
+        return lower == "lektionen.ini.de" || lower == "lektionen.ini.en";
     };
     for (int n = 1; n <= kLastBook; ++n) {
         std::string sektion = "DE " + std::to_string(n);
@@ -377,22 +336,22 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
     auto teil = [&](size_t k) { return k < teile.size() ? teile[k] : std::string(); };
     // A clamped value shows its number and "or more" after its unit.
     auto value = [&](size_t k, const std::string& unit) {
-        std::string shown = HtmlEscape(withoutMark(teil(k))) + unit;
+        std::string shown = text::htmlEscape(withoutMark(teil(k))) + unit;
         return isClamped(teil(k)) ? shown + kOrMore : shown;
     };
-    std::string lessonShown = isClamped(teil(4))
-                                  ? "{{Lesson}} " + HtmlEscape(withoutMark(teil(4))) + " " + kOrMore
-                                  : HtmlEscape(lessonName(teil(3), teil(4)));
+    std::string lessonShown =
+        isClamped(teil(4)) ? "{{Lesson}} " + text::htmlEscape(withoutMark(teil(4))) + " " + kOrMore
+                           : text::htmlEscape(lessonName(teil(3), teil(4)));
     std::string text =
-        "{{Student}} = <b>" + HtmlEscape(teil(2)) + "</b><br>" + "{{Book}} = <b>'" +
-        HtmlEscape(bookName(teil(3))) + "'</b><br>" + "{{Exercise}} = <b>'" + lessonShown +
+        "{{Student}} = <b>" + text::htmlEscape(teil(2)) + "</b><br>" + "{{Book}} = <b>'" +
+        text::htmlEscape(bookName(teil(3))) + "'</b><br>" + "{{Exercise}} = <b>'" + lessonShown +
         "'</b><br>" + "{{Scale}} = <b>'" +
-        HtmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
+        text::htmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
         "{{System}} = <b>'" + staffText(teil(9)) + "'</b><br>" + "{{Date}} = <b>" +
-        HtmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, "sec ") + "</b><br>" +
-        "{{Performance}} = <b>" + value(6, "% ") + "</b><br>" + "{{Mistakes made}} = <b>" +
-        value(7, isClamped(teil(7)) ? " " : "") + "</b> <br><br>" + "{{Checksum}} = <b>" +
-        (PruefSummeOk == 1 ? "{{Valid}}" : "{{Invalid}}") + "</b>";
+        text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, "sec ") +
+        "</b><br>" + "{{Performance}} = <b>" + value(6, "% ") + "</b><br>" +
+        "{{Mistakes made}} = <b>" + value(7, isClamped(teil(7)) ? " " : "") + "</b> <br><br>" +
+        "{{Checksum}} = <b>" + (PruefSummeOk == 1 ? "{{Valid}}" : "{{Invalid}}") + "</b>";
     ReturnAnalyse = Lokalisiere(text);
     return ReturnAnalyse;
 }
@@ -403,7 +362,7 @@ void Geheim::LadeCodeServerListe(const std::string& server) {
     if (status == 401) {
         // The teacher can mend this: the server keeps its list for the dashboard's key.
         diagnostic() << "resultcode: " << server << " wants the dashboard key for the list";
-        ReturnAnalyse = HtmlEscape(Lokalisiere(kListKeyNeeded));
+        ReturnAnalyse = text::htmlEscape(Lokalisiere(kListKeyNeeded));
         return;
     }
     if (status != 200) {

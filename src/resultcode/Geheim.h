@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Text.h"
+
 // A calendar day as the result code carries it.
 struct CalendarDay {
     int day = 1;    // 1 to 31
@@ -96,7 +98,3 @@ class Geheim {
 
     static void SetzeStartwerte();
 };
-
-// Escapes a text for an HTML page: & < > " ' and the braces that would start a
-// placeholder or a language token.
-std::string HtmlEscape(const std::string& text);

@@ -12,23 +12,9 @@
 #include "server/ResultLine.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "text/Text.h"
 
 namespace {
-
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1)
-        parts.push_back(line.substr(start, bar - start));
-    parts.push_back(line.substr(start));
-    return parts;
-}
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 bool isIsoDate(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
@@ -50,18 +36,6 @@ std::string percentEncode(const std::string& text) {
         }
     }
     return encoded;
-}
-
-// A CSV cell; a text that a spreadsheet would take for a formula gets a leading "'".
-std::string csvCell(const std::string& text) {
-    std::string cell = text;
-    if (!cell.empty() && std::string("=+-@\t\r").find(cell[0]) != std::string::npos &&
-        !std::all_of(cell.begin() + 1, cell.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        cell = "'" + cell;
-    std::string quoted = "\"";
-    for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
 }
 
 const char* kColumns[] = {"received", "learner", "book",   "lesson",   "key",    "staff",
@@ -102,7 +76,7 @@ Filter filterOf(const DashboardQuery& query) {
     if (!query.learner.empty()) {
         // lower() of SQLite and lowerAscii agree: both change A-Z alone.
         filter.where += " AND instr(lower(learner), ?) > 0";
-        filter.parameters.emplace_back(lowerAscii(query.learner));
+        filter.parameters.emplace_back(text::asciiLower(query.learner));
     }
     if (!query.from.empty()) {
         filter.where += " AND date <> '' AND date >= ?";
@@ -121,7 +95,7 @@ std::string textOf(sqlite3_stmt* row, int column) {
 }
 
 DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis) {
-    std::vector<std::string> f = split(line);
+    std::vector<std::string> f = text::split(line, '|');
     f.resize(11);
     DecodedResult r;
     r.id = id;
@@ -291,7 +265,7 @@ std::optional<std::vector<LearnerMouseTimes>> Dashboard::mouseTimes(const Dashbo
     std::vector<ResultStore::Value> parameters;
     if (!query.learner.empty()) {
         where += " AND instr(lower(learner), ?) > 0";
-        parameters.emplace_back(lowerAscii(query.learner));
+        parameters.emplace_back(text::asciiLower(query.learner));
     }
     std::vector<LearnerMouseTimes> learners;
     bool fine = store_.Read(
@@ -381,7 +355,8 @@ std::optional<std::string> Dashboard::csvRows(const std::vector<int64_t>& ids, s
                                      r.passed ? "yes" : "no",
                                      std::to_string(r.teacher)};
         std::string line;
-        for (const std::string& cell : cells) line += (line.empty() ? "" : ",") + csvCell(cell);
+        for (const std::string& cell : cells)
+            line += (line.empty() ? "" : ",") + text::csvCell(cell);
         csv += line + "\r\n";
     }
     return csv;

@@ -7,6 +7,7 @@
 
 #include "data/Files.h"
 #include "resultcode/Geheim.h"
+#include "text/Text.h"
 
 namespace dashboardpage {
 namespace {
@@ -73,8 +74,8 @@ const Words& wordsFor(const std::string& language) {
     return language == "en" ? english : german;
 }
 
-std::string escape(const std::string& text) {
-    return HtmlEscape(text);
+std::string escape(const std::string& value) {
+    return text::htmlEscape(value);
 }
 
 // One file of "name = text" lines; '#' starts a comment line.

@@ -17,6 +17,7 @@
 #include "server/ResultStore.h"
 #include "server/Routes.h"
 #include "server/ServerOptions.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -38,12 +39,7 @@ std::string printable(const std::string& text) {
 }
 
 std::string utcNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+    return text::utcTimestamp(std::time(nullptr));
 }
 
 // One line per request, and one per connection closed before a worker saw it.

@@ -173,7 +173,9 @@ TEST_F(BrowserLogicTest, OnlyLessonsWithNotesCanBeLoaded) {
 // ---- Placeholders --------------------------------------------------------------------
 
 TEST_F(BrowserLogicTest, TheFirstPlaceholderOfALineIsFilled) {
-    lessons("[Lesen 3]\nName=Thirds & <more>\nBeschreibung=Up and down\n");
+    lessons(
+        "[Lesen 3]\nName=Thirds & <more>\nBeschreibung=Up and down\n"
+        "[Lesen 5]\nName=Bach's \"Air\" {002} {{Lesson}}\n");
     struct Row {
         std::string zeile, sektion, erwartet;
         const char* what;
@@ -182,6 +184,9 @@ TEST_F(BrowserLogicTest, TheFirstPlaceholderOfALineIsFilled) {
         {"<h1>{001}</h1>", "Lesen 3", "<h1>Thirds &amp; &lt;more&gt;</h1>",
          "the name, with the characters HTML gives a meaning escaped"},
         {"<p>{002}</p>", "Lesen 3", "<p>Up and down</p>", "the description"},
+        {"<h1>{001}</h1>", "Lesen 5",
+         "<h1>Bach&#39;s &quot;Air&quot; &#123;002&#125; &#123;&#123;Lesson&#125;&#125;</h1>",
+         "quotes and braces escaped: a brace in a name starts no placeholder or token"},
         {"<p>{005}</p>", "Lesen 3", "<p>!PARSER-ERROR!</p>", "a number the templates do not use"},
         {"<p>{001} and {002}</p>", "Lesen 3", "<p>Thirds &amp; &lt;more&gt; and {002}</p>",
          "only the first placeholder of a line is filled"},

@@ -13,6 +13,7 @@
 #include "history/Verlauf.h"
 #include "music/ChromaTyp.h"
 #include "platform/Image.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -161,8 +162,11 @@ TEST_F(ProgressPage, OpensFromTheMenuInBothLanguagesWithItsPictures) {
             << text;
         EXPECT_NE(text.find(sprache == 1 ? "Übe diese Noten" : "Practise these notes"),
                   std::string::npos);
-        EXPECT_NE(text.find(ChromaTyp::Name(B4) + " ("), std::string::npos) << "B4 to practise";
-        EXPECT_EQ(text.find(ChromaTyp::Name(A4) + " ("), std::string::npos) << "A4 is read well";
+        // A name with an octave mark ("h'") stands escaped in the page's source.
+        EXPECT_NE(text.find(text::htmlEscape(ChromaTyp::Name(B4)) + " ("), std::string::npos)
+            << "B4 to practise";
+        EXPECT_EQ(text.find(text::htmlEscape(ChromaTyp::Name(A4)) + " ("), std::string::npos)
+            << "A4 is read well";
         for (const char* bild :
              {"FortschrittNoten.png", "FortschrittWochen.png", "FortschrittPruefungen.png"}) {
             EXPECT_NE(text.find(bild), std::string::npos);
@@ -171,6 +175,47 @@ TEST_F(ProgressPage, OpensFromTheMenuInBothLanguagesWithItsPictures) {
         EXPECT_NE(readFile(AppPfad + "Verlauf.csv").find("answer,"), std::string::npos);
         ASSERT_TRUE(gui.clickCloseBox(InfoFenster::Window));
         Programm::EventLoop();
+    }
+}
+
+TEST_F(ProgressPage, TheLearnersNameIsEscapedLikeOnEveryPage) {
+    IniClass::Schreiben("", "Allgemein", "User", "O'Neil <b>{NAME}</b>");
+    menu(MDI::MENU_FORTSCHRITT);
+    ASSERT_TRUE(gui.isShown(InfoFenster::Window));
+    EXPECT_NE(page().find(": O&#39;Neil &lt;b&gt;&#123;NAME&#125;&lt;/b&gt;</h2>"),
+              std::string::npos)
+        << page();
+}
+
+TEST(ProgressCsv, EveryTextCellIsQuotedAndAFormulaIsGuarded) {
+    const struct {
+        std::string user, cell;
+    } cases[] = {
+        {"Mia", "\"Mia\""},
+        {"Mia, Tom", "\"Mia, Tom\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+Mia", "\"'+Mia\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"-5", "\"-5\""},
+    };
+    for (const auto& c : cases) {
+        AntwortEintrag answer;
+        answer.Zeit = 1772719629000;
+        answer.User = c.user;
+        answer.Buch = c.user;
+        answer.Antwort = c.user;
+        PruefungsEintrag exam;
+        exam.Zeit = answer.Zeit;
+        exam.User = c.user;
+        exam.Buch = c.user;
+        const std::string csv = VerlaufAlsCsv({answer}, {exam});
+        EXPECT_NE(csv.find("\r\nanswer,2026-03-05T14:07:09Z," + c.cell + "," + c.cell + ","),
+                  std::string::npos)
+            << csv;
+        EXPECT_NE(csv.find(",," + c.cell + ",0,0,0,,,,\r\n"), std::string::npos) << csv;
+        EXPECT_NE(csv.find("\r\nexamination,2026-03-05T14:07:09Z," + c.cell + "," + c.cell + ","),
+                  std::string::npos)
+            << csv;
     }
 }
 

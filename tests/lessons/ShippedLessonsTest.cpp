@@ -12,6 +12,7 @@
 #include "lessons/LektionsBuch.h"
 #include "lessons/LessonFixture.h"
 #include "settings/ApiClass.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::vector<std::string> shippedLessonFiles() {
     const ZipArchive* archiv = ZipArchive::registered("DATEN.ZIP");
     if (!archiv) return dateien;
     for (const std::string& member : archiv->members())
-        if (asciiLower(member).find("lektionen.ini.") != std::string::npos)
+        if (text::asciiLower(member).find("lektionen.ini.") != std::string::npos)
             dateien.push_back(member);
     return dateien;
 }
@@ -153,7 +154,7 @@ TEST_F(LessonTest, ShippedBooksNameLessonFilesOfTheArchive) {
     }
     for (const std::string& datei : shippedLessonFiles()) {
         bool inEinemBuch = std::any_of(buecher.begin(), buecher.end(), [&](const LektionsBuch& b) {
-            return asciiLower(b.Datei) == asciiLower(datei);
+            return text::asciiLower(b.Datei) == text::asciiLower(datei);
         });
         if (!inEinemBuch) std::cout << "FILE\t" << datei << "\tin no book" << std::endl;
     }

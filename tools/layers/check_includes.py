@@ -13,6 +13,7 @@ import sys
 
 # Bottom row first.
 ROWS = [
+    ["text"],
     ["platform"],
     ["state"],
     ["settings", "data", "i18n"],

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "text/Text.h"
+
 namespace {
 QImage tint(const QImage& original, const Colour& colour);
 
@@ -179,7 +181,7 @@ void QtCanvas::text(const std::string& text, float x, float y) {
     painter();
     float penX = state_.originX + x;
     float top = state_.originY + y;
-    for (char32_t code : decodeUtf8(text)) {
+    for (char32_t code : text::decodeUtf8(text)) {
         const ImageFont::Glyph& glyph = font->glyph(code);
         if (glyph.width > 0 && glyph.height > 0) {
             blit(tintedGlyph(glyph),
