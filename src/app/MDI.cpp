@@ -197,6 +197,71 @@ void WaehleMethode(int tag) {
     MDI::UmCheck(kWorkSteps, MDI::MENU_PRACTICE);
     SpielReset();
 }
+
+// The work steps: learn and see always scrolls; an examination of guess words reads
+// scrolling notes and starts when its countdown has run.
+void chooseWorkStep(int tag) {
+    MDI::UmCheck(kWorkSteps, tag);
+    if (tag == MDI::MENU_LEARN) {
+        Spiel::AktGrade = Spiel::Lernen;
+        MDI::UmCheck(kMethods, MDI::MENU_FLOATING);
+        Spiel::SpielMode = Spiel::LaufendeNoten;
+        SpielReset();
+    } else if (tag == MDI::MENU_PRACTICE) {
+        Spiel::AktGrade = Spiel::Ueben;
+        Spiel::SpielMode = MDI::SpielModeCheck();
+        SpielReset();
+    } else {
+        Spiel::SpielMode = MDI::SpielModeCheck();
+        if (Spiel::SpielMode == Spiel::Woerter) {
+            MDI::UmCheck(kMethods, MDI::MENU_FLOATING);
+            Spiel::SpielMode = Spiel::LaufendeNoten;
+        }
+        Spiel::AktGrade = Spiel::Countdown;
+        Spiel::CountdownZeit = 1;
+    }
+}
+
+void startWizard() {
+    MDI::SwitchSomeMenus({MDI::MENU_OPEN, 0}, {0});
+    Spiel::SpielMode = Spiel::KeinSpiel;
+    Spiel::AktivInstrument = Spiel::KeinInstrument;
+    LektionenAssistent::ShowAs(0, "");
+    SoundTyp::ResetListe();
+    Spiel::SpielerZeit = 0;
+}
+
+// The entries that open a window or a page of their own.
+void openWindowFor(int tag) {
+    switch (tag) {
+        case MDI::MENU_ABOUT:
+            InfoFenster::ShowAs(InfoFenster::SHOW_INFO, "info");
+            break;
+        case MDI::MENU_PARA:
+            Parameter::FormLoad();
+            break;
+        case MDI::MENU_INTERNET:
+            Ui::gui->openUrl(MDI::HomePage);
+            break;
+        case MDI::MENU_HELP:
+            InfoFenster::ShowAs(InfoFenster::SHOW_ANLEITUNG, "anleitung");
+            break;
+        case MDI::MENU_FORTSCHRITT:
+            InfoFenster::ShowAs(InfoFenster::SHOW_FORTSCHRITT, "");
+            break;
+        case MDI::MENU_NAME:
+            InputFenster::ShowAs(InputFenster::MODE_NAME);
+            break;
+        case MDI::MENU_CODE:
+            InputFenster::ShowAs(InputFenster::MODE_CODE);
+            break;
+        case MDI::MENU_MAUSTEST:
+            QuestionFenster::Show();
+            break;
+        default:
+            break;
+    }
+}
 }  // namespace
 
 void MDI::MenuAction(int tag) {
@@ -210,12 +275,7 @@ void MDI::MenuAction(int tag) {
             LektionenBrowser::ShowBooks();
             break;
         case MENU_CREATE:
-            SwitchSomeMenus({MENU_OPEN, 0}, {0});
-            Spiel::SpielMode = Spiel::KeinSpiel;
-            Spiel::AktivInstrument = Spiel::KeinInstrument;
-            LektionenAssistent::ShowAs(0, "");
-            SoundTyp::ResetListe();
-            Spiel::SpielerZeit = 0;
+            startWizard();
             break;
         case MENU_EXIT:
             ProgrammBeenden();
@@ -226,56 +286,15 @@ void MDI::MenuAction(int tag) {
             WaehleMethode(tag);
             break;
         case MENU_LEARN:
-            UmCheck(kWorkSteps, MENU_LEARN);
-            Spiel::AktGrade = Spiel::Lernen;
-            UmCheck(kMethods, MENU_FLOATING);  // learn and see always scrolls
-            Spiel::SpielMode = Spiel::LaufendeNoten;
-            SpielReset();
-            break;
         case MENU_PRACTICE:
-            UmCheck(kWorkSteps, MENU_PRACTICE);
-            Spiel::AktGrade = Spiel::Ueben;
-            Spiel::SpielMode = SpielModeCheck();
-            SpielReset();
-            break;
         case MENU_COMPETITION:
-            UmCheck(kWorkSteps, MENU_COMPETITION);
-            Spiel::SpielMode = SpielModeCheck();
-            if (Spiel::SpielMode == Spiel::Woerter) {
-                UmCheck(kMethods, MENU_FLOATING);
-                Spiel::SpielMode = Spiel::LaufendeNoten;
-            }
-            Spiel::AktGrade = Spiel::Countdown;
-            Spiel::CountdownZeit = 1;  // the examination starts when the countdown has run
+            chooseWorkStep(tag);
             break;
         case MENU_PAUSE:
             Stopp();
             break;
-        case MENU_ABOUT:
-            InfoFenster::ShowAs(InfoFenster::SHOW_INFO, "info");
-            break;
-        case MENU_PARA:
-            Parameter::FormLoad();
-            break;
-        case MENU_INTERNET:
-            Ui::gui->openUrl(HomePage);
-            break;
-        case MENU_HELP:
-            InfoFenster::ShowAs(InfoFenster::SHOW_ANLEITUNG, "anleitung");
-            break;
-        case MENU_FORTSCHRITT:
-            InfoFenster::ShowAs(InfoFenster::SHOW_FORTSCHRITT, "");
-            break;
-        case MENU_NAME:
-            InputFenster::ShowAs(InputFenster::MODE_NAME);
-            break;
-        case MENU_CODE:
-            InputFenster::ShowAs(InputFenster::MODE_CODE);
-            break;
-        case MENU_MAUSTEST:
-            QuestionFenster::Show();
-            break;
         default:
+            openWindowFor(tag);
             break;
     }
     SoundTyp::StartUpWennGeaendert();

@@ -424,6 +424,44 @@ std::string VerlaufAlsCsv(const std::vector<AntwortEintrag>& antworten,
     return csv;
 }
 
+namespace {
+// The page's sections for a history with answers: the weakest notes and the three charts.
+std::string progressSections(const FortschrittsDaten& d, bool notenBild) {
+    std::string s;
+    const auto schwach = schwaechste(d.Noten);
+    s += "<h3>" + text::htmlEscape(L("Notes of the last 30 days")) + "</h3>\r\n<p>";
+    if (schwach.empty()) {
+        s += text::htmlEscape(L("Every note you were asked is read well."));
+    } else {
+        s += "<b>" + text::htmlEscape(L("Practise these notes")) + ":</b> ";
+        for (size_t i = 0; i < schwach.size(); ++i) {
+            const NotenStand& n = schwach[i];
+            s += (i ? ", " : "") + text::htmlEscape(ChromaTyp::Name(n.Chroma)) + " (" +
+                 std::to_string(Treffer(n.Gefragt, n.Richtig)) + "%)";
+        }
+    }
+    s += "</p>\r\n";
+    if (notenBild)
+        s += "<p><img src=\"FortschrittNoten.png\"></p>\r\n<p>" +
+             text::htmlEscape(
+                 L("Under each note: right answers in percent and the median answer time.")) +
+             "</p>\r\n";
+    s += "<h3>" + text::htmlEscape(L("Accuracy and median answer time per week")) + "</h3>\r\n";
+    s += "<p><img src=\"FortschrittWochen.png\"></p>\r\n";
+    s += "<h3>" + text::htmlEscape(L("Examination ratings per lesson")) + "</h3>\r\n";
+    s += "<p><img src=\"FortschrittPruefungen.png\"></p>\r\n";
+    return s;
+}
+
+std::string clearQuestion(const std::string& user, size_t answers) {
+    return "<table border=\"1\" cellpadding=\"8\" bgcolor=\"#ffe0d0\"><tr><td><b>" +
+           text::htmlEscape(L("Clear the whole history of")) + " " + text::htmlEscape(user) + " (" +
+           std::to_string(answers) + " " + text::htmlEscape(L("answers")) + ")?</b><br>" +
+           text::htmlEscape(L("Press Clear history again to clear it. OK keeps it.")) +
+           "</td></tr></table>\r\n";
+}
+}  // namespace
+
 void SchreibeFortschritt(const std::string& ordner, const std::string& user, bool loeschenFragen) {
     Verlauf::Schreibe();
     const VerlaufsStand stand = Verlauf::Lies(user);
@@ -440,52 +478,28 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
         !d.Noten.empty() && zeichneNoten(d.Noten, ordner + "FortschrittNoten.png");
     zeichneWochen(d.Wochen, jetzt, ordner + "FortschrittWochen.png");
     zeichnePruefungen(d.Pruefungen, lektionsNamen, jetzt, ordner + "FortschrittPruefungen.png");
-    Files::writeBytes(ordner + "Verlauf.csv", VerlaufAlsCsv(antworten, pruefungen));
+    // A history that cannot be read gives no CSV: an empty one would pass for the history.
+    if (stand.Gelesen)
+        Files::writeBytes(ordner + "Verlauf.csv", VerlaufAlsCsv(antworten, pruefungen));
 
     std::string s =
         "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"styles.css\">"
         "</head><body>\r\n";
     s += "<h2>" + text::htmlEscape(L("Progress")) + ": " + text::htmlEscape(user) + "</h2>\r\n";
-    if (loeschenFragen) {
-        s += "<table border=\"1\" cellpadding=\"8\" bgcolor=\"#ffe0d0\"><tr><td><b>" +
-             text::htmlEscape(L("Clear the whole history of")) + " " + text::htmlEscape(user) +
-             " (" + std::to_string(antworten.size()) + " " + text::htmlEscape(L("answers")) +
-             ")?</b><br>" +
-             text::htmlEscape(L("Press Clear history again to clear it. OK keeps it.")) +
-             "</td></tr></table>\r\n";
-    }
-    if (!stand.Gelesen) {
+    if (loeschenFragen) s += clearQuestion(user, antworten.size());
+    if (!stand.Gelesen)
         s += "<p>" + text::htmlEscape(L("The history cannot be read")) + "</p>\r\n";
-    } else if (antworten.empty() && pruefungen.empty()) {
+    else if (antworten.empty() && pruefungen.empty())
         s += "<p>" +
              text::htmlEscape(L("No answers yet. Practise, and your progress shows here.")) +
              "</p>\r\n";
-    } else {
-        const auto schwach = schwaechste(d.Noten);
-        s += "<h3>" + text::htmlEscape(L("Notes of the last 30 days")) + "</h3>\r\n<p>";
-        if (schwach.empty()) {
-            s += text::htmlEscape(L("Every note you were asked is read well."));
-        } else {
-            s += "<b>" + text::htmlEscape(L("Practise these notes")) + ":</b> ";
-            for (size_t i = 0; i < schwach.size(); ++i) {
-                const NotenStand& n = schwach[i];
-                s += (i ? ", " : "") + text::htmlEscape(ChromaTyp::Name(n.Chroma)) + " (" +
-                     std::to_string(Treffer(n.Gefragt, n.Richtig)) + "%)";
-            }
-        }
-        s += "</p>\r\n";
-        if (notenBild)
-            s += "<p><img src=\"FortschrittNoten.png\"></p>\r\n<p>" +
-                 text::htmlEscape(
-                     L("Under each note: right answers in percent and the median answer time.")) +
-                 "</p>\r\n";
-        s += "<h3>" + text::htmlEscape(L("Accuracy and median answer time per week")) + "</h3>\r\n";
-        s += "<p><img src=\"FortschrittWochen.png\"></p>\r\n";
-        s += "<h3>" + text::htmlEscape(L("Examination ratings per lesson")) + "</h3>\r\n";
-        s += "<p><img src=\"FortschrittPruefungen.png\"></p>\r\n";
-    }
-    s += "<p>" + text::htmlEscape(L("The whole history as CSV")) + ": <a href=\"Verlauf.csv\">" +
-         text::htmlEscape(ordner + "Verlauf.csv") + "</a></p>\r\n</body></html>\r\n";
+    else
+        s += progressSections(d, notenBild);
+    if (stand.Gelesen)
+        s += "<p>" + text::htmlEscape(L("The whole history as CSV")) +
+             ": <a href=\"Verlauf.csv\">" + text::htmlEscape(ordner + "Verlauf.csv") +
+             "</a></p>\r\n";
+    s += "</body></html>\r\n";
     if (!Files::writeBytes(ordner + "Fortschritt.html", s))
         diagnostic() << "progress: cannot write the page in " << ordner;
 }

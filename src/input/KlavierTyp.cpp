@@ -229,82 +229,104 @@ bool KlavierTyp::Erlaubt(int midi) {
     return InLektion(midi);
 }
 
-void KlavierTyp::Draw(Canvas& canvas) {
-    if (Spiel::AktivInstrument != Spiel::Klavier || Liste.empty()) return;
-    const float s = Scale;
-    auto x = [s](float a) { return TastaturX + a * s; };
-    auto y = [s](float b) { return TastaturY + b * s; };
-    const DrawStateGuard guard(canvas);
+namespace {
+// A point of the keyboard picture on the canvas.
+float pianoX(float a) {
+    return KlavierTyp::TastaturX + a * KlavierTyp::Scale;
+}
+float pianoY(float b) {
+    return KlavierTyp::TastaturY + b * KlavierTyp::Scale;
+}
 
-    // The shadow, in three pieces.
+// The shadow, in three pieces.
+void drawShadow(Canvas& canvas) {
+    using K = KlavierTyp;
+    const float s = K::Scale;
     canvas.setAlpha(1.0f);
     canvas.setBlend(Blend::Alpha);
     canvas.setColour(3, 3, 3);
     canvas.setScale(s, s);
-    const int links = static_cast<int>(TastaturX - ORIGIN_X * s);
-    const float rechts = links + s * TastaturB;
-    const float unten = TastaturY + PICTURE_BOTTOM * s;
+    const int links = static_cast<int>(K::TastaturX - ORIGIN_X * s);
+    const float rechts = links + s * K::TastaturB;
+    const float unten = K::TastaturY + PICTURE_BOTTOM * s;
     const Image* schatten = Schatten.get();
-    canvas.imagePart(schatten, rechts, TastaturY, 85, PICTURE_BOTTOM, 615, 0, 85, 200);
+    canvas.imagePart(schatten, rechts, K::TastaturY, 85, PICTURE_BOTTOM, 615, 0, 85, 200);
     canvas.imagePart(schatten, rechts, unten, 85, 50, 615, 200, 85, 50);
-    canvas.imagePart(schatten, links, unten, TastaturB, 50, 0, 200, 615, 50);
+    canvas.imagePart(schatten, links, unten, K::TastaturB, 50, 0, 200, 615, 50);
+}
+
+// The veils reach down to the row below the white keys, and from the dark well left of
+// the first key to 2 pixels short of the first key of the span; the right one from the
+// end of the span to the well right of the top key. Above the top key there is no key
+// left to veil.
+void drawVeils(Canvas& canvas) {
+    using K = KlavierTyp;
+    if (!K::FirstLeft || !K::FirstRight) return;
+    const int schleierHoch = WHITE_LENGTH + 1;
+    canvas.setAlpha(0.8f);
+    canvas.rect(K::TastaturX, pianoY(KEYS_TOP), WHITE_W * K::FirstLeft->X + WHITE_LEFT - 2,
+                schleierHoch);
+    const int spanneEnde = WHITE_W * K::FirstRight->X + WHITE_LEFT + WHITE_W;
+    const int wellRechts = keyX(K::TastaturB - RIGHT_CHEEK + 1);
+    if (K::FirstRight != &K::Liste.back())
+        canvas.rect(pianoX(spanneEnde), pianoY(KEYS_TOP), wellRechts - spanneEnde, schleierHoch);
+}
+
+// One greyed key: a black key's face inside its bevels; a white key's wide lower part
+// inside the gaps to its neighbours and its narrow upper part between the black keys
+// (that offset scales with the keys; unscaled, it would leave a strip bare at 1.5 and 2).
+void greyKey(Canvas& canvas, const KlavierTyp& taste) {
+    const int X = taste.X;
+    if (taste.Typ == 2) {
+        canvas.rect(pianoX(WHITE_W * X + taste.Xadd + BLACK_LEFT + 1), pianoY(KEYS_TOP),
+                    BLACK_W - 3, BLACK_LENGTH - 1);
+        return;
+    }
+    const int links = WHITE_W * X + WHITE_LEFT;
+    canvas.rect(pianoX(links), pianoY(BLACK_END), WHITE_W - 2, WHITE_BOTTOM - BLACK_BOTTOM);
+    int versatz = 5, breite = 8;  // D, G, A
+    if (IstCoderF(taste)) versatz = 0, breite = 12;
+    if (IstEoderB(taste)) versatz = 8, breite = 12;
+    canvas.rect(pianoX(links + versatz), pianoY(KEYS_TOP), breite, BLACK_LENGTH);
+}
+
+// Greyed keys inside the span: for good, or fading after a press on one of them.
+void drawGreyedKeys(Canvas& canvas, int64_t jetzt) {
+    using K = KlavierTyp;
+    const float f = jetzt < K::ShowVerboteneTasten
+                        ? std::min(0.8f, (K::ShowVerboteneTasten - jetzt) / 10000.0f)
+                        : 0.0f;
+    for (const KlavierTyp* taste : K::VerbotenListe) {
+        const float alpha = taste->PermanentAus == 1 ? 0.8f : f;
+        if (alpha <= 0.0f) continue;
+        canvas.setAlpha(alpha);
+        greyKey(canvas, *taste);
+    }
+}
+}  // namespace
+
+void KlavierTyp::Draw(Canvas& canvas) {
+    if (Spiel::AktivInstrument != Spiel::Klavier || Liste.empty()) return;
+    const DrawStateGuard guard(canvas);
+    drawShadow(canvas);
 
     // The keyboard and its pressed key.
     canvas.setColour(255, 255, 255);
-    canvas.image(Tastatur.get(), TastaturX - ORIGIN_X * s, TastaturY - ORIGIN_Y);
+    canvas.image(Tastatur.get(), TastaturX - ORIGIN_X * Scale, TastaturY - ORIGIN_Y);
     for (const KlavierTyp& taste : Liste)
         if (taste.On == 1) taste.DrawOne(canvas);
 
     if (!SpanneBerechnet) FindeErlaubte();
     canvas.setColour(155, 155, 155);
-    // The veils reach down to the row below the white keys, and from the dark well left
-    // of the first key to 2 pixels short of the first key of the span; the right one from
-    // the end of the span to the well right of the top key.
-    const int schleierHoch = WHITE_LENGTH + 1;
-    if (FirstLeft && FirstRight) {
-        // Veils over the keys outside the lesson's span. Above the top key there is no
-        // key left to veil.
-        canvas.setAlpha(0.8f);
-        canvas.rect(TastaturX, y(KEYS_TOP), WHITE_W * FirstLeft->X + WHITE_LEFT - 2, schleierHoch);
-        const int spanneEnde = WHITE_W * FirstRight->X + WHITE_LEFT + WHITE_W;
-        const int wellRechts = keyX(TastaturB - RIGHT_CHEEK + 1);
-        if (FirstRight != &Liste.back())
-            canvas.rect(x(spanneEnde), y(KEYS_TOP), wellRechts - spanneEnde, schleierHoch);
-    }
-
-    // Greyed keys inside the span: for good, or fading after a press on one of them.
-    const int64_t jetzt = now();
-    const float f = jetzt < ShowVerboteneTasten
-                        ? std::min(0.8f, (ShowVerboteneTasten - jetzt) / 10000.0f)
-                        : 0.0f;
-    for (const KlavierTyp* taste : VerbotenListe) {
-        const float alpha = taste->PermanentAus == 1 ? 0.8f : f;
-        if (alpha <= 0.0f) continue;
-        canvas.setAlpha(alpha);
-        const int X = taste->X;
-        if (taste->Typ == 2) {
-            // The black key's face, inside its bevels.
-            canvas.rect(x(WHITE_W * X + taste->Xadd + BLACK_LEFT + 1), y(KEYS_TOP), BLACK_W - 3,
-                        BLACK_LENGTH - 1);
-            continue;
-        }
-        // The wide lower part, inside the gaps to the neighbours.
-        const int links = WHITE_W * X + WHITE_LEFT;
-        canvas.rect(x(links), y(BLACK_END), WHITE_W - 2, WHITE_BOTTOM - BLACK_BOTTOM);
-        // The narrow upper part between the black keys. Its offset scales with the keys;
-        // unscaled, it would leave a strip of the key bare at 1.5 and 2.
-        int versatz = 5, breite = 8;  // D, G, A
-        if (IstCoderF(*taste)) versatz = 0, breite = 12;
-        if (IstEoderB(*taste)) versatz = 8, breite = 12;
-        canvas.rect(x(links + versatz), y(KEYS_TOP), breite, BLACK_LENGTH);
-    }
+    drawVeils(canvas);
+    drawGreyedKeys(canvas, now());
 
     // A dot on the felt marks middle C.
     canvas.setAlpha(1.0f);
     if (MiddleC >= 0) {
         canvas.setColour(55, 255, 55);
-        canvas.rect(x(WHITE_W * MiddleC + WHITE_LEFT + MIDDLE_C_DOT_IN_KEY),
-                    y(keyY(MIDDLE_C_DOT_TOP)), MIDDLE_C_DOT_SIZE, MIDDLE_C_DOT_SIZE);
+        canvas.rect(pianoX(WHITE_W * MiddleC + WHITE_LEFT + MIDDLE_C_DOT_IN_KEY),
+                    pianoY(keyY(MIDDLE_C_DOT_TOP)), MIDDLE_C_DOT_SIZE, MIDDLE_C_DOT_SIZE);
     }
 }
 
@@ -338,6 +360,34 @@ void KlavierTyp::DrawOne(Canvas& canvas) const {
         bild(CF2, spalte + WHITE_W, BLACK_END);  // D, G, A
 }
 
+void KlavierTyp::pressSizeButton() {
+    // Its place moves with the scale, so a held press changes the scale once.
+    locMausX = static_cast<int>((Maus::MausX - TastaturX) / Scale);
+    locMausY = static_cast<int>((Maus::MausY - TastaturY) / Scale);
+    if (locMausX > keyX(SIZE_ZONE_RIGHT) || locMausX < keyX(SIZE_ZONE_LEFT) ||
+        locMausY < keyY(SIZE_ZONE_TOP) || locMausY > keyY(SIZE_ZONE_BOTTOM))
+        return;
+    // The keyboard grows and shrinks about its lower left corner, where the size button
+    // is: it stays near the pointer, and the keyboard on the window's floor.
+    const int breite = Ui::mainWindowWidth(), hoehe = Ui::mainWindowHeight();
+    const double links = TastaturX - ORIGIN_X * Scale;
+    const double unten = TastaturY - ORIGIN_Y + H * Scale;
+    Scale = nextZoomStep(Scale, {kZoomSteps[0], kZoomSteps[1], kZoomSteps[2]},
+                         largestFittingScale(TastaturB, H, breite, hoehe));
+    TastaturX = static_cast<int>(std::lround(links + ORIGIN_X * Scale));
+    TastaturY = static_cast<int>(std::lround(unten - H * Scale + ORIGIN_Y));
+    fitIntoWindow(breite, hoehe);
+    zoomPressHeld = true;
+    diagnostic() << "piano: scale " << Scale;
+}
+
+KlavierTyp* KlavierTyp::pressKeyUnderPointer() {
+    for (int typ : {2, 0})
+        for (KlavierTyp& taste : Liste)
+            if ((taste.Typ == 2) == (typ == 2) && taste.CheckOne()) return &taste;
+    return nullptr;
+}
+
 void KlavierTyp::Check() {
     if (Spiel::AktivInstrument != Spiel::Klavier || !Letzt) return;
     Erfolg = Letzt->On;
@@ -356,25 +406,7 @@ void KlavierTyp::Check() {
     if (Maus::DragWer != Maus::Keiner) return;
 
     if (Maus::MausX < TastaturX) {
-        // The size button on the left panel. Its place moves with the scale, so a held
-        // press changes the scale once.
-        locMausX = static_cast<int>((Maus::MausX - TastaturX) / Scale);
-        locMausY = static_cast<int>((Maus::MausY - TastaturY) / Scale);
-        if (locMausX <= keyX(SIZE_ZONE_RIGHT) && locMausX >= keyX(SIZE_ZONE_LEFT) &&
-            locMausY >= keyY(SIZE_ZONE_TOP) && locMausY <= keyY(SIZE_ZONE_BOTTOM)) {
-            // The keyboard grows and shrinks about its lower left corner, where the size
-            // button is: it stays near the pointer, and the keyboard on the window's floor.
-            const int breite = Ui::mainWindowWidth(), hoehe = Ui::mainWindowHeight();
-            const double links = TastaturX - ORIGIN_X * Scale;
-            const double unten = TastaturY - ORIGIN_Y + H * Scale;
-            Scale = nextZoomStep(Scale, {kZoomSteps[0], kZoomSteps[1], kZoomSteps[2]},
-                                 largestFittingScale(TastaturB, H, breite, hoehe));
-            TastaturX = static_cast<int>(std::lround(links + ORIGIN_X * Scale));
-            TastaturY = static_cast<int>(std::lround(unten - H * Scale + ORIGIN_Y));
-            fitIntoWindow(breite, hoehe);
-            zoomPressHeld = true;
-            diagnostic() << "piano: scale " << Scale;
-        }
+        pressSizeButton();
         return;
     }
     if (Maus::MausX > TastaturX + TastaturB * Scale || Maus::MausY < TastaturY ||
@@ -391,18 +423,7 @@ void KlavierTyp::Check() {
         return;
     }
 
-    // Black keys first: where they overlap a white key, they win.
-    KlavierTyp* getroffen = nullptr;
-    for (int typ : {2, 0}) {
-        for (KlavierTyp& taste : Liste) {
-            if ((taste.Typ == 2) != (typ == 2)) continue;
-            if (taste.CheckOne()) {
-                getroffen = &taste;
-                break;
-            }
-        }
-        if (getroffen) break;
-    }
+    KlavierTyp* getroffen = pressKeyUnderPointer();
     if (getroffen) {
         for (KlavierTyp& taste : Liste) {
             if (&taste != Letzt && taste.On == 1) {

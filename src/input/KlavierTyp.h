@@ -64,6 +64,11 @@ struct KlavierTyp {
     static void FindeErlaubte();
     // Reads the mouse on every tick and answers a pressed key.
     static void Check();
+    // A press on the size button left of the keys: the next zoom step, once per press.
+    static void pressSizeButton();
+    // The key under the pointer (black keys first, where they overlap), pressed; null when
+    // the pointer is on no key.
+    static KlavierTyp* pressKeyUnderPointer();
     // Moves the keyboard with the pointer.
     static void Drag();
     // Keeps the whole keyboard picture inside a window of this size: a scale the window

@@ -233,6 +233,8 @@ TEST_F(ProgressPage, AHistoryThatCannotBeReadSaysSoInBothLanguages) {
         EXPECT_EQ(text.find(sprache == 1 ? "Noch keine Antworten" : "No answers yet"),
                   std::string::npos)
             << text;
+        EXPECT_EQ(text.find("Verlauf.csv"), std::string::npos)
+            << "no link to a CSV that would pass for the history: " << text;
         ASSERT_TRUE(gui.clickCloseBox(InfoFenster::Window));
         Programm::EventLoop();
     }
