@@ -90,8 +90,8 @@ void MDI::FormLoad() {
     gui.setMenuEnabled(Menus[MENU_DICTATION], false);
     gui.updateWindowMenu(Window);
     ZweiHandMenu = ZeigeMenuFuerLektion;
-    Hauptfenster::GewaehlteMethode = SpielModeCheck;
-    Hauptfenster::WechsleSprache = SpracheAusDialog;
+    MainWindowHooks::chosenMethod = SpielModeCheck;
+    MainWindowHooks::switchLanguage = SpracheAusDialog;
     AktSprache = IniClass::Value("", "Allgemein", "Sprache");
     SetCurrentLanguage(SprachTabelle(AktSprache));
     gui.relocalize();

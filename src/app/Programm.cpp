@@ -268,7 +268,7 @@ void Programm::HandleEvent(const Event& event) {
             break;
         case EventId::MouseDown:
             MouseDown(event.data);
-            LeiteAnDialog(event);
+            routeToDialog(event);
             break;
         case EventId::MouseUp:
             MouseUp(event.data);
@@ -282,7 +282,7 @@ void Programm::HandleEvent(const Event& event) {
             break;
         case EventId::GadgetAction:
         case EventId::GadgetSelect:
-            LeiteAnDialog(event);
+            routeToDialog(event);
             break;
         case EventId::GadgetPaint:
             Malen();

@@ -34,12 +34,12 @@ void vergiss(Gadget* window) {
     offen.erase(std::remove(offen.begin(), offen.end(), window), offen.end());
 }
 
-int keineMethode() {
+int noMethod() {
     return 0;
 }
 
-void keinSprachwechsel(int sprache) {
-    diagnostic() << "dialogs: no main window to show language " << sprache;
+void noLanguageSwitch(int language) {
+    diagnostic() << "dialogs: no main window to show language " << language;
 }
 
 // A press reaches a dialog on its panels and on its own canvases, never on the main canvas.
@@ -51,8 +51,8 @@ bool isDialogPress(const Event& event) {
 }
 }  // namespace
 
-int (*Hauptfenster::GewaehlteMethode)() = keineMethode;
-void (*Hauptfenster::WechsleSprache)(int) = keinSprachwechsel;
+int (*MainWindowHooks::chosenMethod)() = noMethod;
+void (*MainWindowHooks::switchLanguage)(int) = noLanguageSwitch;
 
 void RegistriereDialog(Gadget** window, DialogEvent event) {
     dialogs().push_back({window, event});
@@ -72,7 +72,7 @@ Gadget* FensterVon(Gadget* gadget) {
     return gadget;
 }
 
-void LeiteAnDialog(const Event& event) {
+void routeToDialog(const Event& event) {
     if (event.id == EventId::GadgetAction) {
         Gadget* window = Ui::activeWindow();
         if (window && window != Ui::mainWindow) GibAnDialog(window, event);
@@ -119,8 +119,8 @@ void BeimSchliessen(Gadget* window, void (*hook)()) {
 
 void SetzeStartwerteDialoge() {
     dialogs().clear();
-    Hauptfenster::GewaehlteMethode = keineMethode;
-    Hauptfenster::WechsleSprache = keinSprachwechsel;
+    MainWindowHooks::chosenMethod = noMethod;
+    MainWindowHooks::switchLanguage = noLanguageSwitch;
     offeneDialoge().clear();
     schliessHaken().clear();
 }

@@ -27,7 +27,7 @@ void GibAnDialog(Gadget* window, const Event& event);
 Gadget* FensterVon(Gadget* gadget);
 // Hands a gadget action, a list selection or a press on a panel or a dialog's canvas to
 // its dialog, as the event loop receives it; every other event is left to the loop.
-void LeiteAnDialog(const Event& event);
+void routeToDialog(const Event& event);
 
 // Shows the dialog's window, gives it the focus and disables the main window and the
 // dialog it opened over (the circle of fifths over the lesson browser).
@@ -46,12 +46,12 @@ void BeimSchliessen(Gadget* window, void (*hook)());
 // What a dialog asks of the main window, which stands above the dialogs: the main window
 // installs both when it is built. Until then no method is ticked and a language choice
 // only sets the language.
-struct Hauptfenster {
+struct MainWindowHooks {
     // The method whose menu entry is ticked: 1 to 4, or 0.
-    static int (*GewaehlteMethode)();
+    static int (*chosenMethod)();
     // Shows every caption in the language of that slot, the window's title included, and
     // resets the exercise.
-    static void (*WechsleSprache)(int sprache);
+    static void (*switchLanguage)(int language);
 };
 
 // Forgets the registered dialogs, the open ones and the main window's hooks.

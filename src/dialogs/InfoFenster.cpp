@@ -59,7 +59,7 @@ void CodeSeite(int schritt) {
 
 // After the result page: a fresh examination of the same lesson, after the countdown.
 void NeueUebung() {
-    Spiel::SpielMode = Hauptfenster::GewaehlteMethode();
+    Spiel::SpielMode = MainWindowHooks::chosenMethod();
     SpielReset();
     Spiel::CountdownZeit = 1;
 }

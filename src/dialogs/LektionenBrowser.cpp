@@ -324,7 +324,7 @@ void LektionenBrowser::LadeGewaehlteLektion(bool ausDemKreis) {
         return;
     }
     LadeLektion(LastLektionauswahl, HtmlSystemWahl);
-    Spiel::SpielMode = Hauptfenster::GewaehlteMethode();
+    Spiel::SpielMode = MainWindowHooks::chosenMethod();
     SpielReset();
     if (!Ui::gui) return;
     if (ausDemKreis && QuintenWindow) Ui::gui->postEvent({EventId::WindowClose, QuintenWindow});

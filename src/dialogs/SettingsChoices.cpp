@@ -206,7 +206,7 @@ void chooseOctaveNames(int style) {
 void chooseLanguage(int p) {
     if (p < 0) return;
     writeGeneral("Sprache", std::to_string(p));
-    Hauptfenster::WechsleSprache(p);
+    MainWindowHooks::switchLanguage(p);
 }
 
 void chooseInput(int signalIn) {

@@ -104,7 +104,7 @@ std::vector<ModuleCase> modules() {
         {"the name entry", [] {}, [] { return !InputFenster::Window && !InputFenster::CheckCode; }},
         {"the mouse test", [] {}, [] { return !QuestionFenster::Window; }},
         {"the main window's hooks for the dialogs", [] {},
-         [] { return Hauptfenster::GewaehlteMethode != MDI::SpielModeCheck; }},
+         [] { return MainWindowHooks::chosenMethod != MDI::SpielModeCheck; }},
         {"the rating", [] { Bewertung = 75; }, [] { return Bewertung == 0; }},
         {"the result codes", [] { Geheim::PruefSummeOk = 1, Geheim::CodeZeile = 4; },
          [] { return Geheim::PruefSummeOk == 0 && Geheim::CodeZeile == 0; }},

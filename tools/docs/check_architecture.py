@@ -10,7 +10,7 @@ A "span" is the text between two backticks on one line of the document.
    `C::name` means A::name and B::name: a span ending in "::" takes the name of the next
    full `Type::name` on its line, and with none it only needs Type to exist. Names of
    libraries (std::, httplib::) are not checked. A span that is one identifier written
-   in camel case (`LeiteAnDialog`, `fitIntoWindow`) must occur as a word in the code of
+   in camel case (`routeToDialog`, `fitIntoWindow`) must occur as a word in the code of
    src/, tests/, tools/ or bench/.
 2. Paths. A span whose first word holds a "/" and starts with a folder of src/ is a path
    below src/ (or, when not found there, below the repository: data/ is both); one that
