@@ -9,6 +9,7 @@
 #include "music/ChromaTyp.h"
 #include "resultcode/Geheim.h"
 #include "server/DashboardPage.h"
+#include "server/ResultColumns.h"
 #include "server/ResultLine.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
@@ -95,6 +96,8 @@ std::string textOf(sqlite3_stmt* row, int column) {
 }
 
 DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis) {
+    // The numbers as the columns hold them; the names in the page's language.
+    const ResultColumns c = ResultColumns::Of(line);
     std::vector<std::string> f = text::split(line, '|');
     f.resize(11);
     DecodedResult r;
@@ -102,21 +105,21 @@ DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool
     r.received = received;
     if (withAnalysis) r.analysis = Geheim::AnalyseAutoCode(line);
     r.date = f[1];
-    r.isoDate = resultline::IsoDate(f[1]);
-    r.learner = f[2];
-    r.book = f[3];
-    r.lesson = LenientInt(f[4]);
-    r.seconds = LenientInt(f[5]);
-    r.rating = LenientInt(f[6]);
-    r.mistakes = LenientInt(f[7]);
-    r.key = LenientInt(f[8]);
-    r.staffNumber = LenientInt(f[9]);
-    r.teacher = LenientInt(f[10]);
+    r.isoDate = c.date;
+    r.learner = c.learner;
+    r.book = c.book;
+    r.lesson = c.lesson;
+    r.seconds = c.seconds;
+    r.rating = c.rating;
+    r.mistakes = c.mistakes;
+    r.key = c.key;
+    r.staffNumber = c.staff;
+    r.teacher = c.teacher;
     r.bookName = Geheim::bookName(f[3]);
     r.lessonName = Geheim::lessonName(f[3], f[4]);
     r.scale = ChromaTyp::NameDerTonArt(r.key);
     r.staff = Lokalisiere(Geheim::staffText(f[9]));
-    r.passed = r.rating >= 100;
+    r.passed = c.passed;
     return r;
 }
 

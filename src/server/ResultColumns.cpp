@@ -4,23 +4,11 @@
 
 #include "server/ResultLine.h"
 #include "settings/ApiClass.h"
-
-namespace {
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1)
-        fields.push_back(line.substr(start, bar - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-}  // namespace
+#include "text/Text.h"
 
 ResultColumns ResultColumns::Of(const std::string& line) {
     ResultColumns c;
-    std::vector<std::string> f = fieldsOf(line);
+    std::vector<std::string> f = text::split(line, '|');
     if (f[0] == "MAUS") {
         f.resize(4);
         c.kind = "MAUS";
