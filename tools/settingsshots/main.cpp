@@ -122,12 +122,16 @@ int main(int argc, char** argv) {
     auto gui = makeQtGui(argc, argv);
     Runtime::clock = &programClock;
     programClock.now = 50000;
-    IniClass::Schreiben("", "Allgemein", "Sprache", "1");
     Programm::StartUp(*gui);
     ticks(600);
 
+    // The language is chosen in the dialog, as a learner does: a setting written before
+    // start-up would go with the folder the start-up copy makes.
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PARA});
     run(*gui);
+    gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 1);
+    Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
+    ticks(50);
     showPages(*gui, folder, "german");
     gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 0);
     Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
