@@ -15,11 +15,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,46 +121,9 @@ void endlessHeaders(ServerProcess& server) {
     printMemory("after them:", server.pid());
 }
 
-// 64 connections sending 6 bytes every 3 s and 200 idle ones, while the object lives.
-class HangingClients {
-  public:
-    explicit HangingClients(int port) {
-        for (int i = 0; i < 64; ++i)
-            if (int fd = connectTo(port); fd >= 0) {
-                send(fd, "GET /c", 6, MSG_NOSIGNAL);
-                slow_.push_back(fd);
-            }
-        for (int i = 0; i < 200; ++i)
-            if (int fd = connectTo(port); fd >= 0) idle_.push_back(fd);
-        thread_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            for (int round = 0; round < 40; ++round) {
-                if (wake_.wait_for(lock, seconds(3), [this] { return stop_; })) return;
-                for (int fd : slow_) send(fd, "ode/co", 6, MSG_NOSIGNAL | MSG_DONTWAIT);
-            }
-        });
-    }
-    ~HangingClients() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-        for (int fd : slow_) close(fd);
-        for (int fd : idle_) close(fd);
-    }
-
-  private:
-    std::vector<int> slow_, idle_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stop_ = false;
-    std::thread thread_;
-};
-
 void slowClients(ServerProcess& server) {
-    HangingClients hanging(server.port());
+    // 64 connections sending 6 bytes every 3 s and 200 idle ones, two minutes at most.
+    HangingClients hanging(server.port(), 64, 200, 40);
     std::this_thread::sleep_for(milliseconds(500));
     std::vector<double> latencies;
     int answered = 0;

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,46 +80,6 @@ Reply askAsTheTrainer(int port, const std::string& target) {
     close(fd);
     return reply;
 }
-
-// Connections that send a request head six bytes every three seconds, and connections
-// that send nothing at all, while the object lives (at most a minute).
-class HangingClients {
-  public:
-    HangingClients(int port, int slow, int idle) {
-        for (int i = 0; i < slow; ++i)
-            if (int fd = connectTo(port); fd >= 0) {
-                send(fd, "GET /c", 6, MSG_NOSIGNAL);
-                slow_.push_back(fd);
-            }
-        for (int i = 0; i < idle; ++i)
-            if (int fd = connectTo(port); fd >= 0) idle_.push_back(fd);
-        thread_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            for (int round = 0; round < 20; ++round) {
-                if (wake_.wait_for(lock, seconds(3), [this] { return stop_; })) return;
-                for (int fd : slow_) send(fd, "ode/co", 6, MSG_NOSIGNAL | MSG_DONTWAIT);
-            }
-        });
-    }
-    ~HangingClients() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-        for (int fd : slow_) close(fd);
-        for (int fd : idle_) close(fd);
-    }
-    size_t count() const { return slow_.size() + idle_.size(); }
-
-  private:
-    std::vector<int> slow_, idle_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stop_ = false;
-    std::thread thread_;
-};
 
 const std::vector<std::string> kLines = {"CODE|05 Mar 2026|Anna|A|3|47|127|1|2|1|42",
                                          "MAUS||Ben|312"};

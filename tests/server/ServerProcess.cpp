@@ -160,3 +160,31 @@ std::vector<std::string> listedLines(int port, const std::string& key) {
     for (std::string line; reply.status == 200 && std::getline(body, line);) lines.push_back(line);
     return lines;
 }
+
+HangingClients::HangingClients(int port, int slow, int idle, int rounds) {
+    for (int i = 0; i < slow; ++i)
+        if (int fd = connectTo(port); fd >= 0) {
+            send(fd, "GET /c", 6, MSG_NOSIGNAL);
+            slow_.push_back(fd);
+        }
+    for (int i = 0; i < idle; ++i)
+        if (int fd = connectTo(port); fd >= 0) idle_.push_back(fd);
+    thread_ = std::thread([this, rounds] {
+        std::unique_lock lock(mutex_);
+        for (int round = 0; round < rounds; ++round) {
+            if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return stop_; })) return;
+            for (int fd : slow_) send(fd, "ode/co", 6, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    });
+}
+
+HangingClients::~HangingClients() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    for (int fd : slow_) close(fd);
+    for (int fd : idle_) close(fd);
+}

@@ -2,7 +2,10 @@
 // The real lesmora-server as a child process on 127.0.0.1 with a free port, and a
 // client that talks to it the way the trainer does: HTTP/1.0, one request per connection.
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct Reply {
@@ -50,3 +53,21 @@ std::vector<std::string> listedLines(int port);
 int connectTo(int port);
 // The lines of the server's list, asked for with the dashboard key as a bearer token.
 std::vector<std::string> listedLines(int port, const std::string& key);
+
+// Connections that send a request head six bytes every three seconds, and connections
+// that send nothing at all, while the object lives (at most `rounds` times three seconds).
+class HangingClients {
+  public:
+    HangingClients(int port, int slow, int idle, int rounds = 20);
+    ~HangingClients();
+    HangingClients(const HangingClients&) = delete;
+    HangingClients& operator=(const HangingClients&) = delete;
+    size_t count() const { return slow_.size() + idle_.size(); }
+
+  private:
+    std::vector<int> slow_, idle_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
