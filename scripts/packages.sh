@@ -145,6 +145,8 @@ unit=/usr/lib/systemd/system/lesmora-server.service
 if command -v systemd-analyze >/dev/null; then
   systemd-analyze verify "$unit" || fail "systemd-analyze verify $unit"
   step "systemd-analyze verify: the unit is sound"
+else
+  step "systemd-analyze is not installed (package systemd): the unit is not verified"
 fi
 # The unit's Environment= lines, then its EnvironmentFile, then ExecStart with systemd's
 # expansion: ${NAME} stays one word, $NAME splits at white space.
