@@ -215,6 +215,10 @@ void manualPictures(const std::string& folder) {
         std::string suffix = sprache == 1 ? "-de" : "-en";
         MDI::SwitchSprache(sprache);
         LadeLektion(1, 0);
+        // The main screen while no exercise runs, as a learner sees it first.
+        menu(MDI::MENU_PAUSE);
+        ticks(1500);
+        saveForManual(folder, "Anleitung-Start" + suffix);
         menu(MDI::MENU_FLOATING);
         ticks(1500);
         for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,371 @@
+"""The English manual: written for a child who learns to read music, and for the parents.
+A picture is written [[Name|alt text]] and becomes assets/Anleitung-Name-en.png."""
+
+EN = {
+    "lang": "en", "suffix": "-en", "title": "Lesmora – Manual", "contents": "Contents",
+    "top": "back to top",
+    "intro": "Lesmora helps you learn to read music – so well that soon you know a note the "
+             "moment you see it. The program shows you a note and you say which one it is: "
+             "with the mouse, with the computer keyboard, on the piano on the screen or on a "
+             "real keyboard. This manual is for you and for your parents, so why not read it "
+             "together? The last part is for teachers.",
+    "names": {
+        "start": "The first start",
+        "startseite": "The home screen",
+        "bildschirm": "The screen while you practise",
+        "methoden": "The three methods",
+        "arbeitsschritte": "The three work steps",
+        "antworten": "Four ways to answer",
+        "lektion": "Lessons and books",
+        "assistent": "Making your own lessons",
+        "pruefung": "The examination and your result",
+        "fortschritt": "Your progress",
+        "einstellungen": "The settings",
+        "midi": "Connecting a MIDI keyboard",
+        "lehrer": "For teachers: the result server and the dashboard",
+        "dateien": "Where Lesmora keeps its files"},
+    "body": {
+        "start": """
+<p>The very first time Lesmora starts, it looks at the language of your computer. If your
+computer speaks German, Lesmora speaks German; otherwise it speaks English. The lesson books
+come in that language too. You can change the language whenever you like: open
+<b>Options – Settings</b> and use the <b>Language/Sprache</b> list on the first page.
+Lesmora remembers your choice for next time.</p>
+<p>Next, Lesmora asks for your <b>first name</b>. Type it and click <b>Ready</b>. The name
+needs at least three letters from A to Z, with no spaces, digits or accented letters. Lesmora
+asks for the name every time it starts. That way brothers and sisters can share one computer,
+and each of them keeps their own progress.</p>
+<p>If the name is new, a short <b>Mouse Test</b> follows. There are three buttons in a row,
+and one of them says <b>HERE</b>. Always click the button that says HERE, eleven times in a
+row. The word jumps to another button after every click. This tells Lesmora how quick you
+are with the mouse. Don't worry, it is not a test you can fail! You can do it again later
+with <b>Options – Mouse Test</b>, and you enter another name with
+<b>Options – Input Name</b>.</p>
+""",
+        "startseite": """
+[[Start|The home screen: the current lesson, the buttons for the work steps and the methods]]
+<p>Whenever no exercise is running, Lesmora shows the <b>home screen</b>. Everything you
+need is in one place:</p>
+<ul>
+<li>At the top you see the <b>book</b> and the <b>lesson</b> you are working on: the
+lesson's name, its clef, its key and its level. A small picture of a staff shows which notes
+the lesson uses.</li>
+<li>Three big buttons start the three work steps: <b>Learn and see</b>, <b>Practice</b> and
+<b>Examination</b>.</li>
+<li>Below them you choose the method: <b>Single Notes</b>, <b>Scrolling Notes</b> or
+<b>Guess Words</b>.</li>
+<li><b>Choose a lesson…</b> opens the lesson browser, where you pick another lesson.</li>
+</ul>
+<p>The first time, you also find a hint there: "Pick a lesson, then press Practice. Answer
+with the buttons, the letters C–B on your keyboard, the piano, or a MIDI keyboard."</p>
+<p>Every button on the home screen does exactly what the matching menu entry at the top
+does, so use whichever you like. You come back here after each exercise, for example when
+you close a result page with the cross or when you have chosen a new lesson.</p>
+<p class="tipp">For parents: the home screen always shows the lesson your child is working
+on. One look tells you where they are.</p>
+""",
+        "bildschirm": """
+[[Bildschirm|The screen in practice with scrolling notes, the counters and the piano]]
+<p>While you practise, the screen looks like this:</p>
+<ul>
+<li><b>The note paper</b> at the top left, with the staff. The notes you have to name
+appear here. Above them it says what you are doing, for example "Training: What notes are
+these?". The note whose turn it is has a green background.</li>
+<li><b>The counters</b> at the top right. In practice they show <b>Time</b>, <b>Right</b>
+and <b>Wrong</b>. In the examination they show the time, the <b>Questions</b> left and the
+<b>Lives</b> left.</li>
+<li><b>The piano</b> at the bottom, or the <b>button field</b> with 21 buttons for the note
+names. Which one you get depends on the method.</li>
+<li><b>The menus</b> at the very top: <b>Start</b>, <b>Method</b> and <b>Options</b>.</li>
+</ul>
+<p>You can drag the piano, the button field and the staff to another place with the mouse.
+The small <b>Zoom</b> button on the left of the piano makes it bigger. After a few clicks it
+is back to the size it started with.</p>
+<p>This is what the menus hold:</p>
+<ul>
+<li><b>Start</b>: <b>Select exercise</b>, <b>Change exercise book</b>, <b>Create
+exercise</b> and <b>Exit</b>.</li>
+<li><b>Method</b>: <b>Single Notes</b>, <b>Scrolling Notes</b> and <b>Guess Words</b>;
+below them the <b>Work steps</b> <b>1. Learn and see</b>, <b>2. Practice</b>,
+<b>3. Examination</b>, and at the bottom <b>Stop</b>. <b>Dictation</b> is grey: it does not
+exist yet.</li>
+<li><b>Options</b>: <b>Info about Lesmora</b>, <b>Settings</b>, <b>Help</b> (this manual),
+<b>Progress</b>, <b>Input Name</b>, <b>Analyse Student Code</b> and <b>Mouse Test</b>.</li>
+</ul>
+<p><b>Stop</b> ends any exercise and takes you back to the home screen.</p>
+""",
+        "methoden": """
+<p>The method decides how the notes come to you. Choose it on the home screen or in the
+<b>Method</b> menu:</p>
+<ul>
+<li><b>Single Notes</b>: one note after another appears on a small staff. You answer with
+the button field, the 21 buttons with the note names. The octave does not matter here: a C
+is a C, high or low.</li>
+<li><b>Scrolling Notes</b>: the notes move from right to left in whole bars, just like a
+real piece of music. In some lessons you play with both hands on two staves. You answer on
+the piano.</li>
+<li><b>Guess Words</b>: a word is written in notes. Read the notes and type the letters
+on the keyboard, one after the other. The words are German ones, such as "Badegast" (a
+bather), and in German the note B is called H, so you type H for it. This is great fun once
+you know a few notes.</li>
+</ul>
+[[Einzelnoten|Single notes: one note on a small staff and the field of 21 note-name buttons]]
+""",
+        "arbeitsschritte": """
+<p>Each method has work steps. You find them as big buttons on the home screen, and in the
+<b>Method</b> menu under <b>Work steps</b>:</p>
+<ol>
+<li><b>Learn and see</b>: all the notes of the lesson are shown. Every note you play is
+written down and named, whatever you play it with. There is no clock and there are no
+mistakes here. Just look, try and listen! This step always uses scrolling notes.</li>
+<li><b>Practice</b>: now you train. The clock runs, and Lesmora counts your right and wrong
+answers. Notes you often mix up come more often, so you practise exactly what is still
+hard.</li>
+<li><b>Examination</b>: show what you can do! Read more under
+<a href="#pruefung">The examination and your result</a>.</li>
+</ol>
+[[Lernen|Learn and see: the note you played stands on the staff with its name]]
+<p>Not every method has all three steps. <b>Single Notes</b> has practice and the
+examination; <b>Guess Words</b> has practice only.</p>
+<p class="tipp">The best way to practise: start with <b>Learn and see</b> until you know the
+notes. Then practise for a few days, ten minutes a day. When practice goes well, try the
+examination.</p>
+""",
+        "antworten": """
+<p>There are four ways to answer. Use the one you like best; you may even switch in the
+middle of an exercise.</p>
+<ol>
+<li><b>The button field</b>: 21 buttons, one for every note name. Those are the seven
+letters C, D, E, F, G, A and B, each also with a flat and with a sharp, for example Cb, C
+and C#. Click the name of the note. Grey buttons are not used in the lesson. A wrong answer
+turns red. If you miss twice in practice, a green button shows you the right answer.</li>
+<li><b>The computer keyboard</b>: just type the letter: C, D, E, F, G, A or B. Hold the
+<b>up</b> arrow key at the same time for a sharp: C becomes C#. Hold the <b>down</b> arrow
+key for a flat: D becomes Db. Lesmora also takes H for B, because that is its German
+name.</li>
+<li><b>The piano on the screen</b>: click the key. It sounds, and your answer counts. Here
+the octave matters too: play the note exactly where it stands on the staff. Grey keys are
+not part of the lesson.</li>
+<li><b>A MIDI keyboard</b>: play the note on your keyboard or digital piano. How to connect
+it is explained under <a href="#midi">Connecting a MIDI keyboard</a>.</li>
+</ol>
+<p>Every answer is checked at once. A button or key you click also sounds, so you hear
+straight away what the note sounds like.</p>
+""",
+        "lektion": """
+<p>Lessons live in <b>exercise books</b>. Lesmora comes with several books, from the basic
+course to the keys. In the <b>Start</b> menu, <b>Select exercise</b> opens the book you are
+practising with. On the home screen, <b>Choose a lesson…</b> does the same.</p>
+[[Lektionen|The lesson browser: the lessons on the left, the preview with the notes on the right]]
+<p>On the left is the list of lessons, on the right the preview. It shows the name, a short
+description, the level, the key and the staff. It also tells you how many questions, how
+much time and how many lives the examination has, and a small staff shows all the notes of
+the lesson. <b>All</b>, <b>Beginners</b>, <b>Intermediates</b> and <b>Experts</b> show only
+the lessons that suit you.</p>
+<ul>
+<li>Click a lesson, then click <b>OK</b>. A double-click on the lesson works too.</li>
+<li>If the lesson lets you choose the staff, pick <b>Violin</b> (the treble staff),
+<b>Bass</b>, or both, at the bottom.</li>
+<li>If the lesson lets you choose the key, the <b>circle of fifths</b> appears. Click the
+key you want to practise in.</li>
+<li>The <b>Esc</b> key closes the window and changes nothing.</li>
+</ul>
+[[Quintenzirkel|The circle of fifths: click the key here]]
+<p><b>Change exercise book</b> in the <b>Start</b> menu lists all the <b>exercise
+books</b>. Pick a book and click <b>OK</b> to see its lessons. A new book brings new
+lessons, and your settings and your progress stay as they are.</p>
+""",
+        "assistent": """
+<p>Would you like to practise exactly the notes of your new piano piece? Then build a lesson
+of your own! Choose <b>Create exercise</b> in the <b>Start</b> menu. The <b>exercise
+creation wizard</b> takes you step by step through everything a lesson needs:</p>
+<ol>
+<li>the key, and which sharps and flats may appear;</li>
+<li>the staves: treble only, bass only, or both;</li>
+<li>the notes themselves: you switch them on and off on a piano;</li>
+<li>a preview of your notes;</li>
+<li>the biggest jump between two notes, when the exercise ends, whether it is for both
+hands, and who it is meant for;</li>
+<li>last of all, a name and a short description.</li>
+</ol>
+[[Assistent|The exercise creation wizard: switch the notes of the lesson on and off on the piano]]
+<p><b>Continue</b> and <b>Back</b> move through the steps, and <b>Help</b> opens this
+manual. The bar at the bottom shows how far you have got. At the end Lesmora saves the
+lesson in the book <b>My lessons</b> and tells you where it is. You find it there any time
+with <b>Change exercise book</b>. The book holds up to 99 lessons of your own.</p>
+<p class="tipp">For parents and teachers: the wizard is a good way to prepare the notes of a
+new piece before your child opens it for the first time.</p>
+""",
+        "pruefung": """
+<p>Start the examination with the big <b>Examination</b> button on the home screen, or with
+<b>3. Examination</b> in the <b>Method</b> menu. First a countdown counts down six seconds,
+with six tones. Take a breath and get your hand ready. Then off you go:</p>
+[[Countdown|The countdown before the examination]]
+<ul>
+<li>The <b>Time</b> runs backwards. Every right answer gives you a tiny bit of time
+back.</li>
+<li>The <b>Questions</b> go down with every right answer. The first mistake on a note adds
+a question.</li>
+<li>Every mistake costs a <b>life</b>.</li>
+</ul>
+[[Pruefung|The examination running: the counters show time, questions and lives]]
+<p>The examination ends when all questions are answered, when the lives are used up or when
+the time is over. Then Lesmora shows the <b>result page</b>: how many notes were right, your
+mistakes, the time, and a verdict from "First class performance" down to "Very poor/fail".
+At the end a chord sounds.</p>
+[[Ergebnis|The result page of a passed examination]]
+<p>You have passed when you answered all the questions within the allowed time, before your
+lives ran out. The faster you are, the better the verdict. Didn't make it this time? That's
+fine. Practise a little more and try again.</p>
+<p><b>OK</b> starts the next examination straight away, with the countdown again. Close the
+page with the cross at the top to go back to the home screen.</p>
+<h3>Your result for your teacher</h3>
+<p>After a passed examination, Lesmora sends your result to your teacher's <b>result
+server</b>, if there is one. The result page then says it has arrived.</p>
+<p>If the server cannot be reached just now, for example because there is no internet,
+Lesmora keeps the result. It sends it at the next start or the next examination, in the
+right order and only once. The result page then says that your result will be sent when the
+server is reachable.</p>
+<p>If the result does not arrive at once, the page also shows a <b>Secret Code for
+teacher</b>: capital letters in groups joined by dashes. Copy it carefully and give it to
+your teacher. The code holds everything that matters: your name, the lesson, the date, the
+time and your mistakes. A check letter at the end shows whether you made a slip while
+copying it.</p>
+""",
+        "fortschritt": """
+<p><b>Options – Progress</b> shows you what you can already do. Lesmora remembers every
+answer in practice and in the examination, separately for each first name.</p>
+[[Fortschritt|The progress page: every note you were asked, with right answers and answer time]]
+<ul>
+<li><b>Notes of the last 30 days</b>: every note you were asked stands on a staff. Under it
+you see your right answers in percent and your median answer time. The greener the box, the
+better you know the note; the redder, the more practice it needs.</li>
+<li><b>Practise these notes</b>: the notes you find hardest. Take these on next.</li>
+<li><b>Accuracy and median answer time per week</b>: the bars show how many answers were
+right, the line shows how fast you were. You can watch yourself get better week by
+week.</li>
+<li><b>Examination ratings per lesson</b>: your examinations, lesson by lesson.</li>
+</ul>
+<p>At the bottom of the page you find <b>The whole history as CSV</b>. It gives you all your
+answers as a file that opens in a spreadsheet program, for example. Lesmora saves the file
+where you want it, or shows you the folder it is in.</p>
+<p>The <b>Clear history</b> button deletes the whole history of your first name. So that
+this never happens by accident, Lesmora asks first: only a second click on <b>Clear
+history</b> really deletes it. <b>OK</b> keeps everything.</p>
+<p class="tipp">For parents: the progress page shows you how regularly and how well your
+child has practised, even without a teacher or a server.</p>
+""",
+        "einstellungen": """
+<p><b>Options – Settings</b> has four pages. Choose them with the four pictures at the top:
+<b>1</b>, <b>2</b>, <b>IN</b> and <b>OUT</b>. Every change works at once and is saved at
+once. <b>OK</b> or the <b>Esc</b> key closes the window.</p>
+[[Einstellungen|The first page of the settings: instrument, note names, octaves, note lengths and language]]
+<ul>
+<li><b>Page 1</b>: for the instrument, <b>Fitting Piano</b> shows only as many keys as the
+lesson needs, and <b>6 Octave Piano</b> always shows the big piano. Under <b>Note name</b>
+you choose whether notes are called "C Cis Des …", "C C# Db …" or "Do Do# Reb …". The
+<b>Octave designation</b> sets how octaves are written, for example c' or C4. The <b>Note
+Length</b> boxes decide which note values the scrolling notes use. <b>Language/Sprache</b>
+switches between English and German.</li>
+<li><b>Page 2</b> is the teacher page, with <b>Teacher ID</b>, <b>Result server</b> and
+<b>List key</b>. Your teacher is the best person to fill it in; see
+<a href="#lehrer">For teachers</a>.</li>
+<li><b>IN</b>: how do you answer? With the <b>Computer</b> (mouse and keyboard) or with
+<b>MIDI IN</b> (a keyboard instrument). There is also the device in the <b>MIDI Input</b>
+list, the <b>Midi In channel</b> and an input test with a traffic light.</li>
+<li><b>OUT</b>: where does the sound come from? From the computer (<b>Audio Out</b>, with a
+list of your speakers and headphones) or over MIDI (<b>MIDI Output</b>). There is also the
+instrument, the <b>Midi Out channel</b>, <b>Key sound on</b> and the <b>Test</b> button,
+which plays a scale.</li>
+</ul>
+""",
+        "midi": """
+<ol>
+<li>Connect the keyboard with a USB cable (or a MIDI adapter) and switch it on, best before
+you start Lesmora.</li>
+<li>Open <b>Options – Settings</b> and click <b>IN</b> at the top.</li>
+<li>Choose <b>MIDI IN</b>, and your keyboard in the <b>MIDI Input</b> list.</li>
+<li>Play a key. The <b>traffic light</b> of the input test turns green, and next to it you
+read which note arrived.</li>
+</ol>
+[[MidiIn|The IN page of the settings: MIDI input, channel and traffic light]]
+<h3>Nothing arrives?</h3>
+<ul>
+<li>Is the keyboard switched on, and is the cable plugged in firmly? Some keyboards have a
+USB socket of their own for MIDI.</li>
+<li>Is the keyboard in the list? If not: quit Lesmora, plug the keyboard in again and start
+Lesmora again.</li>
+<li>Does the light stay red? Set the <b>Midi In channel</b> to the channel the keyboard
+sends on (usually 1).</li>
+<li>On Linux the keyboard needs ALSA or a running JACK server. If in doubt, ask a grown-up
+who knows the computer well.</li>
+</ul>
+""",
+        "lehrer": """
+<p>This part is for teachers, and for parents who want to collect examination results.
+Children are welcome to read along.</p>
+<h3>Setting up the result server</h3>
+<p>The result server is called <b>lesmora-server</b>. It receives the results that your
+pupils' programs send after an examination, and shows them to you on a web page, the
+<b>dashboard</b>. This is how you set it up:</p>
+<ol>
+<li>Install the package <b>lesmora-server</b> on a computer in the school network, or at
+home. The server then runs as a service and listens on port 80. You can change the port in
+<b>/etc/default/lesmora-server</b>.</li>
+<li>The installation makes a random <b>dashboard key</b> and writes it to the file
+<b>/etc/lesmora-server/dashboard-key</b>. Read it with
+<b>sudo cat /etc/lesmora-server/dashboard-key</b>. It is your password for the dashboard,
+so do not give it to your pupils.</li>
+<li>On every pupil's computer, open <b>Options – Settings</b>, page 2, and type the
+server's address into <b>Result server</b>, in the form <b>host:port</b>. For example:
+<b>musicroom:80</b> or <b>192.168.1.20:8080</b>. Without a port, Lesmora uses port 80. If
+the field stays empty, Lesmora looks for the computer <b>lesmora-code.local</b>.</li>
+<li>Put your teacher number into <b>Teacher ID</b> (digits only). It travels with every
+result, so you can find your own pupils on the dashboard.</li>
+<li>On your own computer, also enter the dashboard key as the <b>List key</b>. Then your
+Lesmora may fetch the list of results from the server.</li>
+</ol>
+[[Lehrer|The teacher page of the settings: Teacher ID, result server and list key]]
+<h3>The dashboard</h3>
+<p>Open the server's address in a web browser, for example <b>http://musicroom/</b>. The
+dashboard asks for the key. After that you stay logged in for twelve hours, or until you
+click <b>Log out</b>. You see:</p>
+<ul>
+<li>a table of all results: when it was received, learner, book, lesson, key, staff, date,
+time, rating, mistakes, and whether the examination was passed;</li>
+<li>filters by teacher number, learner and dates, with a short summary above: how many
+results, how many passed, how many learners, and the average rating;</li>
+<li>the mouse times of each learner from the mouse test;</li>
+<li>a <b>Download CSV</b> button for all the results as a table;</li>
+<li>a form where you type in a secret code by hand.</li>
+</ul>
+<p>The rating shows the verdict of the result page together with a number. 100 means the
+examination was finished in exactly the allowed time; more than 100 means faster, and
+better.</p>
+<h3>A code typed by hand</h3>
+<p>If the server could not be reached during the examination, the child brings you the
+<b>Secret Code for teacher</b> from the result page. Type it into the dashboard's form: it
+is decoded and stored like any other result. Or type it into Lesmora itself with
+<b>Options – Analyse Student Code</b>. Lesmora then shows the name, lesson, date, time,
+performance and mistakes. If a code is too short or was copied wrongly, Lesmora notices and
+tells you.</p>
+<p>With the list key entered, Lesmora also fetches the server's list. Under <b>Analyse
+Student Code</b> you then step through the results with the buttons at the bottom.</p>
+""",
+        "dateien": """
+<p>Lesmora keeps its files in a folder of its own:
+<b>~/.local/share/Corvello/Lesmora/</b> (in your home folder; the dot hides it). In it you
+find:</p>
+<ul>
+<li><b>Lesmora.Ini</b>: your settings and your first name.</li>
+<li><b>Lektionen.ini</b>: the exercise book you are practising with.</li>
+<li><b>EigeneLektionen.ini</b>: your own lessons from the wizard.</li>
+<li><b>Verlauf.sqlite</b>: your answers, for the progress page.</li>
+<li><b>Bewertung.html</b>: the page of your last examination.</li>
+<li>This manual, the info page and their pictures. They are written anew at every
+start.</li>
+</ul>
+<p class="tipp">If you delete the folder, Lesmora starts again from the very beginning, and
+your own lessons and your progress are gone too.</p>
+"""},
+}
