@@ -229,15 +229,15 @@ geklappt? Macht nichts. Trainiere noch ein bisschen und versuch es wieder.</p>
 <p>Mit <b>Ok</b> beginnt gleich die nächste Prüfung, wieder mit dem Countdown. Schließt du
 die Seite mit dem Kreuz oben, kommst du zurück zur Startseite.</p>
 <h3>Dein Ergebnis für die Lehrerin oder den Lehrer</h3>
-<p>Nach einer bestandenen Prüfung schickt Lesmora dein Ergebnis an den
-<b>Ergebnis-Server</b> deiner Lehrerin oder deines Lehrers, wenn einer eingerichtet ist.
-Auf der Ergebnisseite steht dann, dass es schon angekommen ist.</p>
+<p>Nach jeder Prüfung schickt Lesmora dein Ergebnis an den <b>Ergebnis-Server</b> deiner
+Lehrerin oder deines Lehrers, wenn einer eingerichtet ist. Hast du bestanden, steht auf
+der Ergebnisseite, dass es schon angekommen ist.</p>
 <p>Ist der Server gerade nicht erreichbar, zum Beispiel weil das Internet fehlt, hebt
 Lesmora das Ergebnis auf. Es schickt es beim nächsten Start oder bei der nächsten Prüfung
 nach, in der richtigen Reihenfolge und nur einmal. Auf der Ergebnisseite steht dann, dass
 es gesendet wird, sobald der Server erreichbar ist.</p>
-<p>Kommt das Ergebnis nicht gleich an, steht auf der Seite außerdem ein <b>Geheimcode für
-Lehrer</b>: Großbuchstaben in Gruppen, mit Strichen verbunden. Schreib ihn genau ab und gib
+<p>Kommt das Ergebnis einer bestandenen Prüfung nicht gleich an, steht auf der Seite
+außerdem ein <b>Geheimcode für Lehrer</b>: Großbuchstaben in Gruppen, mit Strichen verbunden. Schreib ihn genau ab und gib
 ihn deiner Lehrerin oder deinem Lehrer. Im Code steckt alles Wichtige: dein Name, die
 Lektion, das Datum, die Zeit und deine Fehler. Ein Prüfbuchstabe am Ende verrät, ob du
 dich beim Abschreiben vertan hast.</p>

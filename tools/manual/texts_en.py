@@ -220,14 +220,14 @@ fine. Practise a little more and try again.</p>
 <p><b>OK</b> starts the next examination straight away, with the countdown again. Close the
 page with the cross at the top to go back to the home screen.</p>
 <h3>Your result for your teacher</h3>
-<p>After a passed examination, Lesmora sends your result to your teacher's <b>result
-server</b>, if there is one. The result page then says it has arrived.</p>
+<p>After every examination, Lesmora sends your result to your teacher's <b>result
+server</b>, if there is one. If you passed, the result page says it has arrived.</p>
 <p>If the server cannot be reached just now, for example because there is no internet,
 Lesmora keeps the result. It sends it at the next start or the next examination, in the
 right order and only once. The result page then says that your result will be sent when the
 server is reachable.</p>
-<p>If the result does not arrive at once, the page also shows a <b>Secret Code for
-teacher</b>: capital letters in groups joined by dashes. Copy it carefully and give it to
+<p>If the result of a passed examination does not arrive at once, the page also shows a
+<b>Secret Code for teacher</b>: capital letters in groups joined by dashes. Copy it carefully and give it to
 your teacher. The code holds everything that matters: your name, the lesson, the date, the
 time and your mistakes. A check letter at the end shows whether you made a slip while
 copying it.</p>
