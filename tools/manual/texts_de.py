@@ -93,8 +93,8 @@ Klicks ist es wieder so groß wie am Anfang.</p>
 darunter die <b>Arbeitsschritte</b> <b>1. Lernen und sehen</b>, <b>2. Training</b>,
 <b>3. Prüfung</b> und ganz unten <b>Stopp</b>. Das <b>Diktat</b> ist grau, das gibt es
 noch nicht.</li>
-<li><b>Optionen</b>: <b>Info zu Lesmora</b>, <b>Einstellungen</b>, <b>Hilfe</b> (diese
-Anleitung), <b>Fortschritt</b>, <b>Vorname eingeben</b>, <b>Schülercode auswerten</b> und
+<li><b>Optionen</b>: <b>Info zu Lesmora</b>, <b>Einstellungen</b>, <b>Homepage Corvello</b> (die
+Webseite des Herstellers), <b>Hilfe</b> (diese Anleitung), <b>Fortschritt</b>, <b>Vorname eingeben</b>, <b>Schülercode auswerten</b> und
 <b>Maus Test</b>.</li>
 </ul>
 <p>Mit <b>Stopp</b> hältst du jede Übung an und kommst zurück zur Startseite.</p>

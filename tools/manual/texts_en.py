@@ -89,7 +89,8 @@ exercise</b> and <b>Exit</b>.</li>
 below them the <b>Work steps</b> <b>1. Learn and see</b>, <b>2. Practice</b>,
 <b>3. Examination</b>, and at the bottom <b>Stop</b>. <b>Dictation</b> is grey: it does not
 exist yet.</li>
-<li><b>Options</b>: <b>Info about Lesmora</b>, <b>Settings</b>, <b>Help</b> (this manual),
+<li><b>Options</b>: <b>Info about Lesmora</b>, <b>Settings</b>, <b>Homepage Corvello</b> (the
+maker's web site), <b>Help</b> (this manual),
 <b>Progress</b>, <b>Input Name</b>, <b>Analyse Student Code</b> and <b>Mouse Test</b>.</li>
 </ul>
 <p><b>Stop</b> ends any exercise and takes you back to the home screen.</p>
