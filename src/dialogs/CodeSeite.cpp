@@ -29,7 +29,7 @@ void HtmlAusCode(int schritt) {
     if (!vorlage) diagnostic() << "code page: no template";
     std::string seite;
     for (const std::string& zeile : Files::lines(vorlage.value_or("")))
-        seite += Lokalisiere(ParseBewertungsZeile(zeile)) + "\r\n";
+        seite += ParseBewertungsZeile(Lokalisiere(zeile)) + "\r\n";
     Files::writeBytes(AppPfad + "Code.html", seite);
 }
 

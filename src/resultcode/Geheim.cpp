@@ -26,7 +26,6 @@ std::function<int(const std::string&, const std::string&, const std::string&)> G
 namespace {
 
 const std::string kSentNotice = "(wurde bereits an deinen Lehrer gesendet)";
-// A token, shown in the reader's language on the code page.
 const std::string kFromServer = "{{(direct from server)}}";
 const std::string kOrMore = "{{or more}}";
 const std::string kListKeyNeeded =
@@ -280,7 +279,7 @@ std::string Geheim::AnalyseHandCode(const std::string& code) {
 }
 
 std::string Geheim::AnalyseAutoCode(const std::string& zeile) {
-    ReturnCode = kFromServer;
+    ReturnCode = Lokalisiere(kFromServer);  // in the language of the analysis, as its text
     PruefSummeOk = 1;
     std::vector<std::string> fields = text::split(zeile, '|');
     if (fields[0] != "CODE") return "";
@@ -349,7 +348,7 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
         "'</b><br>" + "{{Scale}} = <b>'" +
         text::htmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
         "{{System}} = <b>'" + staffText(teil(9)) + "'</b><br>" + "{{Date}} = <b>" +
-        text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, "sec ") +
+        text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, " s ") +
         "</b><br>" + "{{Performance}} = <b>" + value(6, "% ") + "</b><br>" +
         "{{Mistakes made}} = <b>" + value(7, isClamped(teil(7)) ? " " : "") + "</b> <br><br>" +
         "{{Checksum}} = <b>" + (PruefSummeOk == 1 ? "{{Valid}}" : "{{Invalid}}") + "</b>";

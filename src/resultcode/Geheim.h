@@ -25,7 +25,7 @@ CalendarDay systemToday();
 class Geheim {
   public:
     // Class-wide state: the last analysis and the server's result lines.
-    static std::string ReturnCode;  // the typed code, or the token "{{(direct from server)}}"
+    static std::string ReturnCode;  // the typed code, or "(direct from server)" localized
     static std::string ReturnAnalyse;           // the last analysis text
     static int PruefSummeOk;                    // 1 when the last analysed check letter was right
     static std::vector<std::string> CodeListe;  // the server's lines, last line first

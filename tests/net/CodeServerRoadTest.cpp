@@ -232,7 +232,7 @@ TEST_F(CodeServerRoad, ANameFromTheNetworkIsTextOnTheCodePage) {
     startServer();
     report("CODE|06 Mar 2026|<img src=x>&{NAME}|B|1|60|100|0|0|2|0");
     nextStart();
-    typeCode("ABCDEFGHIJ");
+    typeCode("");  // nothing typed: the page shows the server's newest line
     EXPECT_EQ(page().find("<img src=x>"), std::string::npos);
     EXPECT_NE(page().find("&lt;img src=x&gt;&amp;&#123;NAME&#125;"), std::string::npos) << page();
 }

@@ -93,7 +93,7 @@ TEST_F(ResultCode, EdgeCasesOfTheCode) {
         {"J decodes to 90", decoded(hand(95, 60), "Leistung"), "90% "},
         {"130 seconds give FF", hand(100, 130).substr(8, 2), "FF"},
         {"FF decodes to 130", Geheim::CodeInWert("FF"), "130"},
-        {"the analysis shows 130 seconds", decoded(hand(100, 130), "Benötigte Zeit"), "130sec "},
+        {"the analysis shows 130 seconds", decoded(hand(100, 130), "Benötigte Zeit"), "130 s "},
         {"a pair holds at most YY", Geheim::ZweiByteCode(700), "YY"},
         {"the name moves forward by the shift and back again",
          Geheim::CodeInName(Geheim::NameInCrypt("anna")), "ANN"},
@@ -232,13 +232,13 @@ TEST_F(ResultCode, ValuesBeyondTheLettersAreClampedAndSaidSo) {
     auto fields = fieldsOf(Geheim::AnalyseHandCode(code));
     EXPECT_EQ(Geheim::PruefSummeOk, 1);
     EXPECT_EQ(fields["Übung"], "'Lektion 25 oder mehr'");
-    EXPECT_EQ(fields["Benötigte Zeit"], "624sec oder mehr");
+    EXPECT_EQ(fields["Benötigte Zeit"], "624 s oder mehr");
     EXPECT_EQ(fields["Leistung"], "250% oder mehr");
     EXPECT_EQ(fields["Gemachte Fehler"], "25 oder mehr");
 
     // The server line's exact values are shown as they are.
     auto exact = fieldsOf(Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|3|700|300|31|0|1|0"));
-    EXPECT_EQ(exact["Benötigte Zeit"], "700sec ");
+    EXPECT_EQ(exact["Benötigte Zeit"], "700 s ");
     EXPECT_EQ(exact["Leistung"], "300% ");
     EXPECT_EQ(exact["Gemachte Fehler"], "31");
 
@@ -265,7 +265,7 @@ TEST_F(ResultCode, TheAnalysisShowsNamesAsText) {
     }
     auto fields = fieldsOf(Geheim::AnalyseAutoCode("CODE|<i>x</i>|Eve|A|<s>|1|2|3|0|<u>|0"));
     EXPECT_EQ(fields["Datum"], "&lt;i&gt;x&lt;/i&gt;");
-    EXPECT_EQ(fields["Benötigte Zeit"], "1sec ");
+    EXPECT_EQ(fields["Benötigte Zeit"], "1 s ");
     EXPECT_EQ(fields["Notensystem"], "'&lt;u&gt;'");
 }
 
@@ -274,7 +274,7 @@ TEST_F(ResultCode, ServerLinesOtherThanResultsGiveNoAnalysis) {
     std::string before = Geheim::ReturnAnalyse;
     EXPECT_EQ(Geheim::AnalyseAutoCode("MAUS||Anna|312"), "");
     EXPECT_EQ(Geheim::ReturnAnalyse, before);
-    EXPECT_EQ(Geheim::ReturnCode, "{{(direct from server)}}");
+    EXPECT_EQ(Geheim::ReturnCode, Lokalisiere("{{(direct from server)}}"));
     EXPECT_EQ(Geheim::PruefSummeOk, 1);
     EXPECT_EQ(Geheim::AnalyseAutoCode(""), "");
 }
@@ -364,7 +364,7 @@ TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
                                             : Geheim::lessonName(r.book, std::to_string(r.lesson), AktSprache);
         EXPECT_EQ(fields["Übung"], "'" + lesson + "'") << what;
         EXPECT_EQ(fields["Tonart"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
-        EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, "sec ")) << what;
+        EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, " s ")) << what;
         EXPECT_EQ(fields["Leistung"], clampedText(r.rating / 10 * 10, 250, "% ")) << what;
         EXPECT_EQ(fields["Gemachte Fehler"],
                   r.mistakes >= 25 ? "25 oder mehr" : std::to_string(r.mistakes))
