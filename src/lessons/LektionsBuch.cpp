@@ -38,7 +38,9 @@ LektionsBuch LektionsBuch::EigenesBuch() {
 std::optional<LektionsBuch> LektionsBuch::AusSektion(const std::string& sektion) {
     if (sektion == "DE " + std::to_string(kEigenesBuch)) return EigenesBuch();
     // Title, description and lesson file in the current language; the rest is shared.
-    auto lies = [&](const char* key) { return LiesInSprache(bookFile(), sektion, key, AktSprache); };
+    auto lies = [&](const char* key) {
+        return LiesInSprache(bookFile(), sektion, key, AktSprache);
+    };
     LektionsBuch buch;
     buch.Name = lies("Name");
     if (buch.Name.empty()) return std::nullopt;

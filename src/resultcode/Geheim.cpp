@@ -344,8 +344,8 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
                            : text::htmlEscape(lessonName(teil(3), teil(4), AktSprache));
     std::string text =
         "{{Student}} = <b>" + text::htmlEscape(teil(2)) + "</b><br>" + "{{Book}} = <b>'" +
-        text::htmlEscape(bookName(teil(3), AktSprache)) + "'</b><br>" + "{{Exercise}} = <b>'" + lessonShown +
-        "'</b><br>" + "{{Scale}} = <b>'" +
+        text::htmlEscape(bookName(teil(3), AktSprache)) + "'</b><br>" + "{{Exercise}} = <b>'" +
+        lessonShown + "'</b><br>" + "{{Scale}} = <b>'" +
         text::htmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
         "{{System}} = <b>'" + staffText(teil(9)) + "'</b><br>" + "{{Date}} = <b>" +
         text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, " s ") +

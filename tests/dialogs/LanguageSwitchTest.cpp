@@ -84,7 +84,7 @@ TEST_F(LanguageSwitch, TheBooksFollowTheLanguageChosenInTheSettings) {
     menu(MDI::MENU_CHANGE);
     run();
     EXPECT_EQ(listed(), (std::vector<std::string>{"• Treble clef", "• Bass clef", "• Keys",
-                                                   "• Basic course", "• My lessons"}));
+                                                  "• Basic course", "• My lessons"}));
     EXPECT_NE(page().find("Reading the treble clef for the right hand"), std::string::npos);
     closeBrowser();
 
@@ -173,7 +173,8 @@ TEST_F(LanguageSwitch, OnlyLanguagesWithAFileAreOffered) {
     closeSettings();
 
     // A language file of the learner's own fills the third place, "Czech".
-    Files::writeBytes(AppPfad + "deutsch.ini", "[LanguageDefinition]\nLanguageId=Cesky\nOK=Dobre\n");
+    Files::writeBytes(AppPfad + "deutsch.ini",
+                      "[LanguageDefinition]\nLanguageId=Cesky\nOK=Dobre\n");
     SprachLoader(1, "deutsch");
     EXPECT_EQ(offeredLanguages(), (std::vector<std::string>{"English", "Deutsch", "Czech"}));
 }

@@ -268,8 +268,8 @@ TEST_F(NameSets, EachShippedSetSpellsInItsOwnStyle) {
         int spelling;
         const char* name;
     };
-    const Case cases[] = {{"0", 0, "Cb"},  {"0", 18, "Bb"}, {"1", 0, "Ces"}, {"1", 18, "B"},
-                          {"1", 19, "H"},  {"2", 0, "Dob"}, {"2", 1, "Do"},  {"2", 18, "Sib"}};
+    const Case cases[] = {{"0", 0, "Cb"}, {"0", 18, "Bb"}, {"1", 0, "Ces"}, {"1", 18, "B"},
+                          {"1", 19, "H"}, {"2", 0, "Dob"}, {"2", 1, "Do"},  {"2", 18, "Sib"}};
     for (const Case& c : cases) {
         choose(c.set);
         EXPECT_EQ(ChromaTyp::Chroma[c.spelling]._Name, c.name)

@@ -106,10 +106,12 @@ TEST_F(ResultCode, EdgeCasesOfTheCode) {
         {"signs between letters are skipped", Geheim::CodeInName(Geheim::NameInCrypt("J.-P. X")),
          "JPX"},
         {"a server line with staff 3 shows both staves",
-         fieldsOf(Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|1|60|100|0|0|3|0"))["Notensystem"],
+         fieldsOf(
+             Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|1|60|100|0|0|3|0"))["Notensystem"],
          "'Violin & Bass'"},
         {"a hand code with staff letter D shows both staves",
-         decoded(Geheim::handCode("Anna", "A", 1, 60, 100, 0, 0, 3), "Notensystem"), "'Violin & Bass'"},
+         decoded(Geheim::handCode("Anna", "A", 1, 60, 100, 0, 0, 3), "Notensystem"),
+         "'Violin & Bass'"},
         {"staff letter of a treble lesson",
          Geheim::handCode("Anna", "A", 1, 60, 100, 0, 0, 1).substr(10, 1), "B"},
         {"the key shows as its major scale",
@@ -360,8 +362,9 @@ TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
         EXPECT_EQ(fields["Datum"], "5.3.202?");
         EXPECT_EQ(fields["Schüler"], Geheim::CodeInName(Geheim::NameInCrypt(r.name)));
         EXPECT_EQ(fields["Buch"], "'" + Geheim::bookName(r.book, AktSprache) + "'") << what;
-        std::string lesson = r.lesson >= 25 ? "Lektion 25 oder mehr"
-                                            : Geheim::lessonName(r.book, std::to_string(r.lesson), AktSprache);
+        std::string lesson = r.lesson >= 25
+                                 ? "Lektion 25 oder mehr"
+                                 : Geheim::lessonName(r.book, std::to_string(r.lesson), AktSprache);
         EXPECT_EQ(fields["Übung"], "'" + lesson + "'") << what;
         EXPECT_EQ(fields["Tonart"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
         EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, " s ")) << what;
