@@ -8,9 +8,11 @@
 // stepping `schritt` lines through the server's list when it is not 0.
 void HtmlAusCode(int schritt);
 
-// Takes a code the teacher typed, in capitals: twelve or more characters are analysed
-// (blanks and "-" dropped; any other character but A to Z refuses the code and keeps the
-// input window open); then the code page opens and the input window closes.
+// Takes a code the teacher typed, in capitals, blanks and "-" dropped: fourteen letters A
+// to Z are analysed; a code too short, too long or with any other character is refused,
+// and the page says why, with no field of an earlier analysis; nothing typed shows the
+// server's line at the current place. Then the code page opens and the input window
+// closes.
 void CheckCode(const std::string& code);
 
 // Installs the hooks of the information window and the input window.

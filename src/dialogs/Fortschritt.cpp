@@ -318,7 +318,7 @@ bool zeichnePruefungen(const std::map<std::string, std::vector<PruefungsEintrag>
 
 // A book's name from the archive's book list; the stored key where it has none.
 std::string BuchName(const std::string& buch) {
-    const std::string name = IniClass::Lesen(DatenPfad + "Buch.ini", buch, "Name");
+    const std::string name = LiesInSprache(DatenPfad + "Buch.ini", buch, "Name", AktSprache);
     return name.empty() ? buch : name;
 }
 

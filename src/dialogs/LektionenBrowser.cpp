@@ -303,6 +303,22 @@ bool LektionenBrowser::WechsleBuch(int nummer) {
     return true;
 }
 
+// The notes, keys and figures of a lesson are the same in every language, so the current
+// lesson stays loaded as it is; only its name is read again.
+void LektionenBrowser::FolgeSprache() {
+    const int buch = GueltigesBuch();
+    if (buch > 0) {
+        WechsleBuch(buch);
+    } else {
+        dropWorkingCopyCache();
+        const std::string kurs = DatenPfad + "Lektionen.ini" + SprachSuffix(AktSprache);
+        if (!Files::copy(kurs, lessonFile()))
+            diagnostic() << "browser: no course " << kurs << "; the lessons stay as they were";
+    }
+    if (Lektion::AktLektion)
+        Lektion::AktLektion->Name = lessonValue(lessonSection(Lektion::AktLektionNr), "Name");
+}
+
 bool LektionenBrowser::HatNoten(int nummer) {
     for (const std::string& teil : text::split(lessonValue(lessonSection(nummer), "Noten"), '|'))
         if (LenientInt(teil) > 0) return true;

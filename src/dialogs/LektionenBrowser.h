@@ -78,5 +78,8 @@ class LektionenBrowser {
     // the menu and closes the browser (and first the circle, when the key was picked there).
     static void LadeGewaehlteLektion(bool ausDemKreis = false);
 
+    // After a language switch: the working copy in the new language, and the current
+    // lesson's name from it.
+    static void FolgeSprache();
     static void SetzeStartwerte();
 };

@@ -98,7 +98,7 @@ void buildGeneralPage(Gadget* page) {
         P::Button[kLengthSlot[box]] = G::checkBox("", boxX[box], 75, 32, 25, group);
 
     P::ComboBox[P::COMB_SPRACHE] = captionedList("{{Language/Sprache}}", 175, 300, page);
-    for (const char* language : {"English", "Deutsch", "Czech", "New"})
+    for (const std::string& language : offeredLanguages())
         G::addItem(P::ComboBox[P::COMB_SPRACHE], language);
 }
 

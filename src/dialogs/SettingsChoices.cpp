@@ -5,7 +5,9 @@
 
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/LektionenBrowser.h"
 #include "exercise/Spiel.h"
+#include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
@@ -192,6 +194,7 @@ void chooseGuitar() {
 }
 
 void chooseNoteNames(int set) {
+    writeGeneral(kNamesByHand, "1");
     writeGeneral("NotenNamen", std::to_string(set));
     ChromaTyp::SwitchNotenNamen();
     relabelButtons();
@@ -203,9 +206,40 @@ void chooseOctaveNames(int style) {
     relabelButtons();
 }
 
+std::vector<std::string> offeredLanguages() {
+    std::vector<std::string> namen;
+    for (const char* name : {"English", "Deutsch", "Czech", "New"}) {
+        if (!SprachTabelle(static_cast<int>(namen.size()))) break;
+        namen.emplace_back(name);
+    }
+    return namen;
+}
+
+int noteNamesOfLanguage(int sprache) {
+    return sprache == 1 ? 1 : 0;
+}
+
+bool noteNamesChosenByHand(int bisherigeSprache) {
+    const std::string vonHand = IniClass::Lesen("", "Allgemein", kNamesByHand);
+    if (!vonHand.empty()) return vonHand == "1";
+    // A settings file from before the choice was remembered: names other than those of
+    // the language they were used with can only have been chosen by hand.
+    const std::string namen = IniClass::Lesen("", "Allgemein", "NotenNamen");
+    return !namen.empty() && LenientInt(namen) != noteNamesOfLanguage(bisherigeSprache);
+}
+
 void chooseLanguage(int p) {
-    if (p < 0) return;
+    if (p < 0 || !SprachTabelle(p)) return;
+    const int bisher = AktSprache;
     writeGeneral("Sprache", std::to_string(p));
+    if (!noteNamesChosenByHand(bisher)) {
+        writeGeneral("NotenNamen", std::to_string(noteNamesOfLanguage(p)));
+        ChromaTyp::SwitchNotenNamen();
+        relabelButtons();
+    }
+    // The books come in the new language before the exercise is reset by the switch.
+    AktSprache = p;
+    LektionenBrowser::FolgeSprache();
     MainWindowHooks::switchLanguage(p);
 }
 

@@ -51,9 +51,20 @@ void chooseGuitar();
 void chooseNoteNames(int set);
 // "OktavName" = style; the buttons are relabelled.
 void chooseOctaveNames(int style);
-// "Sprache" = p; the language switch (captions, menus, the exercise reset) and the main
-// window's title again.
+// "Sprache" = p; the lesson books in the new language, the note names of the language
+// unless the learner chose names by hand, the language switch (captions, menus, the
+// exercise reset) and the main window's title again. A slot without a language file
+// is not chosen.
 void chooseLanguage(int p);
+// The entries of the language list: the languages that have a file, in slot order.
+std::vector<std::string> offeredLanguages();
+// The note-name set that goes with a language: German names in German, else English.
+int noteNamesOfLanguage(int sprache);
+// Set to "1" in section "Allgemein" once the learner picks note names in the dialog.
+inline constexpr const char* kNamesByHand = "NotenNamenVonHand";
+// Whether the note names stay at a language switch: picked by hand, or (in a settings
+// file without the mark) other than those of the language used until now.
+bool noteNamesChosenByHand(int bisherigeSprache);
 // "SignalIn" = 0 computer, 1 MIDI, 2 audio.
 void chooseInput(int signalIn);
 // "SignalOut" = 0 samples, 1 MIDI; the sound follows at once.

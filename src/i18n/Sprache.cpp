@@ -7,6 +7,7 @@
 #include "data/Files.h"
 #include "data/ZipArchive.h"
 #include "platform/Diagnostics.h"
+#include "settings/IniClass.h"
 #include "text/Text.h"
 
 std::array<std::shared_ptr<LanguageTable>, 9> Language;
@@ -190,6 +191,16 @@ std::shared_ptr<LanguageTable> LeseSprachDatei(const std::string& text) {
     }
     if (!hasId) return nullptr;
     return table;
+}
+
+std::string LiesInSprache(const std::string& datei, const std::string& sektion,
+                          const std::string& key, int sprache) {
+    const std::string suffix = SprachSuffix(sprache);
+    if (!suffix.empty()) {
+        std::string wert = IniClass::Lesen(datei, sektion, key + suffix);
+        if (!wert.empty()) return wert;
+    }
+    return IniClass::Lesen(datei, sektion, key);
 }
 
 void SprachLoader(int index, const std::string& name) {

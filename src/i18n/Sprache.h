@@ -40,6 +40,11 @@ std::shared_ptr<LanguageTable> LeseSprachDatei(const std::string& text);
 // the user folder into Language[2].
 void SprachLoader(int index, const std::string& name);
 
+// A value of an INI file in a language: the key with the language's suffix ("Name.en")
+// where the section has one, otherwise the plain key, which holds the German text.
+std::string LiesInSprache(const std::string& datei, const std::string& sektion,
+                          const std::string& key, int sprache);
+
 // Writes the info page of the archive, localized line by line, into the user folder.
 void TranslateInfo();
 

@@ -37,7 +37,10 @@ LektionsBuch LektionsBuch::EigenesBuch() {
 
 std::optional<LektionsBuch> LektionsBuch::AusSektion(const std::string& sektion) {
     if (sektion == "DE " + std::to_string(kEigenesBuch)) return EigenesBuch();
-    auto lies = [&](const char* key) { return IniClass::Lesen(bookFile(), sektion, key); };
+    // Title, description and lesson file in the current language; the rest is shared.
+    auto lies = [&](const char* key) {
+        return LiesInSprache(bookFile(), sektion, key, AktSprache);
+    };
     LektionsBuch buch;
     buch.Name = lies("Name");
     if (buch.Name.empty()) return std::nullopt;

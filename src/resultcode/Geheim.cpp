@@ -26,7 +26,7 @@ std::function<int(const std::string&, const std::string&, const std::string&)> G
 namespace {
 
 const std::string kSentNotice = "(wurde bereits an deinen Lehrer gesendet)";
-const std::string kFromServer = "(direct from server)";
+const std::string kFromServer = "{{(direct from server)}}";
 const std::string kOrMore = "{{or more}}";
 const std::string kListKeyNeeded =
     "{{The result list needs the dashboard key. Enter it as the list key on the teacher page "
@@ -279,7 +279,7 @@ std::string Geheim::AnalyseHandCode(const std::string& code) {
 }
 
 std::string Geheim::AnalyseAutoCode(const std::string& zeile) {
-    ReturnCode = kFromServer;
+    ReturnCode = Lokalisiere(kFromServer);  // in the language of the analysis, as its text
     PruefSummeOk = 1;
     std::vector<std::string> fields = text::split(zeile, '|');
     if (fields[0] != "CODE") return "";
@@ -294,12 +294,12 @@ std::string Geheim::bookSection(const std::string& kurz) {
     return "DE " + std::to_string(kLastBook + 1);
 }
 
-std::string Geheim::bookName(const std::string& kurz) {
-    return IniClass::Lesen(DatenPfad + "Buch.ini", bookSection(kurz), "Name");
+std::string Geheim::bookName(const std::string& kurz, int sprache) {
+    return LiesInSprache(DatenPfad + "Buch.ini", bookSection(kurz), "Name", sprache);
 }
 
-std::string Geheim::lessonName(const std::string& kurz, const std::string& lektion) {
-    std::string datei = IniClass::Lesen(DatenPfad + "Buch.ini", bookSection(kurz), "Datei");
+std::string Geheim::lessonName(const std::string& kurz, const std::string& lektion, int sprache) {
+    std::string datei = LiesInSprache(DatenPfad + "Buch.ini", bookSection(kurz), "Datei", sprache);
     if (datei.empty()) return "";
     return IniClass::Lesen(DatenPfad + datei, "Lesen " + lektion, "Name");
 }
@@ -341,14 +341,14 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
     };
     std::string lessonShown =
         isClamped(teil(4)) ? "{{Lesson}} " + text::htmlEscape(withoutMark(teil(4))) + " " + kOrMore
-                           : text::htmlEscape(lessonName(teil(3), teil(4)));
+                           : text::htmlEscape(lessonName(teil(3), teil(4), AktSprache));
     std::string text =
         "{{Student}} = <b>" + text::htmlEscape(teil(2)) + "</b><br>" + "{{Book}} = <b>'" +
-        text::htmlEscape(bookName(teil(3))) + "'</b><br>" + "{{Exercise}} = <b>'" + lessonShown +
-        "'</b><br>" + "{{Scale}} = <b>'" +
+        text::htmlEscape(bookName(teil(3), AktSprache)) + "'</b><br>" + "{{Exercise}} = <b>'" +
+        lessonShown + "'</b><br>" + "{{Scale}} = <b>'" +
         text::htmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
         "{{System}} = <b>'" + staffText(teil(9)) + "'</b><br>" + "{{Date}} = <b>" +
-        text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, "sec ") +
+        text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, " s ") +
         "</b><br>" + "{{Performance}} = <b>" + value(6, "% ") + "</b><br>" +
         "{{Mistakes made}} = <b>" + value(7, isClamped(teil(7)) ? " " : "") + "</b> <br><br>" +
         "{{Checksum}} = <b>" + (PruefSummeOk == 1 ? "{{Valid}}" : "{{Invalid}}") + "</b>";

@@ -25,9 +25,9 @@ CalendarDay systemToday();
 class Geheim {
   public:
     // Class-wide state: the last analysis and the server's result lines.
-    static std::string ReturnCode;              // the typed code, or "(direct from server)"
-    static std::string ReturnAnalyse;           // the last analysis text
-    static int PruefSummeOk;                    // 1 when the last analysed check letter was right
+    static std::string ReturnCode;     // the typed code, or "(direct from server)" localized
+    static std::string ReturnAnalyse;  // the last analysis text
+    static int PruefSummeOk;           // 1 when the last analysed check letter was right
     static std::vector<std::string> CodeListe;  // the server's lines, last line first
     static int CodeZeile;                       // the list position holeCodeZeile stands on
 
@@ -85,8 +85,10 @@ class Geheim {
     // The section "DE n" of "Buch.ini" whose "Kurz" is the letter; "DE 100" when none.
     static std::string bookSection(const std::string& kurz);
     // Book and lesson names for a book letter and a lesson number, as in the analysis.
-    static std::string bookName(const std::string& kurz);
-    static std::string lessonName(const std::string& kurz, const std::string& lektion);
+    // The names of a book and of one of its lessons in a language (`AktSprache` numbering),
+    // read from the archive's book file and the book's lesson file in that language.
+    static std::string bookName(const std::string& kurz, int sprache);
+    static std::string lessonName(const std::string& kurz, const std::string& lektion, int sprache);
     // The staff text of a staff number: "{{Treble}}", "{{Bass}}", "{{Treble}} & {{Bass}}";
     // any other text as it is, HTML-escaped.
     static std::string staffText(const std::string& system);

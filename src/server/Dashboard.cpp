@@ -115,8 +115,8 @@ DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool
     r.key = c.key;
     r.staffNumber = c.staff;
     r.teacher = c.teacher;
-    r.bookName = Geheim::bookName(f[3]);
-    r.lessonName = Geheim::lessonName(f[3], f[4]);
+    r.bookName = Geheim::bookName(f[3], AktSprache);
+    r.lessonName = Geheim::lessonName(f[3], f[4], AktSprache);
     r.scale = ChromaTyp::NameDerTonArt(r.key);
     r.staff = Lokalisiere(Geheim::staffText(f[9]));
     r.passed = c.passed;
@@ -193,7 +193,7 @@ std::string Dashboard::orderBy(const DashboardQuery& query) {
                 std::string letter =
                     IniClass::Lesen(DatenPfad + "Buch.ini", "DE " + std::to_string(n), "Kurz");
                 if (!letter.empty() && letter.find('\'') == std::string::npos)
-                    books.emplace_back(Geheim::bookName(letter), letter);
+                    books.emplace_back(Geheim::bookName(letter, AktSprache), letter);
             }
             std::sort(books.begin(), books.end());
             order = "CASE book";

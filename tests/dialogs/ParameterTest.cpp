@@ -404,16 +404,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageList,
     ::testing::Values(LanguageCase{"English", 0, "Fitting Piano", "No contact", "Select exercise"},
                       LanguageCase{"Deutsch", 1, "Klavier passend zur \u00dcbung", "Kein Kontakt",
-                                   "\u00dcbung ausw\u00e4hlen"},
-                      LanguageCase{"Czech, no user file", 2, "Fitting Piano", "No contact",
-                                   "Select exercise"},
-                      LanguageCase{"New", 3, "Fitting Piano", "No contact", "Select exercise"}));
+                                   "\u00dcbung ausw\u00e4hlen"}));
 
 TEST_F(SettingsDialog, TheLanguageListOpensOnTheSavedLanguage) {
     IniClass::Schreiben("", "Allgemein", "Sprache", "0");
     open();
     EXPECT_EQ(value(P::ComboBox[P::COMB_SPRACHE]), 0);
-    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_SPRACHE]), 4);
+    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_SPRACHE]), 2) << "no Czech or New without a file";
 }
 
 // ---- devices -------------------------------------------------------------------------------

@@ -239,11 +239,16 @@ TEST_P(LanguageChoice, SwitchesCaptionsMenusAndResetsTheExercise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoice,
-    ::testing::Values(
-        LanguageCase{"English", 0, "Select exercise", "2. Practice"},
-        LanguageCase{"Deutsch", 1, "\u00dcbung ausw\u00e4hlen", "2. Training"},
-        LanguageCase{"Czech without a user file: the keys", 2, "Select exercise", "2. Practice"},
-        LanguageCase{"New, an empty slot: the keys", 3, "Select exercise", "2. Practice"}));
+    ::testing::Values(LanguageCase{"English", 0, "Select exercise", "2. Practice"},
+                      LanguageCase{"Deutsch", 1, "\u00dcbung ausw\u00e4hlen", "2. Training"}));
+
+TEST_F(Choices, ASlotWithoutALanguageFileIsNotChosen) {
+    for (int p : {2, 3}) {
+        chooseLanguage(p);
+        EXPECT_EQ(AktSprache, 1) << "slot " << p;
+        EXPECT_EQ(general("Sprache"), "1") << "slot " << p;
+    }
+}
 
 TEST_F(Choices, CzechTakesTheUsersLanguageFileWhenThereIsOne) {
     writeFile(

@@ -156,11 +156,11 @@ const NameCase kNameCases[] = {
     {1, 0, 19, "h"},
     {1, 0, 2, "cis"},
     {1, 1, 40, "h1"},
-    {1, 0, 18, "bb"},
+    {1, 0, 18, "b"},
     {1, 2, 121, "Ces2"},
     // solmization names, taken as the data has them
     {2, 0, 23, "do#'"},
-    {2, 0, 0, "db"},
+    {2, 0, 0, "dob"},
     {2, 2, 34, "Sol4"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Naming, ::testing::ValuesIn(kNameCases));
@@ -259,3 +259,20 @@ const KeyNameCase kKeyNameCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, KeyNames, ::testing::ValuesIn(kKeyNameCases));
 
 }  // namespace
+
+// The shipped sets name every spelling in their own style: C flat is "Dob" in the
+// solfège set, and B flat is "B" in the German one.
+TEST_F(NameSets, EachShippedSetSpellsInItsOwnStyle) {
+    struct Case {
+        const char* set;
+        int spelling;
+        const char* name;
+    };
+    const Case cases[] = {{"0", 0, "Cb"}, {"0", 18, "Bb"}, {"1", 0, "Ces"}, {"1", 18, "B"},
+                          {"1", 19, "H"}, {"2", 0, "Dob"}, {"2", 1, "Do"},  {"2", 18, "Sib"}};
+    for (const Case& c : cases) {
+        choose(c.set);
+        EXPECT_EQ(ChromaTyp::Chroma[c.spelling]._Name, c.name)
+            << "set " << c.set << ", spelling " << c.spelling;
+    }
+}

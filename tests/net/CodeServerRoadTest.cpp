@@ -142,12 +142,12 @@ TEST_F(CodeServerRoad, TheNextStartFetchesTheListAndTheCodePageStepsThroughIt) {
     nextStart();
     ASSERT_EQ(Geheim::CodeListe, (std::vector<std::string>{kBen, kAnna})) << said;
 
-    typeCode("abc-def-gh");  // ten characters: the page opens on the newest line
+    typeCode("");  // nothing typed: the page opens on the newest line
     ASSERT_TRUE(gui.isShown(I::Window));
     EXPECT_FALSE(gui.isShown(InputFenster::Window));
     EXPECT_EQ(shownFile(), "Code.html");
     EXPECT_EQ(student(), "Ben");
-    EXPECT_NE(page().find("(direct from server)"), std::string::npos);
+    EXPECT_NE(page().find("(direkt vom Server)"), std::string::npos);
     EXPECT_NE(page().find("SmilyLacht.png"), std::string::npos);
 
     struct Step {
@@ -179,33 +179,30 @@ TEST_F(CodeServerRoad, TypedCodesOnTheCodePage) {
     struct Case {
         const char* what;
         std::string typed;
-        bool opens;
         std::string student;
         const char* face;
+        const char* says;  // a part of the page's reason for refusing the code
     };
     const Case cases[] = {
-        {"a valid code in capitals", valid, true, "LOT", "SmilyLacht"},
-        {"the same code in small letters with its groups", lower, true, "LOT", "SmilyLacht"},
-        {"a wrong check letter is analysed and marked", broken, true, "LOT", "SmilyWut"},
-        {"a code with a digit is refused", valid + "1", false, "", ""},
-        {"ten characters keep the previous analysis", "ABCD-EFGHI", true, "LOT", "SmilyWut"},
+        {"a valid code in capitals", valid, "LOT", "SmilyLacht", ""},
+        {"the same code in small letters with its groups", lower, "LOT", "SmilyLacht", ""},
+        {"a wrong check letter is analysed and marked", broken, "LOT", "SmilyWut", ""},
+        // Each refused code follows an analysed one, whose fields must not stay on the page.
+        {"a code with a digit says so", valid + "1", "", "SmilyWut", "nur die Buchstaben A bis Z"},
+        {"a valid code again", valid, "LOT", "SmilyLacht", ""},
+        {"ten characters say the code is too short", "ABCD-EFGHI", "", "SmilyWut", "zu kurz"},
+        {"a valid code once more", valid, "LOT", "SmilyLacht", ""},
+        {"fifteen letters say the code is too long", valid + "A", "", "SmilyWut", "zu lang"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         typeCode(c.typed);
-        if (!c.opens) {
-            EXPECT_TRUE(gui.isShown(InputFenster::Window));
-            EXPECT_FALSE(gui.isShown(I::Window));
-            gui.setText(InputFenster::TextFeld, "ABC");
-            ASSERT_TRUE(gui.type(InputFenster::TextFeld, "\r"));  // too short: opens the page
-            Programm::EventLoop();
-        }
         ASSERT_TRUE(gui.isShown(I::Window));
         EXPECT_FALSE(gui.isShown(InputFenster::Window));
-        if (c.opens) {
-            EXPECT_EQ(student(), c.student);
-            EXPECT_NE(page().find(std::string(c.face) + ".png"), std::string::npos);
-        }
+        EXPECT_EQ(student(), c.student);
+        EXPECT_NE(page().find(std::string(c.face) + ".png"), std::string::npos);
+        if (*c.says) EXPECT_NE(page().find(c.says), std::string::npos) << page();
+        if (*c.says) EXPECT_EQ(page().find(Lokalisiere("{{Book}}") + " = "), std::string::npos);
         press(I::BUT_OK);
     }
 }
@@ -235,7 +232,7 @@ TEST_F(CodeServerRoad, ANameFromTheNetworkIsTextOnTheCodePage) {
     startServer();
     report("CODE|06 Mar 2026|<img src=x>&{NAME}|B|1|60|100|0|0|2|0");
     nextStart();
-    typeCode("ABCDEFGHIJ");
+    typeCode("");  // nothing typed: the page shows the server's newest line
     EXPECT_EQ(page().find("<img src=x>"), std::string::npos);
     EXPECT_NE(page().find("&lt;img src=x&gt;&amp;&#123;NAME&#125;"), std::string::npos) << page();
 }

@@ -202,7 +202,7 @@ TEST_F(CodeClient, TheListKeepsResultLinesLastFirstAndAnalysesTheNewest) {
     Geheim::LadeCodeServerListe("h");
     EXPECT_EQ(server.requests[0], "GET /code/CodeDaten.txt HTTP/1.0\r\nHost: h\r\n\r\n");
     EXPECT_EQ(Geheim::CodeListe, (std::vector<std::string>{kLineB, kLine}));
-    EXPECT_EQ(Geheim::ReturnCode, "(direct from server)");
+    EXPECT_EQ(Geheim::ReturnCode, Lokalisiere("{{(direct from server)}}"));
     EXPECT_EQ(Geheim::PruefSummeOk, 1);
     EXPECT_NE(Geheim::ReturnAnalyse.find("<b>Ben</b>"), std::string::npos) << Geheim::ReturnAnalyse;
 }

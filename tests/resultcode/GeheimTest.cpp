@@ -93,7 +93,7 @@ TEST_F(ResultCode, EdgeCasesOfTheCode) {
         {"J decodes to 90", decoded(hand(95, 60), "Leistung"), "90% "},
         {"130 seconds give FF", hand(100, 130).substr(8, 2), "FF"},
         {"FF decodes to 130", Geheim::CodeInWert("FF"), "130"},
-        {"the analysis shows 130 seconds", decoded(hand(100, 130), "Benötigte Zeit"), "130sec "},
+        {"the analysis shows 130 seconds", decoded(hand(100, 130), "Benötigte Zeit"), "130 s "},
         {"a pair holds at most YY", Geheim::ZweiByteCode(700), "YY"},
         {"the name moves forward by the shift and back again",
          Geheim::CodeInName(Geheim::NameInCrypt("anna")), "ANN"},
@@ -106,14 +106,16 @@ TEST_F(ResultCode, EdgeCasesOfTheCode) {
         {"signs between letters are skipped", Geheim::CodeInName(Geheim::NameInCrypt("J.-P. X")),
          "JPX"},
         {"a server line with staff 3 shows both staves",
-         fieldsOf(Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|1|60|100|0|0|3|0"))["System"],
+         fieldsOf(
+             Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|1|60|100|0|0|3|0"))["Notensystem"],
          "'Violin & Bass'"},
         {"a hand code with staff letter D shows both staves",
-         decoded(Geheim::handCode("Anna", "A", 1, 60, 100, 0, 0, 3), "System"), "'Violin & Bass'"},
+         decoded(Geheim::handCode("Anna", "A", 1, 60, 100, 0, 0, 3), "Notensystem"),
+         "'Violin & Bass'"},
         {"staff letter of a treble lesson",
          Geheim::handCode("Anna", "A", 1, 60, 100, 0, 0, 1).substr(10, 1), "B"},
         {"the key shows as its major scale",
-         decoded(Geheim::handCode("Anna", "A", 1, 60, 100, 0, 7, 1), "Scale"), "'G-Dur'"},
+         decoded(Geheim::handCode("Anna", "A", 1, 60, 100, 0, 7, 1), "Tonart"), "'G-Dur'"},
         {"the book letter names the book", decoded(hand(100, 60), "Buch"), "'Violinschlüssel'"},
         {"the lesson comes from the book's lesson file", decoded(hand(100, 60), "Übung"),
          "'" + IniClass::Lesen(DatenPfad + "ViolinLektionen.ini.de", "Lesen 3", "Name") + "'"},
@@ -232,13 +234,13 @@ TEST_F(ResultCode, ValuesBeyondTheLettersAreClampedAndSaidSo) {
     auto fields = fieldsOf(Geheim::AnalyseHandCode(code));
     EXPECT_EQ(Geheim::PruefSummeOk, 1);
     EXPECT_EQ(fields["Übung"], "'Lektion 25 oder mehr'");
-    EXPECT_EQ(fields["Benötigte Zeit"], "624sec oder mehr");
+    EXPECT_EQ(fields["Benötigte Zeit"], "624 s oder mehr");
     EXPECT_EQ(fields["Leistung"], "250% oder mehr");
     EXPECT_EQ(fields["Gemachte Fehler"], "25 oder mehr");
 
     // The server line's exact values are shown as they are.
     auto exact = fieldsOf(Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|3|700|300|31|0|1|0"));
-    EXPECT_EQ(exact["Benötigte Zeit"], "700sec ");
+    EXPECT_EQ(exact["Benötigte Zeit"], "700 s ");
     EXPECT_EQ(exact["Leistung"], "300% ");
     EXPECT_EQ(exact["Gemachte Fehler"], "31");
 
@@ -265,8 +267,8 @@ TEST_F(ResultCode, TheAnalysisShowsNamesAsText) {
     }
     auto fields = fieldsOf(Geheim::AnalyseAutoCode("CODE|<i>x</i>|Eve|A|<s>|1|2|3|0|<u>|0"));
     EXPECT_EQ(fields["Datum"], "&lt;i&gt;x&lt;/i&gt;");
-    EXPECT_EQ(fields["Benötigte Zeit"], "1sec ");
-    EXPECT_EQ(fields["System"], "'&lt;u&gt;'");
+    EXPECT_EQ(fields["Benötigte Zeit"], "1 s ");
+    EXPECT_EQ(fields["Notensystem"], "'&lt;u&gt;'");
 }
 
 TEST_F(ResultCode, ServerLinesOtherThanResultsGiveNoAnalysis) {
@@ -274,7 +276,7 @@ TEST_F(ResultCode, ServerLinesOtherThanResultsGiveNoAnalysis) {
     std::string before = Geheim::ReturnAnalyse;
     EXPECT_EQ(Geheim::AnalyseAutoCode("MAUS||Anna|312"), "");
     EXPECT_EQ(Geheim::ReturnAnalyse, before);
-    EXPECT_EQ(Geheim::ReturnCode, "(direct from server)");
+    EXPECT_EQ(Geheim::ReturnCode, Lokalisiere("{{(direct from server)}}"));
     EXPECT_EQ(Geheim::PruefSummeOk, 1);
     EXPECT_EQ(Geheim::AnalyseAutoCode(""), "");
 }
@@ -359,12 +361,13 @@ TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
         EXPECT_EQ(Geheim::PruefSummeOk, 1) << what;
         EXPECT_EQ(fields["Datum"], "5.3.202?");
         EXPECT_EQ(fields["Schüler"], Geheim::CodeInName(Geheim::NameInCrypt(r.name)));
-        EXPECT_EQ(fields["Buch"], "'" + Geheim::bookName(r.book) + "'") << what;
-        std::string lesson = r.lesson >= 25 ? "Lektion 25 oder mehr"
-                                            : Geheim::lessonName(r.book, std::to_string(r.lesson));
+        EXPECT_EQ(fields["Buch"], "'" + Geheim::bookName(r.book, AktSprache) + "'") << what;
+        std::string lesson = r.lesson >= 25
+                                 ? "Lektion 25 oder mehr"
+                                 : Geheim::lessonName(r.book, std::to_string(r.lesson), AktSprache);
         EXPECT_EQ(fields["Übung"], "'" + lesson + "'") << what;
-        EXPECT_EQ(fields["Scale"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
-        EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, "sec ")) << what;
+        EXPECT_EQ(fields["Tonart"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
+        EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, " s ")) << what;
         EXPECT_EQ(fields["Leistung"], clampedText(r.rating / 10 * 10, 250, "% ")) << what;
         EXPECT_EQ(fields["Gemachte Fehler"],
                   r.mistakes >= 25 ? "25 oder mehr" : std::to_string(r.mistakes))
@@ -411,7 +414,7 @@ TEST_F(ResultCode, TheServerLineAndTheHandCodeTellTheSameResult) {
         EXPECT_EQ(hand["Schüler"], Geheim::CodeInName(Geheim::NameInCrypt(server["Schüler"])))
             << what;
         for (const char* same :
-             {"Buch", "Übung", "Scale", "System", "Benötigte Zeit", "Gemachte Fehler"})
+             {"Buch", "Übung", "Tonart", "Notensystem", "Benötigte Zeit", "Gemachte Fehler"})
             EXPECT_EQ(hand[same], server[same]) << same << " " << what;
         EXPECT_EQ(hand["Leistung"], std::to_string(std::stoi(server["Leistung"]) / 10 * 10) + "% ")
             << what;
@@ -423,6 +426,43 @@ TEST_F(ResultCode, TheServerLineAndTheHandCodeTellTheSameResult) {
     EXPECT_EQ(fieldsOf(Geheim::AnalyseHandCode(
                   Geheim::handCode("Marlene", "A", 1, 60, 100, 0, 0, 1)))["Schüler"],
               "MAR");
+}
+
+}  // namespace
+
+namespace {
+
+// The analysis of one server line in a language, as key -> shown value.
+std::map<std::string, std::string> analysedIn(int sprache, const std::string& line) {
+    AktSprache = sprache;
+    SetCurrentLanguage(Language[sprache]);
+    return fieldsOf(Geheim::AnalyseAutoCode(line));
+}
+
+TEST_F(ResultCode, TheAnalysisNamesBookAndLessonInTheReadersLanguage) {
+    struct Case {
+        std::string line;
+        int sprache;
+        const char* bookKey;
+        const char* lessonKey;
+        std::string book, lesson;
+    };
+    const std::string violin3 = "CODE|05 Mar 2026|Anna|A|3|60|100|0|0|1|0";
+    const std::string keys2 = "CODE|05 Mar 2026|Anna|C|2|60|100|0|7|1|0";
+    const Case cases[] = {
+        {violin3, 1, "Buch", "Übung", "'Violinschlüssel'", "'Das G und seine Nachbarn: G bis D'"},
+        {violin3, 0, "Book", "Exercise", "'Treble clef'", "'G and its neighbours: G to D'"},
+        {keys2, 1, "Buch", "Übung", "'Tonarten'", "'G-Dur: ein Kreuz (Fis)'"},
+        {keys2, 0, "Book", "Exercise", "'Keys'", "'G major: one sharp (F sharp)'"},
+    };
+    for (const Case& c : cases) {
+        auto fields = analysedIn(c.sprache, c.line);
+        EXPECT_EQ(fields[c.bookKey], c.book) << c.line << " in language " << c.sprache;
+        EXPECT_EQ(fields[c.lessonKey], c.lesson) << c.line << " in language " << c.sprache;
+    }
+    // The naming function itself takes the language, whatever the current one is.
+    EXPECT_EQ(Geheim::lessonName("B", "1", 0), "Middle C, B and A");
+    EXPECT_EQ(Geheim::lessonName("B", "1", 1), "Mittel-C, H und A");
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(DashboardInChromium, ShowsEveryResultNewestFirst) {
     EXPECT_EQ(ids.back(), "1");
     EXPECT_NE(page.find("<b id=\"shown\">30</b>"), std::string::npos);
     // Decoded with the program's analysis: book and lesson names, the key, the staff.
-    EXPECT_NE(page.find("Violinschlüssel"), std::string::npos);
+    EXPECT_NE(page.find("Treble clef"), std::string::npos) << "names in the English view";
     EXPECT_NE(page.find("Treble &amp; Bass"), std::string::npos);
     EXPECT_NE(page.find("-Major"), std::string::npos);
     // The mouse times per learner.

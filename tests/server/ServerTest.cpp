@@ -226,6 +226,28 @@ TEST_F(Server, TheDashboardKeyGuardsTheDashboardAndTheListButNotReports) {
     EXPECT_EQ(httpGet(server.port(), "/", "Cookie: lesmora_session=00\r\n").status, 401);
 }
 
+TEST_F(Server, TheDashboardNamesBookAndLessonInItsOwnLanguage) {
+    ServerProcess server(db);
+    ASSERT_TRUE(server.running()) << server.output();
+    ASSERT_EQ(httpGet(server.port(), reportTarget(kResult)).status, 200);  // book A, lesson 3
+    struct View {
+        const char* target;
+        const char* book;
+        const char* lesson;
+        const char* otherBook;
+    };
+    const View views[] = {
+        {"/?lang=en", "Treble clef", "G and its neighbours: G to D", "Violinschl"},
+        {"/?lang=de", "Violinschl\xC3\xBCssel", "Das G und seine Nachbarn: G bis D", "Treble clef"},
+    };
+    for (const View& v : views) {
+        std::string page = httpGet(server.port(), v.target).body;
+        EXPECT_NE(page.find(v.book), std::string::npos) << v.target;
+        EXPECT_NE(page.find(v.lesson), std::string::npos) << v.target;
+        EXPECT_EQ(page.find(v.otherBook), std::string::npos) << v.target;
+    }
+}
+
 TEST_F(Server, TheDashboardEscapesEveryValueAndTheCsvGuardsFormulas) {
     ServerProcess server(db);
     ASSERT_TRUE(server.running()) << server.output();

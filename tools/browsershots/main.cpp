@@ -15,6 +15,7 @@
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "dialogs/LektionenBrowser.h"
+#include "dialogs/SettingsChoices.h"
 #include "platform/Clock.h"
 #include "platform/PixelCanvas.h"
 #include "platform/QtPlatform.h"
@@ -83,6 +84,10 @@ void shootLanguage(const std::string& sprache) {
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CHANGE});
     chooseItem(1);
     save(B::Window, sprache + "_books");
+    press(B::BUT_OK);
+    chooseItem(3);
+    save(B::Window, sprache + "_treble_lessons");
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CHANGE});
     chooseItem(4);  // the default course
     press(B::BUT_OK);
     chooseItem(5);
@@ -114,7 +119,7 @@ int main(int argc, char** argv) {
     Programm::StartUp(*gui);
     saveCircleBoxes();
     shootLanguage("de");
-    MDI::SwitchSprache(0);
+    SettingsChoices::chooseLanguage(0);  // as the settings dialog switches
     shootLanguage("en");
     std::filesystem::remove_all(data);
     return failures == 0 ? 0 : 1;

@@ -288,6 +288,9 @@ void codePictures(const std::string& folder, const std::string& server) {
         typeCode(valid);
         saveInfoWindowShot(folder, "code-typed-valid-" + language);
         closeInfoWindow();
+        typeCode("ABCD-EFG");
+        saveInfoWindowShot(folder, "code-typed-short-" + language);
+        closeInfoWindow();
         typeCode(broken);
         saveInfoWindowShot(folder, "code-typed-invalid-" + language);
         // Back to the older server line, forward to the newest.

@@ -36,6 +36,7 @@ from __future__ import annotations
 import ctypes
 import ctypes.util
 import pathlib
+import re
 import sys
 
 BOM = "\ufeff"
@@ -323,7 +324,7 @@ VOCABULARY = [
 
 # The numbered phrases: key, English text (None: the German text), German text.
 PHRASES = [
-    ("Phrase21", None,
+    ("Phrase21", "With this program you practise reading music at sight.",
      '*Mit dieser Noten-Software trainieren Sie das "vom-Blatt-Spiel" von Notenschrift.'),
     ("Phrase24", "Design a new exercise for sight reading.",
      "*Erstelle eine neue Übung für Notenlesen."),
@@ -438,10 +439,8 @@ GERMAN_EXACT = {
 }
 
 # Keys German leaves without a text: they show as their keys.
-GERMAN_UNDEFINED = ["A", "B", "C", "Audio Input", "Audio Instrument", "Audio Output", "Computer",
-                    "FORWARD", "GM Instrument", "Input", "Input test", "Instrument",
-                    "Language/Sprache", "Program settings", "Question", "Scale", "Select Scale",
-                    "Stopp", "System", "Violin"]
+# Every other key has a German text, so that no German screen shows an English word.
+GERMAN_UNDEFINED = ["A", "B", "C", "Computer", "Instrument", "Language/Sprache", "Stopp"]
 
 # Keys whose own spelling is wrong: German and English texts spelled right.
 MISSPELLED = {
@@ -458,6 +457,8 @@ ENGLISH_TEXTS = {
     "NearlyGood": "Nearly good. Almost passed!",
     "NearlyRespectable": "Nearly respectable. You are getting better!",
     "NearlySatisfactory": "Nearly satisfactory. You can do better!",
+    # the information window's buttons in one style, and the staff buttons' treble clef
+    "BACK": "Back", "FORWARD": "Forward", "Violin": "Treble",
 }
 
 INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte", "Fourth"),
@@ -699,6 +700,184 @@ def check_languages(report: Report, de: Language, en: Language) -> None:
 
 
 # ---------------------------------------------------------------------------
+# One language at a time: no screen shows a word of the other language
+# ---------------------------------------------------------------------------
+
+# Words that belong to one language only, compared without regard to case. A word with
+# ä, ö, ü or ß is German too.
+GERMAN_WORDS = {
+    "und", "der", "das", "dem", "des", "ein", "eine", "einen", "einer", "nicht", "mit", "für",
+    "vom", "von", "zum", "zur", "ist", "sind", "wird", "wurde", "bereits", "dein", "deine",
+    "deinen", "deinem", "du", "dich", "dir", "sie", "ihr", "oder", "auch", "nur", "bis", "noch",
+    "noten", "lektion", "lektionen", "übung", "lehrer", "schüler", "gesendet", "tonart", "dur",
+    "zeit", "fragen", "leben", "richtig", "falsch", "schritt", "fertig", "zurück", "vor",
+    "weiter", "beschreibung", "buch", "prüfung", "sekunden", "trainieren", "notenschrift",
+    "violin", "kreuz", "kreuze", "hilfslinie", "hilfslinien", "zwischenraum", "schlüssel",
+    "ergebnis", "einstellungen", "eingabe", "frage", "wählen", "gültig", "ungültig",
+}
+ENGLISH_WORDS = {
+    "the", "and", "with", "from", "your", "you", "of", "is", "are", "this", "that", "these",
+    "settings", "program", "forward", "back", "scale", "direct", "treble", "lesson", "lessons",
+    "exercise", "please", "enter", "wrong", "lives", "questions", "question", "ready", "book",
+    "books", "key", "staff", "clef", "sharp", "sharps", "flat", "flats", "major", "input",
+    "output", "select", "choose", "time", "right", "notes", "mistakes", "result",
+    "sent", "teacher", "learner", "student", "valid", "invalid", "seconds", "sec",
+}
+# Texts that speak both languages on purpose: the way back to a language one can read.
+BOTH_LANGUAGES = {"Language/Sprache"}
+
+
+def visible_words(text: str) -> list[str]:
+    """The words a reader sees: no markup, entities, page placeholders or tokens' braces."""
+    text = re.sub(r"<[^>]*>", " ", text)
+    text = re.sub(r"&[#a-zA-Z0-9]+;", " ", text)
+    text = re.sub(r"\{[A-Z0-9]{3,4}\}", " ", text)
+    return re.findall(r"[A-Za-zÄÖÜäöüß]+", text)
+
+
+def foreign_words(text: str, language: str) -> list[str]:
+    """The words of `text` that belong to the other language ("en" or "de")."""
+    if text.strip() in BOTH_LANGUAGES:
+        return []
+    found = []
+    for word in visible_words(text):
+        lower = word.lower()
+        if language == "en" and (lower in GERMAN_WORDS or re.search(r"[äöüß]", lower)):
+            found.append(word)
+        elif language == "de" and lower in ENGLISH_WORDS:
+            found.append(word)
+    return found
+
+
+def check_one_language(report: Report, label: str, language: str, texts: list[tuple[str, str]]) \
+        -> None:
+    """Every (place, text) shown in one language holds no word of the other."""
+    for place, text in texts:
+        wrong = foreign_words(text, language)
+        report.check(not wrong, f"{label} {place} shows {wrong} of the other language: {text!r}")
+
+
+def language_texts(table: Language, both: list[Language]) -> list[tuple[str, str]]:
+    """Every key the program or either language file knows, as this language shows it."""
+    keys = [key for key, _ in VOCABULARY] + [p[0] for p in PHRASES]
+    for other in both:
+        keys += [other.spelling[k] for k in other.texts if k != "languageid"]
+    texts = [(f"{{{{{key}}}}}", localize(f"{{{{{key}}}}}", table)) for key in dict.fromkeys(keys)]
+    texts += [(text, localize(text, table)) for text in PROGRAM_TEXTS]
+    return texts
+
+
+def page_texts(root: pathlib.Path, table: Language, suffix: str) -> list[tuple[str, str]]:
+    """The page templates of one language, localized as the program writes the pages."""
+    assets = root / "assets"
+    texts = []
+    for name in ("Bewertung.vorl" + suffix, "code.vorl" + suffix, "Info.html",
+                 "LektionHtml.vorl", "BuchHtml.vorl"):
+        path = assets / name
+        if not path.exists():
+            continue
+        in_style = False
+        for n, line in enumerate(path.read_bytes().decode("utf-8", "replace").splitlines(), 1):
+            # A style sheet is no text a reader sees.
+            in_style = (in_style or "<style" in line) and "</style>" not in line
+            if not in_style:
+                texts.append((f"{name}:{n}", localize(line, table)))
+    return texts
+
+
+def book_texts(root: pathlib.Path, suffix: str) -> list[tuple[str, str]]:
+    """Titles and descriptions of the books and lessons in one language."""
+    assets = root / "assets"
+    texts = []
+
+    def values(name: str, keys: tuple[str, ...]) -> None:
+        path = assets / name
+        if not path.exists():
+            return
+        for n, line in enumerate(path.read_bytes().decode("cp1252", "replace").splitlines(), 1):
+            key, _, value = line.partition("=")
+            if key in keys:
+                texts.append((f"{name}:{n}", value))
+
+    values("Buch.ini", ("Name", "Beschreibung") if suffix == ".de" else
+           ("Name" + suffix, "Beschreibung" + suffix))
+    for path in sorted(assets.glob("*Lektionen.ini" + suffix)):
+        values(path.name, ("Name", "Beschreibung"))
+    return texts
+
+
+# Program files that build visible texts from their own string literals: such a literal is
+# shown in every language, so it may hold a word of neither.
+VISIBLE_SOURCES = ["src/resultcode/Geheim.cpp", "src/dialogs/CodeSeite.cpp",
+                   "src/dialogs/InfoFenster.cpp", "src/dialogs/LektionenBrowser.cpp",
+                   "src/lessons/LektionsBuch.cpp"]
+# Open elsewhere: the result page's sent notice becomes a text of each language with the
+# result-page work; until then it is the one literal allowed here.
+KNOWN_LITERALS = {"(wurde bereits an deinen Lehrer gesendet)"}
+
+
+def source_literals(text: str) -> list[tuple[int, str]]:
+    """String literals outside diagnostics and comments, with their tokens taken out."""
+    found = []
+    for n, line in enumerate(text.splitlines(), 1):
+        code = line.split("//", 1)[0]
+        if "diagnostic" in code or code.lstrip().startswith(("<<", "#include")):
+            continue
+        for literal in re.findall(r'"((?:[^"\\]|\\.)*)"', code):
+            # Tokens, also one that a literal of the same statement opens or closes.
+            shown = re.sub(r"\{\{.*?(\}\}|$)", " ", literal)
+            shown = re.sub(r"^[^{]*?\}\}", " ", shown)
+            if literal not in KNOWN_LITERALS and " " in literal.strip():
+                found.append((n, shown))
+    return found
+
+
+def check_sources(report: Report, root: pathlib.Path) -> None:
+    for name in VISIBLE_SOURCES:
+        path = root / name
+        if not path.exists():
+            continue
+        for n, shown in source_literals(path.read_text(encoding="utf-8")):
+            wrong = foreign_words(shown, "en") + foreign_words(shown, "de")
+            report.check(not wrong, f"{name}:{n} shows {wrong} in every language: {shown!r}")
+
+
+def check_one_language_at_a_time(report: Report, root: pathlib.Path, de: Language,
+                                 en: Language) -> None:
+    for table, label, code, suffix in ((de, "German", "de", ".de"), (en, "English", "en", ".en")):
+        texts = language_texts(table, [de, en]) + page_texts(root, table, suffix)
+        texts += book_texts(root, suffix)
+        check_one_language(report, label, code, texts)
+    check_sources(report, root)
+
+
+def self_test_foreign_words(report: Report) -> None:
+    """The fixture: a German word planted on the English side, an English one on the
+    German side, each caught; the clean texts pass."""
+    de = parse_language("[LanguageDefinition]\nLanguageId=Deutsch\nBACK=Zurück\nOK=Ok\n")
+    en = parse_language("[LanguageDefinition]\nLanguageId=English\nPhrase21=Mit Noten üben\n")
+    cases = [
+        ("en", localize("{{BACK}} | {{FORWARD}} | {{OK}}", en), []),
+        ("de", localize("{{BACK}} | {{FORWARD}} | {{OK}}", de), ["FORWARD"]),
+        ("en", localize("{{Phrase21}}", en), ["Mit", "Noten", "üben"]),
+        ("de", localize("{{Program settings}}", de), ["Program", "settings"]),
+        ("de", "{{Scale}} = <b>'G-Dur'</b>", ["Scale"]),
+        ("de", "<b>\"(direct from server)\"</b>", ["direct", "from"]),
+        ("en", "<td>Violin</td><td>Bass</td>", ["Violin"]),
+        ("en", "<p class=\"kopf\">Lesson</p><h1>{001}</h1>", []),
+        ("de", "Language/Sprache", []),
+    ]
+    for language, text, expected in cases:
+        got = foreign_words(text, language)
+        report.check(got == expected, f"foreign words: {language} {text!r} gives {got}, "
+                                      f"not {expected}")
+    planted = 'const std::string kFromServer = "(direct from server)";\n' \
+              'diagnostic() << "the server is away";\n'
+    report.check([shown for _, shown in source_literals(planted)] == ["(direct from server)"],
+                 "foreign words: a visible literal is found, a diagnostic is not")
+
+
+# ---------------------------------------------------------------------------
 # Wizard lines: the text block wraps at 500 pixels of Liberation Sans at 18 pixels
 # ---------------------------------------------------------------------------
 
@@ -886,6 +1065,7 @@ def main(argv: list[str]) -> int:
     report = Report()
 
     self_test(report)
+    self_test_foreign_words(report)
     files = {}
     for name, language_id in (("deutsch.ini", "Deutsch"), ("English.ini", "English")):
         path = assets / name
@@ -899,6 +1079,7 @@ def main(argv: list[str]) -> int:
         return 1
     check_german_form(report, files["deutsch.ini"])
     check_languages(report, de, en)
+    check_one_language_at_a_time(report, root, de, en)
     check_wizard_lines(report, de, en)
 
     doc_path = root / "docs" / "vocabulary.md"

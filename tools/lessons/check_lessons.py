@@ -18,14 +18,18 @@ import pathlib
 import re
 import sys
 
-LESSON_FILES = ["Lektionen.ini.de", "Lektionen.ini.en", "ViolinLektionen.ini.de",
-                "BassLektionen.ini.de", "TonartenLektionen.ini.de"]
+GERMAN_FILES = ["Lektionen.ini.de", "ViolinLektionen.ini.de", "BassLektionen.ini.de",
+                "TonartenLektionen.ini.de"]
+# Every book in both languages: the same lessons, names and descriptions translated.
+LESSON_FILES = GERMAN_FILES + [f[: -len(".de")] + ".en" for f in GERMAN_FILES]
 REQUIRED_BOOK_FILES = ["ViolinLektionen.ini.de", "BassLektionen.ini.de",
                        "TonartenLektionen.ini.de"]
 LESSON_KEYS = ["Name", "Noten", "System", "Tonart", "Transpose", "Intervall", "ZweiHand",
                "SpielZeit", "MaxRichtig", "MaxFalsch", "Level", "Beschreibung"]
 OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-"]
 BOOK_KEYS = ["Kurz", "Name", "Beschreibung", "Datei", "Level"]
+# The English title, description and lesson file, read in place of the plain key in English.
+ENGLISH_BOOK_KEYS = ["Name.en", "Beschreibung.en", "Datei.en"]
 INTERVALS = {4, 5, 7, 8, 10, 22, 99, 999}
 KEYS = [0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11]          # 6 is no supported key
 MAX_NOTES = 149
@@ -449,7 +453,7 @@ def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict
 
 
 def check_books(assets: pathlib.Path, rep: Report) -> list[str]:
-    res = check_text_file(assets / "Buch.ini", rep, set(BOOK_KEYS),
+    res = check_text_file(assets / "Buch.ini", rep, set(BOOK_KEYS + ENGLISH_BOOK_KEYS),
                           re.compile(r"\[DE [1-9][0-9]?\]"))
     if res is None:
         return []
@@ -460,20 +464,26 @@ def check_books(assets: pathlib.Path, rep: Report) -> list[str]:
     for n in range(1, count + 1):
         sec = f"DE {n}"
         at = f"Buch.ini [{sec}]"
-        for key in BOOK_KEYS:
+        for key in BOOK_KEYS + ENGLISH_BOOK_KEYS:
             if ini.read(sec, key) != sections.get(sec, {}).get(key):
                 rep.error(at, f"{key} missing or read differently by the substring reader")
         kurz = ini.read(sec, "Kurz")
         if not re.fullmatch(r"[A-Z]", kurz):
             rep.error(at, f"Kurz={kurz!r} is not one capital letter")
         letters.append(kurz)
-        for key in ("Name", "Beschreibung"):
+        for key in ("Name", "Beschreibung", "Name.en", "Beschreibung.en"):
             if not ini.read(sec, key) or re.search(r"[<>&{}]", ini.read(sec, key)):
                 rep.error(at, f"{key} empty or with a character the preview would misread")
+        for key in ("Name", "Beschreibung"):
+            if ini.read(sec, key) == ini.read(sec, key + ".en"):
+                rep.error(at, f"{key}.en is not translated")
         datei = ini.read(sec, "Datei")
         files.append(datei)
-        if not (assets / datei).is_file():
-            rep.error(at, f"Datei {datei!r} is not in the archive folder")
+        for key in ("Datei", "Datei.en"):
+            if not (assets / ini.read(sec, key)).is_file():
+                rep.error(at, f"{key} {ini.read(sec, key)!r} is not in the archive folder")
+        if ini.read(sec, "Datei.en") != datei[: -len(".de")] + ".en":
+            rep.error(at, f"Datei.en {ini.read(sec, 'Datei.en')!r} is not the English {datei}")
         if not re.fullmatch(r"[1-5](,[1-5])*", ini.read(sec, "Level")):
             rep.error(at, "Level is not a comma-separated list of levels")
     if len(set(letters)) != len(letters):
@@ -484,9 +494,11 @@ def check_books(assets: pathlib.Path, rep: Report) -> list[str]:
     return files
 
 
-def check_pair(de: list[dict], en: list[dict], rep: Report) -> None:
+def check_pair(name: str, de: list[dict], en: list[dict], rep: Report) -> None:
+    """The English file holds the German file's lessons: every number, note and key the
+    same, only the names and descriptions translated."""
     if len(de) != len(en):
-        rep.error("Lektionen.ini.de/.en", f"{len(de)} and {len(en)} lessons")
+        rep.error(f"{name}.de/.en", f"{len(de)} and {len(en)} lessons")
         return
     for n, (a, b) in enumerate(zip(de, en), start=1):
         if not a or not b:
@@ -494,9 +506,9 @@ def check_pair(de: list[dict], en: list[dict], rep: Report) -> None:
         for key in LESSON_KEYS:
             same = a["vals"][key] == b["vals"][key]
             if key in ("Name", "Beschreibung") and same:
-                rep.error(f"Lektionen.ini.en [Lesen {n}]", f"{key} is not translated")
+                rep.error(f"{name}.en [Lesen {n}]", f"{key} is not translated")
             if key not in ("Name", "Beschreibung") and not same:
-                rep.error(f"Lektionen.ini.en [Lesen {n}]", f"{key} differs from the German file")
+                rep.error(f"{name}.en [Lesen {n}]", f"{key} differs from the German file")
 
 
 def main() -> int:
@@ -521,10 +533,14 @@ def main() -> int:
               f"{sum(1 for les in ok if les['tonart'] == '?')} with Tonart ?/T, "
               f"{sum(1 for les in ok if les['transpose'] == '?')} with Transpose ?, "
               f"most notes after loading {max((les['loaded_max'] for les in ok), default=0)}")
-    if "Lektionen.ini.de" in per_file and "Lektionen.ini.en" in per_file:
-        check_pair(per_file["Lektionen.ini.de"], per_file["Lektionen.ini.en"], rep)
+    for german in GERMAN_FILES:
+        english = german[: -len(".de")] + ".en"
+        if german in per_file and english in per_file:
+            check_pair(german[: -len(".de")], per_file[german], per_file[english], rep)
+        else:
+            rep.error(english, "the English book is missing or unreadable")
 
-    every = [les for f, ls in per_file.items() if f != "Lektionen.ini.en" for les in ls if les]
+    every = [les for f in GERMAN_FILES for les in per_file.get(f, []) if les]
     used = {les["num"]["Intervall"] for les in every}
     if INTERVALS - used:
         rep.error("books", f"Intervall values never used: {sorted(INTERVALS - used)}")

@@ -7,9 +7,9 @@ chroma values and writes
 
     assets/Buch.ini
     assets/Lektionen.ini.de, assets/Lektionen.ini.en   (default course)
-    assets/ViolinLektionen.ini.de
-    assets/BassLektionen.ini.de
-    assets/TonartenLektionen.ini.de
+    assets/ViolinLektionen.ini.de, assets/ViolinLektionen.ini.en
+    assets/BassLektionen.ini.de, assets/BassLektionen.ini.en
+    assets/TonartenLektionen.ini.de, assets/TonartenLektionen.ini.en
     docs/lessons.md
 
 The INI files are Windows-1252 text with CR LF line ends, because the program
@@ -100,7 +100,11 @@ class Book:
     desc: str
     title_en: str
     lessons: list[Lesson] = field(default_factory=list)
-    bilingual: bool = False
+    desc_en: str = ""
+
+    def file_en(self) -> str:
+        """The English lesson file: the German one's name with ".en" for ".de"."""
+        return self.file[: -len(".de")] + ".en"
 
 
 def naturals(low: str, high: str) -> str:
@@ -598,23 +602,241 @@ TONARTEN = [
       interval=22, level=5),
 ]
 
+# English names and descriptions of the three books above, lesson by lesson.
+
+def english(lessons: list[Lesson], texts: list[tuple[str, str]]) -> None:
+    """Gives each lesson its English name and description, in order."""
+    if len(lessons) != len(texts):
+        raise ValueError(f"{len(texts)} English texts for {len(lessons)} lessons")
+    for lesson, (name, desc) in zip(lessons, texts):
+        lesson.name_en, lesson.desc_en = name, desc
+
+
+english(VIOLIN, [
+    ("Middle C, D and E",
+     "A gentle start: middle C on the ledger line below the staff, D just under the bottom "
+     "line and E on it. Only three neighbours, so you learn to tell them apart for sure."),
+    ("Five notes: C to G",
+     "The right hand in C position. G on the second line joins middle C as your second "
+     "landmark: the treble clef curls around this line."),
+    ("G and its neighbours: G to D",
+     "From G on the second line up to D on the fourth line. The note on the middle line is "
+     "B, and C sits in the third space just above it."),
+    ("One octave: C to C",
+     "All the white-key notes from middle C up to the C in the third space, in steps, thirds "
+     "and fourths."),
+    ("The lines: E, G, B, D, F",
+     "Only the five notes on the lines, from the bottom up E, G, B, D and F. A little "
+     "sentence helps: Every Good Boy Deserves Fun."),
+    ("The spaces: D, F, A, C, E, G",
+     "Only the notes between the lines: D below the staff, F, A, C and E in the four spaces "
+     "(they spell FACE) and G above the top line."),
+    ("Lines and spaces",
+     "All eleven notes from D below to G above the staff, mixed. For each note ask yourself "
+     "first: is it on a line or in a space?"),
+    ("Skips along the chord",
+     "Only C, E and G over two octaves. Instead of steps you read thirds, fourths and sixths; "
+     "from one line to the next is always a third."),
+    ("Ledger lines below: down to G",
+     "Below middle C the notes go on: B just under it, A on the second ledger line and G "
+     "below that. D, E and F help you find your way."),
+    ("Ledger lines above: up to E",
+     "Above the top line (F) the notes go on: G just above it, A on the first, C on the "
+     "second and E on the third ledger line, with B and D in between. Count the ledger lines "
+     "until you don't need to count any more."),
+    ("Two octaves: C to C",
+     "All the white-key notes from middle C up to the high C on the second ledger line. The "
+     "leaps can be as wide as a sixth."),
+    ("Lines only: from middle C to high C",
+     "Every other note, each one on a line: middle C, the five lines of the staff and the "
+     "first two ledger lines above. From one line to the next is always a third; bigger "
+     "leaps skip lines."),
+    ("Sharps: C sharp, F sharp and G sharp",
+     "A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes "
+     "G sharp. The sign lasts until the end of the bar."),
+    ("Flats: E flat, A flat and B flat",
+     "A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes "
+     "B flat. The sign lasts until the end of the bar."),
+    ("G major with its key signature",
+     "The sharp at the start of the line sits on the top line and counts for every F in "
+     "every octave: in G major you play F sharp, even with no sign in front of the note."),
+    ("F major with its key signature",
+     "The flat at the start of the line sits on the middle line: in F major every B becomes "
+     "B flat, in every octave and with no sign in front of the note."),
+    ("Sharps and flats with ledger lines",
+     "Sharps and flats over almost two octaves, from the B below middle C up to the A on the "
+     "first ledger line above the staff. Leaps as wide as a seventh."),
+    ("A tune in a new key",
+     "The notes move to the key you choose, but with no key signature: every sharp and every "
+     "flat stands right in front of its note." + KEY_HINT_EN),
+    ("The whole treble clef",
+     "All the white-key notes from the G below the second ledger line down low up to the E "
+     "on the third ledger line up high, with leaps of any size: the final test of this book."),
+])
+
+english(BASSBUCH, [
+    ("Middle C, B and A",
+     "A gentle start in the bass clef: middle C on the ledger line above the staff, B just "
+     "above the top line and A on it."),
+    ("F and its neighbours: F to C",
+     "The two dots of the bass clef frame the fourth line: that is where F lives. From F you "
+     "climb through G, A and B to middle C."),
+    ("Left hand in C position: C to G",
+     "One octave below middle C: this C sits in the second space and G in the top space. "
+     "Only steps from one note to the next."),
+    ("One octave: C to C",
+     "All the white-key notes from the C in the second space up to middle C, in steps, "
+     "thirds and fourths."),
+    ("The lines: G, B, D, F, A",
+     "Only the five notes on the lines, from the bottom up G, B, D, F and A (Good Boys Do Fine "
+     "Always). The F line between the dots of the clef is the fourth one."),
+    ("The spaces: F, A, C, E, G, B",
+     "Only the notes between the lines: F below the staff, A, C, E and G in the four spaces "
+     "(All Cows Eat Grass) and B above the top line."),
+    ("Lines and spaces",
+     "All eleven notes from F below to B above the staff, mixed. For each note ask yourself "
+     "first: is it on a line or in a space?"),
+    ("Skips along the chord",
+     "Only C, E and G, from the E on the first ledger line up to middle C. Instead of steps "
+     "you read thirds, fourths and sixths."),
+    ("Ledger lines above: up to F",
+     "Above the top line (A) the notes go on: B just above it, middle C on the first ledger "
+     "line, then D, E on the second ledger line and F above it. Now the left hand reads up "
+     "into the treble clef's notes."),
+    ("Ledger lines below: down to C",
+     "Below the bottom line (G) the notes go on: F just under it, E on the first ledger line, "
+     "then D, and low C on the second ledger line. A and B inside the staff help you find "
+     "your way."),
+    ("Two octaves: C to C",
+     "All the white-key notes from low C up to middle C. The leaps can be as wide as a sixth."),
+    ("Lines only: from low C to middle C",
+     "Every other note, each one on a line: the two ledger lines below, the five lines of the "
+     "staff and middle C. Two neighbours are always a third apart."),
+    ("Sharps: C sharp, F sharp and G sharp",
+     "A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes "
+     "G sharp. The sign lasts until the end of the bar."),
+    ("Flats: E flat, A flat and B flat",
+     "A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes "
+     "B flat. The sign lasts until the end of the bar."),
+    ("G major with its key signature",
+     "The sharp at the start of the line sits on the fourth line, the F, and counts for every "
+     "F: in G major you play F sharp, even with no sign in front of the note."),
+    ("F major with its key signature",
+     "The flat at the start of the line sits on the second line, the B: in F major every B "
+     "becomes B flat, in every octave."),
+    ("A scale in the key of your choice",
+     "The scale appears in the major key you choose, with its key signature at the start of "
+     "the line. Begin with G or F major, then take keys with more sharps or flats."
+     + KEY_HINT_EN),
+    ("Sharps and flats with ledger lines",
+     "Sharps and flats from the E on the first ledger line below up to the D above middle C, "
+     "with leaps as wide as a seventh."),
+    ("Bass tune with single sharps and flats",
+     "The notes move to the key you choose, but with no key signature: every sharp and every "
+     "flat stands right in front of its note." + KEY_HINT_EN),
+    ("The whole bass clef",
+     "All the white-key notes from low C on the second ledger line below up to the E on the "
+     "second ledger line above, with leaps of almost two octaves: the final test of this book."),
+])
+
+english(TONARTEN, [
+    ("C major: no sharps or flats",
+     "Where all keys begin: C major needs no sharps or flats, only white keys on the piano. "
+     "Learn its scale from middle C up to the C in the third space well; every other key is "
+     "built on it."),
+    ("G major: one sharp (F sharp)",
+     "A fifth above C lies G major with one sharp. It sits on the top line and turns every F "
+     "into F sharp."),
+    ("F major: one flat (B flat)",
+     "A fifth below C lies F major with one flat. It sits on the middle line and turns every "
+     "B into B flat."),
+    ("D major: two sharps (F sharp, C sharp)",
+     "C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F "
+     "and C are raised."),
+    ("B flat major: two flats (B flat, E flat)",
+     "E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B "
+     "and E are lowered."),
+    ("D major in the bass clef",
+     "The same key signature in new places: in the bass clef the F sharp sits on the fourth "
+     "line and the C sharp in the second space."),
+    ("A major: three sharps",
+     "F sharp, C sharp and G sharp: in A major F, C and G are raised. The scale runs from the "
+     "A below middle C up to the E in the fourth space."),
+    ("E flat major in the bass clef: three flats",
+     "B flat, E flat and A flat: in E flat major B, E and A are lowered. You read in the bass "
+     "clef, from the E flat on the first ledger line up to the B flat above the staff."),
+    ("E major: four sharps",
+     "F sharp, C sharp, G sharp and D sharp: in E major only A, B and E have no sharp. Watch "
+     "out for the D sharp just below every E."),
+    ("A flat major in the bass clef: four flats",
+     "B flat, E flat, A flat and D flat: in A flat major only C, F and G stay as they are. You "
+     "read from the A flat in the first space up to middle C."),
+    ("Both hands in D major",
+     "Both hands with two sharps: the right hand plays the five notes from D to A, the left "
+     "hand below in thirds and sixths. The key signature stands on both staves and counts "
+     "on both."),
+    ("B major: five sharps",
+     "F sharp, C sharp, G sharp, D sharp and A sharp: in B major only E and B have no sharp. "
+     "The scale runs from the B below middle C up to the F sharp on the top line."),
+    ("D flat major: five flats",
+     "B flat, E flat, A flat, D flat and G flat: in D flat major only C and F have no flat. "
+     "Remember the flat on D, E, G, A and B, even when there is no sign in front of the note."),
+    ("D major on the grand staff",
+     "Two octaves of D major across both staves: the lower octave in the bass clef, the upper "
+     "one in the treble clef. The C sharp just above middle C sits in the bass clef on the "
+     "first ledger line above the staff."),
+    ("A scale in the key of your choice",
+     "The notes of the scale in the key you choose, with its key signature at the start of "
+     "the line. Play the lesson again and again in new keys." + KEY_HINT_EN),
+    ("A scale of your choice in the bass clef",
+     "Like the lesson before, but in the bass clef: here every sharp or flat of the key "
+     "signature sits one line or space lower than in the treble clef." + KEY_HINT_EN),
+    ("Key and staff of your choice",
+     "You decide both: the staff below, and after OK the key on the circle of fifths. Nine "
+     "notes of the scale that need few or no ledger lines."),
+    ("Both hands in a key of your choice",
+     "Both hands in the key you choose: the right hand plays the first five notes of the "
+     "scale, the left hand below in thirds and sixths. The key signature counts on both "
+     "staves." + KEY_HINT_EN),
+    ("A new key without a key signature",
+     "The notes of both staves move to the key you choose, but with no key signature: every "
+     "sharp and every flat stands in front of its note and lasts until the end of the bar."
+     + KEY_HINT_EN),
+    ("A flat major on the grand staff",
+     "Four flats on both staves, from the A flat in the first space of the bass clef up to "
+     "the E flat in the fourth space of the treble clef, with leaps as wide as a seventh."),
+    ("B major in the bass clef with ledger lines",
+     "Five sharps over more than two octaves, from the C sharp on the second ledger line "
+     "below up to the E on the second ledger line above the staff, with big leaps."),
+])
+
 BOOKS = [
     Book("ViolinLektionen.ini.de", "A", "Violinschlüssel",
          "Notenlesen im Violinschlüssel für die rechte Hand: vom Mittel-C über Linien und "
          "Zwischenräume zu den Hilfslinien unter und über dem System, dann Kreuze, Bs und die "
-         "ersten Tonarten.", "Treble clef", VIOLIN),
+         "ersten Tonarten.", "Treble clef", VIOLIN,
+         desc_en="Reading the treble clef for the right hand: from middle C over the lines "
+         "and spaces to the ledger lines below and above the staff, then sharps, flats and the "
+         "first keys."),
     Book("BassLektionen.ini.de", "B", "Bassschlüssel",
          "Notenlesen im Bassschlüssel für die linke Hand: vom Mittel-C abwärts über Linien und "
          "Zwischenräume bis zu den Hilfslinien unten und oben, dann Kreuze, Bs und Tonarten.",
-         "Bass clef", BASSBUCH),
+         "Bass clef", BASSBUCH,
+         desc_en="Reading the bass clef for the left hand: from middle C downwards over the "
+         "lines and spaces to the ledger lines below and above, then sharps, flats and keys."),
     Book("TonartenLektionen.ini.de", "C", "Tonarten",
          "Die Dur-Tonarten im Quintenzirkel, von C-Dur bis zu fünf Kreuzen und fünf Bs, in "
          "beiden Schlüsseln, im großen Notensystem und mit beiden Händen; dazu Lektionen, in "
-         "denen du die Tonart selbst wählst.", "Keys", TONARTEN),
+         "denen du die Tonart selbst wählst.", "Keys", TONARTEN,
+         desc_en="The major keys around the circle of fifths, from C major up to five sharps "
+         "and five flats, in both clefs, on the grand staff and with both hands; and lessons "
+         "where you choose the key yourself."),
     Book("Lektionen.ini.de", "D", "Grundkurs",
          "Der Kurs, mit dem das Programm startet: Violin- und Bassschlüssel im Wechsel, "
          "Hilfslinien, das große Notensystem, Vorzeichen, erste Tonarten und beide Hände.",
-         "Basic course", GRUNDKURS, bilingual=True),
+         "Basic course", GRUNDKURS,
+         desc_en="The course the program starts with: treble and bass clef in turn, ledger "
+         "lines, the grand staff, sharps and flats, the first keys and both hands."),
 ]
 
 # ---------------------------------------------------------------- writing ---
@@ -681,6 +903,9 @@ def book_file() -> list[str]:
             f"Name={book.name}",
             f"Beschreibung={book.desc}",
             f"Datei={book.file}",
+            f"Name.en={book.title_en}",
+            f"Beschreibung.en={book.desc_en}",
+            f"Datei.en={book.file_en()}",
             "Level=" + ",".join(str(v) for v in sorted({les.level for les in book.lessons})),
             "",
         ]
@@ -745,10 +970,14 @@ def docs() -> str:
                    f"| {len(book.lessons)} |")
     out += [
         "",
-        "The default course is also `Lektionen.ini.en` (same lessons, English names and "
-        "descriptions); the start-up copy puts one of the two into the user folder as the "
-        "working copy `Lektionen.ini`. Book `D` makes the same course selectable in the "
-        "browser, so that a result code always carries a book letter.",
+        "Every book exists in German (`.de`) and English (`.en`): the same lessons, notes, "
+        "keys and figures, with names and descriptions written for each language. "
+        "`Buch.ini` names the German file in `Datei` and the English one in `Datei.en`, and "
+        "the English title and description in `Name.en` and `Beschreibung.en`; the program "
+        "reads the key with the current language's suffix where there is one. The start-up "
+        "copy puts `Lektionen.ini.de` or `.en` into the user folder as the working copy "
+        "`Lektionen.ini`. Book `D` makes the same course selectable in the browser, so that a "
+        "result code always carries a book letter.",
         "",
         "How the course is graded: level 1 reads landmark notes around middle C (treble C4 and "
         "G4, bass F3 and C4) in five-note positions with `Intervall` 4 (steps and thirds); "
@@ -767,14 +996,10 @@ def docs() -> str:
     ]
     for n, book in enumerate(BOOKS, start=1):
         out += ["", f"## {book.name} ({book.title_en}) — `{book.file}`", ""]
-        if book.bilingual:
-            out += ["| No. | Name (de / en) | Level | Staff | Key | Range | Int. | 2H | Exam |",
-                    "|---|---|---|---|---|---|---|---|---|"]
-        else:
-            out += ["| No. | Name | Level | Staff | Key | Range | Int. | 2H | Exam |",
-                    "|---|---|---|---|---|---|---|---|---|"]
+        out += ["| No. | Name (de / en) | Level | Staff | Key | Range | Int. | 2H | Exam |",
+                "|---|---|---|---|---|---|---|---|---|"]
         for i, les in enumerate(book.lessons, start=1):
-            name = f"{les.name} / {les.name_en}" if book.bilingual else les.name
+            name = f"{les.name} / {les.name_en}"
             out.append(
                 f"| {i} | {name} | {les.level} | {STAFF_NAMES[les.system]} | {key_text(les)} "
                 f"| {range_text(les)} | {les.interval} | {les.two_hands} "
@@ -826,12 +1051,8 @@ def main() -> int:
     assets.mkdir(exist_ok=True)
     write_ini(assets / "Buch.ini", book_file())
     for book in BOOKS:
-        if book.bilingual:
-            base = book.file[: -len(".de")]
-            write_ini(assets / (base + ".de"), lesson_file(book.name, book.lessons, "de"))
-            write_ini(assets / (base + ".en"), lesson_file(book.title_en, book.lessons, "en"))
-        else:
-            write_ini(assets / book.file, lesson_file(book.name, book.lessons, "de"))
+        write_ini(assets / book.file, lesson_file(book.name, book.lessons, "de"))
+        write_ini(assets / book.file_en(), lesson_file(book.title_en, book.lessons, "en"))
     (root / "docs").mkdir(exist_ok=True)
     (root / "docs" / "lessons.md").write_text(docs(), encoding="utf-8")
     total = sum(len(b.lessons) for b in BOOKS)

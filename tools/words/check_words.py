@@ -155,9 +155,7 @@ def check_dictionary(words: list[str], dictionary: pathlib.Path, errors: list[st
 
 def shipped_lessons(assets: pathlib.Path):
     """(file, number, name, one hand, [names of every pick the browser allows])."""
-    for f in lessons.LESSON_FILES:
-        if f == "Lektionen.ini.en":
-            continue  # the same lessons as the German course
+    for f in lessons.GERMAN_FILES:  # the English books hold the same lessons
         ini = lessons.IniText(lessons.decode_like_program((assets / f).read_bytes()))
         n = 1
         while ini.read(f"Lesen {n}", "Name"):
