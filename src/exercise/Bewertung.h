@@ -23,6 +23,9 @@ void HtmlAusBewertung();
 std::string UrteilFuer(int bewertung);
 std::string BestandenFuer(int bewertung);
 
+// The face a rating shows: laughing only for a passed examination (100 or more).
+std::string FaceFor(int bewertung);
+
 // Seconds the examination took, at least one, so that the rating never divides by zero
 // when time credits paid for the whole examination.
 int BenutzteSekunden();
