@@ -122,31 +122,6 @@ int BenutzteSekunden() {
     return std::max(1, ZehntelBenutzt() / 10);
 }
 
-std::string UrteilFuer(int bewertung) {
-    static const std::pair<int, const char*> kUrteile[] = {
-        {151, "{{First class performance}}"},
-        {126, "{{Very good}}"},
-        {100, "{{Good}}"},
-        {88, "{{NearlyGood}}"},
-        {76, "{{Respectable}}"},
-        {68, "{{NearlyRespectable}}"},
-        {51, "{{Satisfactory}}"},
-        {38, "{{NearlySatisfactory}}"},
-        {26, "{{Unsatisfactory}}"},
-    };
-    for (const auto& [ab, key] : kUrteile)
-        if (bewertung >= ab) return key;
-    return "{{Very poor/fail}}";
-}
-
-std::string BestandenFuer(int bewertung) {
-    if (bewertung >= 100) return "{{Phrase48}}";
-    if (bewertung >= 93) return "{{Phrase55}}";
-    if (bewertung >= 86) return "{{Phrase56}}";
-    if (bewertung >= 79) return "{{Phrase57}}";
-    return "{{Phrase49}}";
-}
-
 std::string ParseBewertungsZeile(const std::string& line) {
     // One pass from left to right: an inserted text is never searched again, so a lesson
     // named "{CODE}" reports nothing and one named "{NAME}" does not grow.
