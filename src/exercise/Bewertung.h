@@ -21,7 +21,6 @@ std::string ParseBewertungsZeile(const std::string& line);
 // schedules the closing chord: rising for a rating above 30, else two falling chords.
 void HtmlAusBewertung();
 
-
 // The face a rating shows: laughing only for a passed examination (100 or more).
 std::string FaceFor(int bewertung);
 
