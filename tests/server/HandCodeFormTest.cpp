@@ -179,6 +179,40 @@ TEST(HandCodeYear, TheYearIsTheLatestThatPutsTheDayOnOrBeforeToday) {
     Geheim::today = systemDay;
 }
 
+// Codes with the right check letter can still be no code the program makes: a date pair
+// that is no day of the year.
+TEST(HandCodeLetters, EachKindOfWrongCodeGetsItsOwnReason) {
+    using handcode::Problem;
+    const CalendarDay today{5, 3, 2026};
+    auto withCheck = [](const std::string& thirteen) {
+        return thirteen + Geheim::PruefSumme(thirteen);
+    };
+    const std::string made = Geheim::handCode("Ida", "B", 7, 90, 150, 0, 5, 2);
+    std::string wrongCheck = made;
+    wrongCheck.back() = wrongCheck.back() == 'A' ? 'B' : 'A';
+    struct Case {
+        const char* what;
+        std::string typed;
+        Problem problem;
+        size_t letters;
+    };
+    const Case cases[] = {
+        {"blanks and dashes only", " - -", Problem::Empty, 0},
+        {"an umlaut", made.substr(0, 13) + "Ä", Problem::NotLetters, 15},
+        {"thirteen letters", made.substr(0, 13), Problem::Length, 13},
+        {"a wrong check letter", wrongCheck, Problem::CheckLetter, 14},
+        {"day 0 of month 0", withCheck("MHAAAOPKDQBBA"), Problem::Date, 14},
+        {"day 5 of month 13", withCheck("MHVAAOPKDQBBA"), Problem::Date, 14},
+        {"a made code, grouped", Geheim::group(made), Problem::None, 14},
+    };
+    for (const Case& c : cases) {
+        handcode::Decoded decoded = handcode::LineOf(c.typed, 0, today);
+        EXPECT_EQ(decoded.problem, c.problem) << c.what;
+        EXPECT_EQ(decoded.letters, c.letters) << c.what;
+        EXPECT_EQ(decoded.line.has_value(), c.problem == Problem::None) << c.what;
+    }
+}
+
 TEST_F(HandCodeForm, TheRatingReadsAsTheVerdictWithItsNumberAndThePageSaysWhat100Means) {
     struct Case {
         int rating;
