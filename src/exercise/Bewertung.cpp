@@ -67,8 +67,9 @@ void Bewerte() {
     gemerkteTonart = werte.tonart;
 }
 
-// German: "Dein Ergebnis wird gesendet, sobald der Server erreichbar ist."
-const std::string kKeptNotice = "{{Your result will be sent when the server is reachable.}}";
+// German: "(dein Ergebnis wird gesendet, sobald der Server erreichbar ist)", in the
+// manner of the notice that it was sent.
+const std::string kKeptNotice = "({{your result will be sent when the server is reachable}})";
 
 std::string Code() {
     const std::string buch = IniClass::Lesen("", "Allgemein", "Buch");

@@ -115,15 +115,15 @@ TEST_F(Rating, ThePageSaysWhereTheReportWentInItsLanguage) {
         {1, 1, 300, "(wurde bereits an deinen Lehrer gesendet)"},
         {1, 1, -10, "(wurde bereits an deinen Lehrer gesendet)"},
         {1, 2, 300,
-         "Geheimcode für Lehrer: <code> Dein Ergebnis wird gesendet, sobald der Server "
-         "erreichbar ist."},
-        {1, 2, -10, "Dein Ergebnis wird gesendet, sobald der Server erreichbar ist."},
+         "Geheimcode für Lehrer: <code> (dein Ergebnis wird gesendet, sobald der Server "
+         "erreichbar ist)"},
+        {1, 2, -10, "(dein Ergebnis wird gesendet, sobald der Server erreichbar ist)"},
         {1, 0, 300, "Geheimcode für Lehrer: <code>"},
         {1, 0, -10, ""},
         {0, 1, 300, "(already sent to your teacher)"},
         {0, 2, 300,
-         "Secret Code for teacher: <code> Your result will be sent when the server is reachable."},
-        {0, 2, -10, "Your result will be sent when the server is reachable."},
+         "Secret Code for teacher: <code> (your result will be sent when the server is reachable)"},
+        {0, 2, -10, "(your result will be sent when the server is reachable)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.delivery) + " " +

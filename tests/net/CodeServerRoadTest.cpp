@@ -29,7 +29,7 @@ namespace {
 using I = InfoFenster;
 
 const std::string kSentNotice = "(wurde bereits an deinen Lehrer gesendet)";
-const std::string kKeptNotice = "Dein Ergebnis wird gesendet, sobald der Server erreichbar ist.";
+const std::string kKeptNotice = "(dein Ergebnis wird gesendet, sobald der Server erreichbar ist)";
 const std::string kAnna = "CODE|05 Mar 2026|Anna|A|3|47|127|1|2|1|42";
 const std::string kBen = "CODE|06 Mar 2026|Ben|B|1|60|100|0|0|2|0";
 
