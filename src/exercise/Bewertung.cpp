@@ -9,6 +9,7 @@
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
 #include "platform/Diagnostics.h"
+#include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
 #include "sound/Phrasen.h"
@@ -66,15 +67,22 @@ void Bewerte() {
     gemerkteTonart = werte.tonart;
 }
 
+// German: "(dein Ergebnis wird gesendet, sobald der Server erreichbar ist)", in the
+// manner of the notice that it was sent.
+const std::string kKeptNotice = "({{your result will be sent when the server is reachable}})";
+
 std::string Code() {
     const std::string buch = IniClass::Lesen("", "Allgemein", "Buch");
     const std::string text = Geheim::CryptCode(
         IniClass::Lesen("", "Allgemein", "User"),
         IniClass::Lesen(DatenPfad + "Buch.ini", buch, "Kurz"), Lektion::AktLektionNr,
         BenutzteSekunden(), Bewertung, Fehler(), gemerkteTonart, gemerktesSystem);
-    // Every rating is reported; only a passed examination shows its code.
-    if (Bewertung < 100) return "";
-    return Lokalisiere("{{Phrase54}}") + ": " + text;
+    // Every rating is reported and the page says where the report went; only a passed
+    // examination that could not be sent shows its code.
+    if (Geheim::lastDelivery == kReportSent) return Lokalisiere(text);
+    const std::string kept = Geheim::lastDelivery == kReportKept ? Lokalisiere(kKeptNotice) : "";
+    if (Bewertung < 100) return kept;
+    return Lokalisiere("{{Phrase54}}") + ": " + text + (kept.empty() ? "" : " " + kept);
 }
 
 std::string Ersatz(const std::string& name) {
@@ -88,13 +96,14 @@ std::string Ersatz(const std::string& name) {
         Bewerte();
         return "";
     }
-    if (name == "BILD") return Bewertung > 30 ? "SmilyLacht" : "SmilyTraurig";
+    if (name == "BILD") return FaceFor(Bewertung);
     if (name == "KOMM") return Lokalisiere(UrteilFuer(Bewertung));
     if (name == "BEST") return Lokalisiere(BestandenFuer(Bewertung));
     if (name == "CODE") return Code();
     if (name == "RTCO") return Geheim::ReturnCode;
     if (name == "ANLY") return Geheim::ReturnAnalyse;
-    if (name == "BIAY") return Geheim::PruefSummeOk == 1 ? "SmilyLacht" : "SmilyWut";
+    if (name == "BIAY")
+        return Geheim::PruefSummeOk == 1 ? FaceFor(Geheim::analysedRating) : "SmilyWut";
     return "!PARSER-ERROR!" + name + "!";
 }
 
@@ -106,33 +115,12 @@ bool istMarkup(const std::string& name) {
 
 }  // namespace
 
+std::string FaceFor(int bewertung) {
+    return bewertung >= 100 ? "SmilyLacht" : "SmilyTraurig";
+}
+
 int BenutzteSekunden() {
     return std::max(1, ZehntelBenutzt() / 10);
-}
-
-std::string UrteilFuer(int bewertung) {
-    static const std::pair<int, const char*> kUrteile[] = {
-        {151, "{{First class performance}}"},
-        {126, "{{Very good}}"},
-        {100, "{{Good}}"},
-        {88, "{{NearlyGood}}"},
-        {76, "{{Respectable}}"},
-        {68, "{{NearlyRespectable}}"},
-        {51, "{{Satisfactory}}"},
-        {38, "{{NearlySatisfactory}}"},
-        {26, "{{Unsatisfactory}}"},
-    };
-    for (const auto& [ab, key] : kUrteile)
-        if (bewertung >= ab) return key;
-    return "{{Very poor/fail}}";
-}
-
-std::string BestandenFuer(int bewertung) {
-    if (bewertung >= 100) return "{{Phrase48}}";
-    if (bewertung >= 93) return "{{Phrase55}}";
-    if (bewertung >= 86) return "{{Phrase56}}";
-    if (bewertung >= 79) return "{{Phrase57}}";
-    return "{{Phrase49}}";
 }
 
 std::string ParseBewertungsZeile(const std::string& line) {

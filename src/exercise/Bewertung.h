@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "resultcode/Verdict.h"  // the verdict and pass line of a rating
+
 // The rating in percent: 100 for using exactly the allowed time; 10 when every life was
 // lost. Set when "{ERGB}" is filled.
 extern int Bewertung;
@@ -19,9 +21,8 @@ std::string ParseBewertungsZeile(const std::string& line);
 // schedules the closing chord: rising for a rating above 30, else two falling chords.
 void HtmlAusBewertung();
 
-// The verdict and the pass line of a rating, as language keys ("{{Good}}").
-std::string UrteilFuer(int bewertung);
-std::string BestandenFuer(int bewertung);
+// The face a rating shows: laughing only for a passed examination (100 or more).
+std::string FaceFor(int bewertung);
 
 // Seconds the examination took, at least one, so that the rating never divides by zero
 // when time credits paid for the whole examination.

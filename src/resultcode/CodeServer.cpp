@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/Daten.h"
+#include "data/Files.h"
 #include "platform/Diagnostics.h"
 #include "platform/Net.h"
+#include "settings/FileLock.h"
 #include "settings/IniClass.h"
 #include "text/Text.h"
 
@@ -193,14 +196,126 @@ bool keepNewestBytes(std::string& body) {
     return true;
 }
 
-int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text) {
+int ReportStatus(const std::string& server, const std::string& pfad, const std::string& text) {
     auto connection = request(server, requestTarget(pfad, text));
     if (!connection) return 0;
-    Head head = readHead(*connection, server);
-    if (head.status >= 200 && head.status < 300) return 1;
-    if (head.status != 0)
-        diagnostic() << "code server: " << server << " refused the report (" << head.status << ")";
+    return readHead(*connection, server).status;
+}
+
+int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text) {
+    const int status = ReportStatus(server, pfad, text);
+    if (status >= 200 && status < 300) return 1;
+    if (status != 0)
+        diagnostic() << "code server: " << server << " refused the report (" << status << ")";
     return 0;
+}
+
+namespace {
+
+bool taken(int status) {
+    return status >= 200 && status < 300;
+}
+
+// The server looked at the line and will never take it; anything else (no answer, busy,
+// a server error, a proxy in the way) may pass later.
+bool refusedForGood(int status) {
+    return status == 400 || status == 413 || status == 414 || status == 422;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::vector<std::string> lines;
+    for (std::string& line : Files::lines(Files::readBytes(path).value_or("")))
+        if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// Appends under the file's lock; the oldest lines go when the file is full.
+bool appendLine(const std::string& path, const std::string& line) {
+    FileLock lock(path);
+    std::vector<std::string> lines = readLines(path);
+    lines.push_back(line);
+    if (lines.size() > kMaxOutboxLines) {
+        const size_t dropped = lines.size() - kMaxOutboxLines;
+        diagnostic() << "code server: " << path << " holds more than " << kMaxOutboxLines
+                     << " results, the oldest " << dropped << " dropped";
+        lines.erase(lines.begin(), lines.begin() + static_cast<long>(dropped));
+    }
+    return Files::writeBytes(path, joined(lines));
+}
+
+// Takes the first copy of the line out, under the file's lock: another copy of the
+// program may have added lines since this one read the file.
+void removeLine(const std::string& path, const std::string& line) {
+    FileLock lock(path);
+    std::vector<std::string> lines = readLines(path);
+    auto found = std::find(lines.begin(), lines.end(), line);
+    if (found == lines.end()) return;
+    lines.erase(found);
+    if (!Files::writeBytes(path, joined(lines)))
+        diagnostic() << "code server: " << path << " cannot be written; a sent result may go again";
+}
+
+}  // namespace
+
+std::string OutboxPath() {
+    return AppPfad + kOutboxFile;
+}
+
+std::vector<std::string> OutboxLines() {
+    return readLines(OutboxPath());
+}
+
+OutboxRun SendOutbox(const std::string& server, const std::string& pfad) {
+    OutboxRun run;
+    const std::vector<std::string> lines = OutboxLines();
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const int status = ReportStatus(server, pfad, lines[at]);
+        if (taken(status)) {
+            removeLine(OutboxPath(), lines[at]);
+            ++run.sent;
+            run.last = kReportSent;
+        } else if (refusedForGood(status)) {
+            diagnostic() << "code server: " << server << " refused the result \"" << lines[at]
+                         << "\" (" << status << "); it is kept in " << kRefusedFile
+                         << " and not sent again";
+            appendLine(AppPfad + kRefusedFile, lines[at]);
+            removeLine(OutboxPath(), lines[at]);
+            ++run.refused;
+            run.last = kReportLost;
+        } else {
+            run.waiting = lines.size() - at;
+            run.last = kReportKept;
+            run.unreachable = status == 0;
+            diagnostic() << "code server: " << server << " cannot take results now"
+                         << (status != 0 ? " (" + std::to_string(status) + ")" : std::string())
+                         << "; " << run.waiting << " wait in " << OutboxPath();
+            break;
+        }
+    }
+    if (run.sent > 0)
+        diagnostic() << "code server: " << run.sent << " results from the outbox sent to "
+                     << server;
+    return run;
+}
+
+int ReportThroughOutbox(const std::string& server, const std::string& pfad,
+                        const std::string& text) {
+    // One result a line: a line end inside would cut it in two.
+    std::string line = text;
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    if (!appendLine(OutboxPath(), line)) {
+        // Without the outbox the result goes out now or not at all.
+        diagnostic() << "code server: the outbox cannot be written, the result is sent once";
+        return SendeProtokoll(server, pfad, line) == 1 ? kReportSent : kReportLost;
+    }
+    return SendOutbox(server, pfad).last;
 }
 
 int HoleTextZeilen(const std::string& server, const std::string& pfad,

@@ -61,6 +61,38 @@ bool keepNewestBytes(std::string& body);
 // Sends path + text to the server; 1 when the server said it took it (a 2xx reply),
 // else 0. The reply's body is not read.
 int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text);
+// The same request; the reply's status, 0 when no whole status line came.
+int ReportStatus(const std::string& server, const std::string& pfad, const std::string& text);
+
+// The outbox: result lines not yet taken by the server wait in the user folder, one a
+// line, oldest first, and go out before any newer line, at start-up and with every
+// examination's report. A line leaves the file only once the server took it; a line the
+// server refuses as not a result goes to the refused file, so it is not tried forever.
+// Both files keep their newest kMaxOutboxLines lines.
+inline const char* kOutboxFile = "Outbox.txt";
+inline const char* kRefusedFile = "Outbox-refused.txt";
+constexpr size_t kMaxOutboxLines = 1000;
+
+// How one report went.
+constexpr int kReportLost = 0;  // neither taken nor kept: refused, or the outbox cannot be written
+constexpr int kReportSent = 1;  // the server took it
+constexpr int kReportKept = 2;  // it waits in the outbox for the next try
+
+// What one sending of the outbox did.
+struct OutboxRun {
+    size_t sent = 0, refused = 0, waiting = 0;
+    int last = kReportKept;    // how the newest line went, when the run came to it
+    bool unreachable = false;  // the run stopped because no reply came at all
+};
+
+std::string OutboxPath();
+std::vector<std::string> OutboxLines();
+// Sends the waiting lines in order; stops at the first the server cannot take now.
+OutboxRun SendOutbox(const std::string& server, const std::string& pfad);
+// Keeps the line in the outbox and sends the outbox: kReportSent, kReportKept or
+// kReportLost for this line.
+int ReportThroughOutbox(const std::string& server, const std::string& pfad,
+                        const std::string& line);
 
 // The text lines of the body of a GET, the newest kMaxListLines lines within the newest
 // kMaxListBytes bytes; a body cut short keeps its whole lines. With a key, the request

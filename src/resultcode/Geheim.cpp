@@ -19,13 +19,16 @@ std::string Geheim::ReturnAnalyse;
 int Geheim::PruefSummeOk = 0;
 std::vector<std::string> Geheim::CodeListe;
 int Geheim::CodeZeile = 0;
+int Geheim::analysedRating = 0;
 std::function<CalendarDay()> Geheim::today = systemToday;
 std::function<int(const std::string&, const std::string&, const std::string&)> Geheim::Senden =
-    SendeProtokoll;
+    ReportThroughOutbox;
+int Geheim::lastDelivery = kReportLost;
 
 namespace {
 
-const std::string kSentNotice = "(wurde bereits an deinen Lehrer gesendet)";
+// German: "(wurde bereits an deinen Lehrer gesendet)".
+const std::string kSentNotice = "({{already sent to your teacher}})";
 const std::string kFromServer = "{{(direct from server)}}";
 const std::string kOrMore = "{{or more}}";
 const std::string kListKeyNeeded =
@@ -189,7 +192,8 @@ std::string Geheim::group(const std::string& code) {
 std::string Geheim::CryptCode(const std::string& name, const std::string& buch, int lektion,
                               int sekunden, int bewertung, int fehler, int tonart, int system) {
     std::string line = serverLine(name, buch, lektion, sekunden, bewertung, fehler, tonart, system);
-    if (Senden(CodeServerAdresse(), CodeServerPfad, line) == 1) return kSentNotice;
+    lastDelivery = Senden(CodeServerAdresse(), CodeServerPfad, line);
+    if (lastDelivery == kReportSent) return kSentNotice;
     return group(handCode(name, buch, lektion, sekunden, bewertung, fehler, tonart, system));
 }
 
@@ -275,6 +279,7 @@ std::string Geheim::AnalyseHandCode(const std::string& code) {
     teile[7] = count(13, 1, kLargestLetter);
     teile[8] = plain(5);
     teile[9] = plain(11);
+    analysedRating = LenientInt(withoutMark(teile[6]));
     return ErstelleTextAusTeilen(teile);
 }
 
@@ -282,6 +287,7 @@ std::string Geheim::AnalyseAutoCode(const std::string& zeile) {
     ReturnCode = Lokalisiere(kFromServer);  // in the language of the analysis, as its text
     PruefSummeOk = 1;
     std::vector<std::string> fields = text::split(zeile, '|');
+    analysedRating = fields.size() > 6 ? LenientInt(fields[6]) : 0;
     if (fields[0] != "CODE") return "";
     return ErstelleTextAusTeilen(fields);
 }
@@ -357,6 +363,12 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
 }
 
 void Geheim::LadeCodeServerListe(const std::string& server) {
+    // Results kept while the server was away go first, so the list holds them; a server
+    // that did not answer them would not answer for the list either.
+    if (!OutboxLines().empty() && SendOutbox(server, CodeServerPfad).unreachable) {
+        diagnostic() << "resultcode: " << server << " did not answer, the list stays as it was";
+        return;
+    }
     std::vector<std::string> zeilen;
     const int status = HoleTextZeilen(server, CodeListePfad, CodeListenSchluessel(), zeilen);
     if (status == 401) {
@@ -386,10 +398,12 @@ void Geheim::holeCodeZeile(int schritt) {
 
 void Geheim::SetzeStartwerte() {
     CodeZeile = 0;
+    analysedRating = 0;
     ReturnCode.clear();
     ReturnAnalyse.clear();
     PruefSummeOk = 0;
     CodeListe.clear();
     today = systemToday;
-    Senden = SendeProtokoll;
+    Senden = ReportThroughOutbox;
+    lastDelivery = kReportLost;
 }

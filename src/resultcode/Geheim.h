@@ -30,11 +30,15 @@ class Geheim {
     static int PruefSummeOk;           // 1 when the last analysed check letter was right
     static std::vector<std::string> CodeListe;  // the server's lines, last line first
     static int CodeZeile;                       // the list position holeCodeZeile stands on
+    static int analysedRating;                  // the rating the last analysis decoded
 
     // Where today's date comes from; tests fix it.
     static std::function<CalendarDay()> today;
-    // How a result line is reported (server, path, line); 1 when it went out.
+    // How a result line is reported (server, path, line): kReportSent (1) when it went
+    // out, kReportKept (2) when it waits in the outbox for the next try, else 0.
     static std::function<int(const std::string&, const std::string&, const std::string&)> Senden;
+    // How the last CryptCode's report went, as Senden said.
+    static int lastDelivery;
 
     // How far the name letters of a hand code are moved forward (1 to 25).
     static constexpr int kNameShift = 7;
@@ -45,7 +49,7 @@ class Geheim {
     static constexpr int kLargestPair = 624;
 
     // Reports the result and returns the text for the result page: the notice that it
-    // was sent, or the grouped hand code.
+    // was sent (a language key), or the grouped hand code.
     static std::string CryptCode(const std::string& name, const std::string& buch, int lektion,
                                  int sekunden, int bewertung, int fehler, int tonart, int system);
     static std::string ZweiByteCode(int n);

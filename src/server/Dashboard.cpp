@@ -8,6 +8,7 @@
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "resultcode/Geheim.h"
+#include "resultcode/Verdict.h"
 #include "server/DashboardPage.h"
 #include "server/ResultColumns.h"
 #include "server/ResultLine.h"
@@ -95,7 +96,18 @@ std::string textOf(sqlite3_stmt* row, int column) {
     return text ? text : "";
 }
 
-DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis) {
+// The result page's verdict as a teacher reads it: its first sentence ("Nearly good",
+// not "Nearly good. Almost passed!"), in the current language.
+std::string teacherVerdict(int rating) {
+    std::string verdict = Lokalisiere(UrteilFuer(rating));
+    size_t end = verdict.find(". ");
+    if (end != std::string::npos) verdict.erase(end);
+    while (!verdict.empty() && (verdict.back() == '!' || verdict.back() == '.')) verdict.pop_back();
+    return verdict;
+}
+
+DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis,
+                     bool typed = false) {
     // The numbers as the columns hold them; the names in the page's language.
     const ResultColumns c = ResultColumns::Of(line);
     std::vector<std::string> f = text::split(line, '|');
@@ -120,6 +132,8 @@ DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool
     r.scale = ChromaTyp::NameDerTonArt(r.key);
     r.staff = Lokalisiere(Geheim::staffText(f[9]));
     r.passed = c.passed;
+    r.verdict = teacherVerdict(r.rating);
+    r.typed = typed;
     return r;
 }
 
@@ -143,6 +157,11 @@ DashboardQuery DashboardQuery::FromParameters(
     if (isColumn(value("sort"))) query.sort = value("sort");
     if (value("dir") == "asc") query.descending = false;
     if (value("lang") == "en") query.language = "en";
+    if (std::string typed = value("typed");
+        !typed.empty() && typed.size() <= 18 && std::all_of(typed.begin(), typed.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        query.typedId = std::stoll(typed);
     std::string page = value("page");
     if (!page.empty() && page.size() <= 6 && std::all_of(page.begin(), page.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c));
@@ -239,25 +258,26 @@ std::optional<DashboardCounts> Dashboard::counts(const DashboardQuery& query) {
 std::optional<std::vector<DecodedResult>> Dashboard::pageRows(const DashboardQuery& query,
                                                               int page) {
     Filter filter = filterOf(query);
-    std::string sql = "SELECT id, received, line FROM lines WHERE " + filter.where + " ORDER BY " +
-                      orderBy(query) + " LIMIT ? OFFSET ?";
+    std::string sql = "SELECT id, received, line, typed FROM lines WHERE " + filter.where +
+                      " ORDER BY " + orderBy(query) + " LIMIT ? OFFSET ?";
     filter.parameters.emplace_back(static_cast<int64_t>(kRowsPerPage));
     filter.parameters.emplace_back(static_cast<int64_t>(page - 1) *
                                    static_cast<int64_t>(kRowsPerPage));
     struct Raw {
         int64_t id, received;
         std::string line;
+        bool typed;
     };
     std::vector<Raw> raw;
     if (!store_.Read(sql, filter.parameters, [&](sqlite3_stmt* row) {
-            raw.push_back(
-                {sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1), textOf(row, 2)});
+            raw.push_back({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1),
+                           textOf(row, 2), sqlite3_column_int(row, 3) != 0});
         }))
         return std::nullopt;
     std::vector<DecodedResult> rows;
     std::lock_guard lock(mutex_);
     useLanguage(query.language);
-    for (const Raw& r : raw) rows.push_back(decode(r.id, r.received, r.line, true));
+    for (const Raw& r : raw) rows.push_back(decode(r.id, r.received, r.line, true, r.typed));
     return rows;
 }
 
@@ -294,6 +314,12 @@ std::optional<DashboardView> Dashboard::View(const DashboardQuery& query) {
     std::optional<DashboardCounts> counted = counts(query);
     if (!counted) return std::nullopt;
     view.counts = *counted;
+    if (counted->shown > 0) {
+        std::lock_guard lock(mutex_);
+        useLanguage(query.language);
+        view.counts.averageVerdict =
+            teacherVerdict(static_cast<int>(counted->ratingSum / counted->shown));
+    }
     size_t shown = static_cast<size_t>(counted->shown);
     view.lastPage =
         static_cast<int>(std::max<size_t>(1, (shown + kRowsPerPage - 1) / kRowsPerPage));
@@ -306,9 +332,10 @@ std::optional<DashboardView> Dashboard::View(const DashboardQuery& query) {
     return view;
 }
 
-std::optional<std::string> Dashboard::Page(const DashboardQuery& query) {
+std::optional<std::string> Dashboard::Page(const DashboardQuery& query, const HandCodeForm& form) {
     std::optional<DashboardView> view = View(query);
     if (!view) return std::nullopt;
+    view->handCode = form;
     return dashboardpage::Render(*view);
 }
 

@@ -52,8 +52,8 @@ class Dashboard {
 
     // What the page shows; nothing when the store could not be read.
     std::optional<DashboardView> View(const DashboardQuery& query);
-    // The view rendered as HTML.
-    std::optional<std::string> Page(const DashboardQuery& query);
+    // The view rendered as HTML, with the hand-code form as the teacher left it.
+    std::optional<std::string> Page(const DashboardQuery& query, const HandCodeForm& form = {});
     // The CSV of every result the query matches; nullptr when the store could not be read.
     std::shared_ptr<CsvExport> StartCsv(const DashboardQuery& query);
 

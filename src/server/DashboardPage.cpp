@@ -18,7 +18,9 @@ struct Words {
         averageRating, received, book, lesson, key, staff, date, time, rating, mistakes, result,
         passed, notPassed, analysis, mouseTitle, mouseLatest, mouseBest, mouseTests, mouseLast,
         noResults, noMouse, keyPrompt, open, wrongKey, footer, moreRows, laterRows, previous, next,
-        logOut;
+        logOut, ratingNote, handCodeTitle, handCodeLabel, handCodeTeacher, handCodeSubmit,
+        handCodeHelp, handCodeStored, handCodeEmpty, handCodeNotLetters, handCodeLength,
+        handCodeCheck, handCodeDate, handCodeNotStored, typed;
 };
 
 // The name of each word in the files.
@@ -64,6 +66,20 @@ const std::pair<const char*, std::string Words::*> kWordNames[] = {
     {"previous", &Words::previous},
     {"next", &Words::next},
     {"logOut", &Words::logOut},
+    {"ratingNote", &Words::ratingNote},
+    {"handCodeTitle", &Words::handCodeTitle},
+    {"handCodeLabel", &Words::handCodeLabel},
+    {"handCodeTeacher", &Words::handCodeTeacher},
+    {"handCodeSubmit", &Words::handCodeSubmit},
+    {"handCodeHelp", &Words::handCodeHelp},
+    {"handCodeStored", &Words::handCodeStored},
+    {"handCodeEmpty", &Words::handCodeEmpty},
+    {"handCodeNotLetters", &Words::handCodeNotLetters},
+    {"handCodeLength", &Words::handCodeLength},
+    {"handCodeCheck", &Words::handCodeCheck},
+    {"handCodeDate", &Words::handCodeDate},
+    {"handCodeNotStored", &Words::handCodeNotStored},
+    {"typed", &Words::typed},
 };
 
 // Written once by Load, before the first page; read only after.
@@ -173,13 +189,22 @@ void filters(std::ostream& out, const DashboardQuery& query, const Words& w) {
         << "\">" << w.csv << "</a></form>\n";
 }
 
+// The rating as the teacher reads it: the result page's verdict and the plain number
+// (100: the allowed time used exactly), never a percentage.
+std::string ratingShown(int rating, const std::string& verdict) {
+    return "<span class=\"verdict\">" + escape(verdict) + "</span> <b class=\"figure\">" +
+           std::to_string(rating) + "</b>";
+}
+
 void summary(std::ostream& out, const DashboardCounts& c, const Words& w) {
     out << "<section class=\"summary\"><div><b id=\"shown\">" << c.shown << "</b><span>" << w.shown
         << " / " << c.total << "</span></div><div><b>" << c.passed << "</b><span>" << w.passedCount
         << "</span></div><div><b>" << c.learners << "</b><span>" << w.learners
-        << "</span></div><div><b>"
-        << (c.shown == 0 ? std::string("–") : std::to_string(c.ratingSum / c.shown) + " %")
-        << "</b><span>" << w.averageRating << "</span></div></section>\n";
+        << "</span></div><div><b id=\"average\">"
+        << (c.shown == 0 ? std::string("–") : std::to_string(c.ratingSum / c.shown)) << "</b><span>"
+        << w.averageRating << (c.averageVerdict.empty() ? "" : " · " + escape(c.averageVerdict))
+        << "</span></div></section>\n"
+        << "<p class=\"legend\" id=\"rating-note\">" << w.ratingNote << "</p>\n";
 }
 
 // The column heads link to the view sorted by them; a second click turns the order.
@@ -206,10 +231,13 @@ void resultsHead(std::ostream& out, const DashboardQuery& query, const Words& w)
     out << "<th>" << w.analysis << "</th></tr></thead><tbody>\n";
 }
 
-void resultRow(std::ostream& out, const DecodedResult& r, const std::string& language,
+void resultRow(std::ostream& out, const DecodedResult& r, const DashboardQuery& query,
                const Words& w) {
-    out << "<tr class=\"result\" data-id=\"" << r.id << "\">"
-        << "<td class=\"small\">" << LocalTime(r.received) << "</td>"
+    const std::string& language = query.language;
+    out << "<tr class=\"result" << (r.id == query.typedId ? " just-typed" : "") << "\" data-id=\""
+        << r.id << "\">"
+        << "<td class=\"small\">" << LocalTime(r.received)
+        << (r.typed ? " <span class=\"badge typed\">" + w.typed + "</span>" : "") << "</td>"
         << "<td class=\"learner\">" << escape(r.learner) << "</td>"
         << "<td>" << escape(r.bookName.empty() ? r.book : r.bookName) << "</td>"
         << "<td>" << r.lesson << (r.lessonName.empty() ? "" : " · ") << escape(r.lessonName)
@@ -218,7 +246,7 @@ void resultRow(std::ostream& out, const DecodedResult& r, const std::string& lan
         << "<td class=\"nowrap\">" << escape(r.staff) << "</td>"
         << "<td class=\"num\">" << escape(shownDate(r, language)) << "</td>"
         << "<td class=\"num\">" << r.seconds << " s</td>"
-        << "<td class=\"num\">" << r.rating << " %</td>"
+        << "<td class=\"num rating\">" << ratingShown(r.rating, r.verdict) << "</td>"
         << "<td class=\"num\">" << r.mistakes << "</td>"
         << "<td><span class=\"badge " << (r.passed ? "pass\">" : "fail\">")
         << (r.passed ? w.passed : w.notPassed) << "</span></td>"
@@ -254,9 +282,53 @@ void results(std::ostream& out, const DashboardView& view, const Words& w) {
         return;
     }
     resultsHead(out, view.query, w);
-    for (const DecodedResult& r : view.rows) resultRow(out, r, view.query.language, w);
+    for (const DecodedResult& r : view.rows) resultRow(out, r, view.query, w);
     out << "</tbody></table>\n";
     pager(out, view, w);
+}
+
+std::string handCodeProblem(const HandCodeForm& form, const Words& w) {
+    using handcode::Problem;
+    if (form.notStored) return w.handCodeNotStored;
+    switch (form.problem) {
+        case Problem::Empty:
+            return w.handCodeEmpty;
+        case Problem::NotLetters:
+            return w.handCodeNotLetters;
+        case Problem::Length:
+            return fill(w.handCodeLength, {{"letters", form.letters}});
+        case Problem::CheckLetter:
+            return w.handCodeCheck;
+        case Problem::Date:
+            return w.handCodeDate;
+        case Problem::None:
+            break;
+    }
+    return "";
+}
+
+// The form to type a hand code: a plain POST to this server, behind the same key as the
+// page (the session cookie is SameSite=Strict, so another site cannot send it).
+void handCodeForm(std::ostream& out, const DashboardView& view, const Words& w) {
+    const HandCodeForm& form = view.handCode;
+    const std::string problem = handCodeProblem(form, w);
+    out << "<section class=\"handcode\" id=\"handcode\"><h2>" << w.handCodeTitle << "</h2>"
+        << "<form method=\"post\" action=\"/handcode\">"
+        << "<input type=\"hidden\" name=\"lang\" value=\"" << escape(view.query.language) << "\">"
+        << "<label>" << w.handCodeLabel
+        << "<input type=\"text\" name=\"code\" id=\"code\" maxlength=\"64\" autocomplete=\"off\" "
+           "spellcheck=\"false\" placeholder=\"ABC-DEFG-HI-JKLMN\" value=\""
+        << escape(form.typed) << "\"" << (problem.empty() ? "" : " aria-invalid=\"true\"")
+        << "></label>"
+        << "<label>" << w.handCodeTeacher
+        << "<input type=\"number\" min=\"0\" name=\"teacher\" id=\"code-teacher\" value=\""
+        << escape(form.teacher) << "\"></label>"
+        << "<button type=\"submit\" id=\"decode\">" << w.handCodeSubmit << "</button></form>";
+    if (!problem.empty())
+        out << "<p class=\"error\" id=\"handcode-problem\" role=\"alert\">" << problem << "</p>";
+    else if (view.query.typedId > 0)
+        out << "<p class=\"stored\" id=\"handcode-stored\">" << w.handCodeStored << "</p>";
+    out << "<p class=\"hint\">" << w.handCodeHelp << "</p></section>\n";
 }
 
 // Mouse times: the latest and the best of each learner's tests.
@@ -293,6 +365,7 @@ std::string Render(const DashboardView& view) {
     out << pageStart(view.query.language, w.title, headerEnd(view, w));
     filters(out, view.query, w);
     summary(out, view.counts, w);
+    handCodeForm(out, view, w);
     results(out, view, w);
     mouseTable(out, view.mouse, w);
     out << "<footer>" << w.footer << "</footer></main></body></html>\n";

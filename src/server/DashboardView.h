@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "server/HandCode.h"
+
 // One examination result, decoded.
 struct DecodedResult {
     int64_t id = 0;
@@ -16,6 +18,8 @@ struct DecodedResult {
     std::string learner, book, bookName, lessonName, scale, staff, date, isoDate;
     int lesson = 0, key = 0, staffNumber = 0, seconds = 0, rating = 0, mistakes = 0, teacher = 0;
     bool passed = false;
+    bool typed = false;    // typed by the teacher as a hand code, not reported
+    std::string verdict;   // the result page's verdict for the rating, its first sentence
     std::string analysis;  // the program's analysis text (HTML, values escaped)
 };
 
@@ -34,7 +38,8 @@ struct DashboardQuery {
     std::string sort = "received";
     bool descending = true;
     std::string language = "de";
-    int page = 1;  // of the HTML page's rows, from 1
+    int page = 1;         // of the HTML page's rows, from 1
+    int64_t typedId = 0;  // the row a hand code was just stored as ("typed=ID"); 0 for none
 
     static DashboardQuery FromParameters(const std::multimap<std::string, std::string>& params);
     // The query string that asks for the same view (for links and the CSV), without the
@@ -46,6 +51,15 @@ struct DashboardQuery {
 // The counts over every row the query matches, and over all results.
 struct DashboardCounts {
     int64_t shown = 0, passed = 0, learners = 0, ratingSum = 0, total = 0;
+    std::string averageVerdict;  // the verdict of the average rating; empty with no rows
+};
+
+// The hand-code form as the teacher left it: what was typed and what was wrong with it.
+struct HandCodeForm {
+    std::string typed, teacher;
+    handcode::Problem problem = handcode::Problem::None;
+    size_t letters = 0;
+    bool notStored = false;  // a sound code the store did not take
 };
 
 struct DashboardView {
@@ -56,4 +70,5 @@ struct DashboardView {
     std::vector<DecodedResult> rows;
     std::vector<LearnerMouseTimes> mouse;
     bool logOut = false;  // the page offers a log-out button
+    HandCodeForm handCode;
 };

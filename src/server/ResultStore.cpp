@@ -9,7 +9,8 @@
 namespace {
 
 // Version 1 kept only the lines; version 2 adds the time each was received; version 3
-// the fields the dashboard filters and sorts by, and indexes for its usual questions.
+// the fields the dashboard filters and sorts by, and indexes for its usual questions;
+// version 4 marks the lines a teacher typed as hand codes (1) apart from reports (0).
 const char* kCreateVersion2 =
     "CREATE TABLE IF NOT EXISTS lines ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -31,6 +32,7 @@ const char* kMigrate2To3[] = {
     "ALTER TABLE lines ADD COLUMN teacher INTEGER NOT NULL DEFAULT 0",
     "ALTER TABLE lines ADD COLUMN milliseconds INTEGER NOT NULL DEFAULT 0",
 };
+const char* kMigrate3To4 = "ALTER TABLE lines ADD COLUMN typed INTEGER NOT NULL DEFAULT 0";
 const char* kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS lines_by_kind ON lines(kind, id)",
     "CREATE INDEX IF NOT EXISTS lines_by_teacher ON lines(kind, teacher, id)",
@@ -155,8 +157,8 @@ bool ResultStore::openAndMigrate(const std::string& path) {
             return SQLITE_OK;
         },
         this);
-    std::string insert = std::string("INSERT INTO lines(line, received, ") + kColumnList +
-                         ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    std::string insert = std::string("INSERT INTO lines(line, received, typed, ") + kColumnList +
+                         ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     if (sqlite3_prepare_v2(writer_, insert.c_str(), -1, &insert_, nullptr) != SQLITE_OK) {
         error_ = std::string("cannot prepare the insert: ") + sqlite3_errmsg(writer_);
         return false;
@@ -229,6 +231,7 @@ bool ResultStore::migrate(const std::string& path, int version) {
         fine = fine && fillColumns();
         for (const char* index : kIndexes) fine = fine && execute(writer_, index);
     }
+    if (version < 4) fine = fine && execute(writer_, kMigrate3To4);
     std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     fine = fine && execute(writer_, setVersion.c_str()) && execute(writer_, "COMMIT");
     if (!fine) {
@@ -297,12 +300,12 @@ bool ResultStore::openReaders(const std::string& path) {
     return true;
 }
 
-int64_t ResultStore::Store(const std::string& line) {
+int64_t ResultStore::Store(const std::string& line, bool typed) {
     std::future<int64_t> stored;
     {
         std::lock_guard lock(queueMutex_);
         if (closing_ || !ok()) return 0;
-        queue_.push_back({line, {}});
+        queue_.push_back({line, typed, {}});
         stored = queue_.back().stored.get_future();
     }
     queueChanged_.notify_one();
@@ -325,10 +328,12 @@ void ResultStore::writeLoop() {
     }
 }
 
-bool ResultStore::insert(const std::string& line, int64_t now) {
+bool ResultStore::insert(const Pending& pending, int64_t now) {
+    const std::string& line = pending.line;
     sqlite3_bind_text(insert_, 1, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
     sqlite3_bind_int64(insert_, 2, now);
-    bindColumns(insert_, 3, ResultColumns::Of(line));
+    sqlite3_bind_int(insert_, 3, pending.typed ? 1 : 0);
+    bindColumns(insert_, 4, ResultColumns::Of(line));
     bool fine = sqlite3_step(insert_) == SQLITE_DONE;
     sqlite3_reset(insert_);
     return fine;
@@ -340,7 +345,7 @@ void ResultStore::commitBatch(std::vector<Pending>& batch) {
     bool fine = sqlite3_exec(writer_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     int64_t now = std::time(nullptr);
     for (size_t i = 0; fine && i < batch.size(); ++i) {
-        fine = insert(batch[i].line, now);
+        fine = insert(batch[i], now);
         ids.push_back(sqlite3_last_insert_rowid(writer_));
     }
     fine = fine && sqlite3_exec(writer_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -28,7 +28,7 @@
 class ResultStore {
   public:
     // The schema this server writes; older files are migrated when opened.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // How long the start waits for a lock another process holds on the file.
     static constexpr int kLockWaitMs = 5000;
 
@@ -44,7 +44,8 @@ class ResultStore {
     const std::string& error() const { return error_; }
 
     // Stores the line and returns its id once the commit is on disk; 0 when it failed.
-    int64_t Store(const std::string& line);
+    // A line the teacher typed as a hand code is marked so.
+    int64_t Store(const std::string& line, bool typed = false);
     // Runs a query of the "lines" table and hands over each row; false when the read
     // failed part way (then onRow may have seen some rows).
     bool Read(const std::string& sql, const std::vector<Value>& parameters,
@@ -57,6 +58,7 @@ class ResultStore {
   private:
     struct Pending {
         std::string line;
+        bool typed = false;
         std::promise<int64_t> stored;
     };
 
@@ -72,7 +74,7 @@ class ResultStore {
     void checkpointLoop();
     void checkpointOnce(bool idle);
     void commitBatch(std::vector<Pending>& batch);
-    bool insert(const std::string& line, int64_t now);
+    bool insert(const Pending& pending, int64_t now);
 
     std::string error_;
     sqlite3* writer_ = nullptr;

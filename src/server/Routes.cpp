@@ -1,12 +1,14 @@
 #include "server/Routes.h"
 
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "data/Files.h"
 #include "server/DashboardPage.h"
+#include "server/HandCode.h"
 #include "server/ResultLine.h"
 
 namespace {
@@ -55,6 +57,23 @@ std::string languageOf(const httplib::Request& request) {
     return request.get_param_value("lang") == "en" ? "en" : "de";
 }
 
+// A form sent from a page of another site says so in its Origin header; browsers send it
+// with every POST. No header (an older client, a script with the key) passes.
+bool fromThisSite(const httplib::Request& request) {
+    if (!request.has_header("Origin")) return true;
+    const std::string origin = request.get_header_value("Origin");
+    const std::string host = request.get_header_value("Host");
+    return !host.empty() && (origin == "http://" + host || origin == "https://" + host);
+}
+
+// The teacher number of the form: digits only, else none (0).
+int teacherOf(const std::string& text) {
+    if (text.empty() || text.size() > 9) return 0;
+    for (char c : text)
+        if (c < '0' || c > '9') return 0;
+    return std::stoi(text);
+}
+
 void cannotRead(httplib::Response& response) {
     response.status = 500;
     response.set_content("The results cannot be read now; the server's log says why.\n",
@@ -95,6 +114,7 @@ Routes::Routes(httplib::Server& server, ResultStore& store, Dashboard& dashboard
     server.Post("/login", open(&Routes::logIn));
     server.Post("/logout", guarded(&Routes::logOut, Refusal::Page));
     server.Get("/logo.png", open(&Routes::logo));
+    server.Post("/handcode", guarded(&Routes::typeHandCode, Refusal::Page));
 }
 
 httplib::Server::Handler Routes::open(Handler handler) {
@@ -216,4 +236,37 @@ void Routes::logOut(const httplib::Request& request, httplib::Response& response
 void Routes::logo(const httplib::Request&, httplib::Response& response) {
     response.set_header("Cache-Control", "max-age=86400");
     response.set_content(logo_, "image/png");
+}
+
+// A hand code typed on the dashboard: decoded with the program's decoder and stored like a
+// report, marked as typed; then the page shows its row. A code that cannot be decoded
+// comes back in the form with the reason.
+void Routes::typeHandCode(const httplib::Request& request, httplib::Response& response) {
+    if (!fromThisSite(request)) {
+        response.status = 403;
+        response.set_content("the form was sent from another site\n", kPlainText);
+        return;
+    }
+    const std::string language = languageOf(request);
+    HandCodeForm form;
+    form.typed = request.get_param_value("code").substr(0, 64);
+    form.teacher = request.get_param_value("teacher").substr(0, 9);
+    handcode::Decoded decoded =
+        handcode::LineOf(form.typed, teacherOf(form.teacher), systemToday());
+    if (decoded.line) {
+        if (int64_t id = store_.Store(*decoded.line, true); id > 0) {
+            std::cout << "handcode: stored \"" << *decoded.line << "\" as " << id << std::endl;
+            return response.set_redirect("/?lang=" + language + "&typed=" + std::to_string(id),
+                                         303);
+        }
+        form.notStored = true;
+    }
+    form.problem = decoded.problem;
+    form.letters = decoded.letters;
+    DashboardQuery query;
+    query.language = language;
+    std::optional<std::string> page = dashboard_.Page(query, form);
+    if (!page) return cannotRead(response);
+    response.status = form.notStored ? 503 : 422;
+    response.set_content(*page, kHtml);
 }

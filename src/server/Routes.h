@@ -40,6 +40,7 @@ class Routes {
     void logIn(const httplib::Request& request, httplib::Response& response);
     void logOut(const httplib::Request& request, httplib::Response& response);
     void logo(const httplib::Request& request, httplib::Response& response);
+    void typeHandCode(const httplib::Request& request, httplib::Response& response);
 
     ResultStore& store_;
     Dashboard& dashboard_;

@@ -30,8 +30,8 @@ const RatingCase kCases[] = {
      "{{First class performance}}", "{{Phrase48}}", "SmilyLacht", true, true},
     {"12.3 s left: 47.7 s used, counted as 47 whole seconds", 0, 3, 123, "47.7", 127,
      "{{Very good}}", "{{Phrase48}}", "SmilyLacht", true, true},
-    {"time ran out: 61 s used, nearly passed, still a laughing face", 4, 3, -10, "61.0", 98,
-     "{{NearlyGood}}", "{{Phrase55}}", "SmilyLacht", false, true},
+    {"time ran out: 61 s used, nearly passed, failed: no laughing face", 4, 3, -10, "61.0", 98,
+     "{{NearlyGood}}", "{{Phrase55}}", "SmilyTraurig", false, true},
     {"all lives lost: 10 whatever the time", 5, 0, 300, "30.0", 10, "{{Very poor/fail}}",
      "{{Phrase49}}", "SmilyTraurig", false, false},
     {"no second used (time credits paid for it all): counts as one second", 0, 3, 600, "0.0", 6000,
@@ -49,6 +49,14 @@ class Rating : public ExerciseTest, public ::testing::WithParamInterface<RatingC
         useLesson({"22|25|28", 1, 0, 60, 10, 3});
         IniClass::Schreiben("", "Allgemein", "User", "Anna");
         reportSent(true);
+    }
+    // How the report of a result goes: 1 sent, 2 kept for later, 0 neither.
+    static void reportGoes(int delivery) {
+        static int answer;
+        answer = delivery;
+        Geheim::Senden = [](const std::string&, const std::string&, const std::string&) {
+            return answer;
+        };
     }
     // Whether the report of a result reaches the teacher's server.
     static void reportSent(bool sent) {
@@ -73,6 +81,7 @@ TEST_P(Rating, GivesTheRatingVerdictPassLinePictureCodeAndChord) {
     const RatingCase& c = GetParam();
     SCOPED_TRACE(c.what);
     finishWith(c.questionsLeft, c.livesLeft, c.punkte);
+    reportSent(false);
     SoundTyp::SoundListe.clear();
     HtmlAusBewertung();
     EXPECT_EQ(Bewertung, c.bewertung);
@@ -81,8 +90,8 @@ TEST_P(Rating, GivesTheRatingVerdictPassLinePictureCodeAndChord) {
     EXPECT_EQ(ParseBewertungsZeile("{BEST}"), Lokalisiere(c.passLine));
     EXPECT_EQ(ParseBewertungsZeile("{BILD}"), c.picture);
     std::string code = ParseBewertungsZeile("{CODE}");
-    EXPECT_EQ(code, c.showsCode ? "Geheimcode für Lehrer: (wurde bereits an deinen Lehrer gesendet)"
-                                : "");
+    EXPECT_EQ(code.rfind("Geheimcode für Lehrer: ", 0) == 0, c.showsCode) << code;
+    if (!c.showsCode) EXPECT_EQ(code, "") << "not sent, not kept, not passed: nothing to say";
     auto page = Files::readText(AppPfad + "Bewertung.html");
     ASSERT_TRUE(page);
     EXPECT_NE(page->find(Lokalisiere(c.verdict)), std::string::npos);
@@ -94,6 +103,95 @@ TEST_P(Rating, GivesTheRatingVerdictPassLinePictureCodeAndChord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rating, ::testing::ValuesIn(kCases));
+
+// Where the report went, said on the page in the page's language; the hand code only for
+// a pass that did not reach the server.
+TEST_F(Rating, ThePageSaysWhereTheReportWentInItsLanguage) {
+    struct Case {
+        int language, delivery, punkte;  // punkte -10: time ran out, failed
+        const char* code;                // "<code>": the hand code stands there
+    };
+    const Case cases[] = {
+        {1, 1, 300, "(wurde bereits an deinen Lehrer gesendet)"},
+        {1, 1, -10, "(wurde bereits an deinen Lehrer gesendet)"},
+        {1, 2, 300,
+         "Geheimcode für Lehrer: <code> (dein Ergebnis wird gesendet, sobald der Server "
+         "erreichbar ist)"},
+        {1, 2, -10, "(dein Ergebnis wird gesendet, sobald der Server erreichbar ist)"},
+        {1, 0, 300, "Geheimcode für Lehrer: <code>"},
+        {1, 0, -10, ""},
+        {0, 1, 300, "(already sent to your teacher)"},
+        {0, 2, 300,
+         "Secret Code for teacher: <code> (your result will be sent when the server is reachable)"},
+        {0, 2, -10, "(your result will be sent when the server is reachable)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.delivery) + " " +
+                     std::to_string(c.punkte));
+        AktSprache = c.language;
+        SetCurrentLanguage(SprachTabelle(c.language));
+        reportGoes(c.delivery);
+        finishWith(c.punkte > 0 ? 0 : 4, 3, c.punkte);
+        std::string shown = ParseBewertungsZeile("{ERGB}{CODE}");
+        if (std::string(c.code).find("<code>") != std::string::npos) {
+            const size_t at = shown.find(": ") + 2;
+            const size_t end = shown.find(' ', at);
+            shown.replace(at, end == std::string::npos ? std::string::npos : end - at, "<code>");
+        }
+        EXPECT_EQ(shown, c.code);
+        HtmlAusBewertung();
+        auto page = Files::readText(AppPfad + "Bewertung.html");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->find("wurde bereits") != std::string::npos,
+                  c.language == 1 && c.delivery == 1)
+            << "the German notice only on a German page";
+    }
+}
+
+// The face of every ending: laughing only for a pass, on the result page and on the code
+// page of a typed code or a server line.
+TEST_F(Rating, NoFailedExaminationLaughs) {
+    struct Case {
+        const char* what;
+        int questionsLeft, livesLeft, punkte;
+        const char* face;
+    };
+    const Case endings[] = {
+        {"passed in time", 0, 3, 300, "SmilyLacht"},
+        {"passed on the last second", 0, 3, 0, "SmilyLacht"},
+        {"time ran out", 4, 3, -10, "SmilyTraurig"},
+        {"time ran out long ago", 4, 3, -300, "SmilyTraurig"},
+        {"every life lost", 5, 0, 300, "SmilyTraurig"},
+    };
+    for (const Case& c : endings) {
+        SCOPED_TRACE(c.what);
+        finishWith(c.questionsLeft, c.livesLeft, c.punkte);
+        EXPECT_EQ(ParseBewertungsZeile("{ERGB}{BILD}"), c.face);
+        EXPECT_EQ(ParseBewertungsZeile("{BILD}") == "SmilyLacht", Bewertung >= 100);
+    }
+    struct Analysed {
+        std::string line;
+        const char* face;
+    };
+    const Analysed lines[] = {
+        {"CODE|05 Mar 2026|Anna|A|3|47|127|1|2|1|0", "SmilyLacht"},
+        {"CODE|05 Mar 2026|Anna|A|3|61|98|1|2|1|0", "SmilyTraurig"},
+        {"CODE|05 Mar 2026|Anna|A|3|30|10|3|2|1|0", "SmilyTraurig"},
+    };
+    for (const Analysed& a : lines) {
+        Geheim::AnalyseAutoCode(a.line);
+        EXPECT_EQ(ParseBewertungsZeile("{BIAY}"), a.face) << a.line;
+    }
+    const std::string failedByHand = Geheim::handCode("Anna", "A", 3, 61, 98, 1, 2, 1);
+    Geheim::AnalyseHandCode(failedByHand);
+    EXPECT_EQ(ParseBewertungsZeile("{BIAY}"), "SmilyTraurig");
+    Geheim::AnalyseHandCode(Geheim::handCode("Anna", "A", 3, 47, 127, 1, 2, 1));
+    EXPECT_EQ(ParseBewertungsZeile("{BIAY}"), "SmilyLacht");
+    std::string broken = failedByHand;
+    broken.back() = broken.back() == 'A' ? 'B' : 'A';
+    Geheim::AnalyseHandCode(broken);
+    EXPECT_EQ(ParseBewertungsZeile("{BIAY}"), "SmilyWut");
+}
 
 struct ThresholdCase {
     int bewertung;
@@ -231,7 +329,7 @@ TEST_F(ResultTemplate, TheCodeIsAskedForEveryRatingWithTheResultsFigures) {
     IniClass::Schreiben("", "Allgemein", "Buch", "DE 1");
     std::string kurz = IniClass::Lesen(DatenPfad + "Buch.ini", "DE 1", "Kurz");
     finishWith(5, 2, -10);  // failed: no code on the page, but the result is reported
-    EXPECT_EQ(ParseBewertungsZeile("{ERGB}{CODE}"), "");
+    EXPECT_EQ(ParseBewertungsZeile("{ERGB}{CODE}"), "(wurde bereits an deinen Lehrer gesendet)");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], Geheim::serverLine("Anna", kurz, 1, 61, 98, 1, 0, 1));
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Files.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "exercise/Bewertung.h"
@@ -18,14 +19,17 @@
 #include "i18n/Sprache.h"
 #include "platform/Net.h"
 #include "platform/net/SocketNetClient.h"
+#include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
 #include "server/ServerProcess.h"
 #include "support/DiagnosticsCapture.h"
+#include "text/Text.h"
 
 namespace {
 using I = InfoFenster;
 
 const std::string kSentNotice = "(wurde bereits an deinen Lehrer gesendet)";
+const std::string kKeptNotice = "(dein Ergebnis wird gesendet, sobald der Server erreichbar ist)";
 const std::string kAnna = "CODE|05 Mar 2026|Anna|A|3|47|127|1|2|1|42";
 const std::string kBen = "CODE|06 Mar 2026|Ben|B|1|60|100|0|0|2|0";
 
@@ -56,7 +60,8 @@ class CodeServerRoad : public ExerciseTest {
         ASSERT_EQ(httpGet(server->port(), reportTarget(line)).status, 200) << line;
     }
     // A passed examination of two questions, to its result page.
-    void passAnExamination() {
+    void passAnExamination(const std::string& learner = "Greta") {
+        IniClass::Schreiben("", "Allgemein", "User", learner);
         startExamination({"22", 1, 0, 60, 2, 3});
         answer(true);
         answer(true);
@@ -101,9 +106,94 @@ class CodeServerRoad : public ExerciseTest {
         return Geheim::group(Geheim::handCode(name, "A", 3, 47, 127, 1, 2, 1));
     }
 
+    // The learner field of each line the server lists.
+    std::vector<std::string> listedLearners() {
+        std::vector<std::string> learners;
+        for (const std::string& line : listedLines(server->port()))
+            learners.push_back(text::split(line, '|')[2]);
+        return learners;
+    }
+    std::vector<std::string> outboxLearners() {
+        std::vector<std::string> learners;
+        for (const std::string& line : OutboxLines()) learners.push_back(text::split(line, '|')[2]);
+        return learners;
+    }
+    // The server stops; a new one starts on another port, as after a move, and the
+    // settings name it.
+    void serverBackOnAnotherPort() {
+        server = std::make_unique<ServerProcess>(folder + "/results.sqlite");
+        ASSERT_TRUE(server->running()) << server->output();
+        useServer(server->port());
+    }
+
     std::string folder, said;
     std::unique_ptr<ServerProcess> server;
 };
+
+using Names = std::vector<std::string>;
+
+TEST_F(CodeServerRoad, ResultsMadeWhileTheServerIsDownAreKeptAndTheNextStartSendsThemOnceInOrder) {
+    startServer();
+    server->stop();
+    passAnExamination("Greta");
+    EXPECT_NE(page().find(kKeptNotice), std::string::npos) << page();
+    EXPECT_EQ(page().find(kSentNotice), std::string::npos);
+    passAnExamination("Hanna");
+    EXPECT_EQ(outboxLearners(), (Names{"Greta", "Hanna"}));
+
+    serverBackOnAnotherPort();
+    nextStart();
+    EXPECT_EQ(listedLearners(), (Names{"Greta", "Hanna"})) << said;
+    EXPECT_TRUE(OutboxLines().empty());
+    EXPECT_NE(said.find("2 results from the outbox sent"), std::string::npos) << said;
+    ASSERT_EQ(Geheim::CodeListe.size(), 2u) << "the list fetched after them holds them";
+
+    nextStart();
+    EXPECT_EQ(listedLearners(), (Names{"Greta", "Hanna"})) << "each is sent once";
+    Reply dashboard = httpGet(server->port(), "/?lang=en");
+    EXPECT_NE(dashboard.body.find(">Greta<"), std::string::npos) << dashboard.body;
+    EXPECT_NE(dashboard.body.find(">Hanna<"), std::string::npos);
+}
+
+TEST_F(CodeServerRoad, AnExaminationSendsTheKeptResultsBeforeItsOwn) {
+    startServer();
+    server->stop();
+    passAnExamination("Greta");
+    serverBackOnAnotherPort();
+    passAnExamination("Hanna");
+    EXPECT_NE(page().find(kSentNotice), std::string::npos) << page();
+    EXPECT_EQ(page().find(kKeptNotice), std::string::npos);
+    EXPECT_EQ(listedLearners(), (Names{"Greta", "Hanna"}));
+    EXPECT_TRUE(OutboxLines().empty());
+}
+
+TEST_F(CodeServerRoad, ALineTheServerRefusesIsSetAsideAndTheRestStillGoes) {
+    startServer();
+    const std::string refused = "CODE|not a result";
+    ASSERT_EQ(httpGet(server->port(), reportTarget(refused)).status, 400);
+    Files::writeBytes(OutboxPath(), refused + "\n" + kAnna + "\n");
+    nextStart();
+    EXPECT_EQ(listedLines(server->port()), (Names{kAnna})) << said;
+    EXPECT_TRUE(OutboxLines().empty());
+    EXPECT_EQ(Files::readBytes(AppPfad + kRefusedFile).value_or(""), refused + "\n");
+    EXPECT_NE(said.find("refused the result \"" + refused + "\" (400)"), std::string::npos) << said;
+    nextStart();
+    EXPECT_EQ(listedLines(server->port()), (Names{kAnna})) << "not tried again";
+}
+
+TEST_F(CodeServerRoad, AFailedExaminationOnTheCodePageShowsNoLaughingFace) {
+    startServer();
+    report(kBen);
+    report("CODE|07 Mar 2026|Carl|A|2|90|98|1|0|1|0");  // time ran out: nearly passed
+    nextStart();
+    typeCode("ABCDEFGHIJ");
+    ASSERT_EQ(student(), "Carl");
+    EXPECT_NE(page().find("SmilyTraurig.png"), std::string::npos) << page();
+    EXPECT_EQ(page().find("SmilyLacht.png"), std::string::npos);
+    press(I::BUT_BACK);
+    EXPECT_EQ(student(), "Ben");
+    EXPECT_NE(page().find("SmilyLacht.png"), std::string::npos) << "a pass still laughs";
+}
 
 TEST_F(CodeServerRoad, APassedExaminationSendsItsLineAndThePageSaysSo) {
     startServer();
@@ -127,7 +217,9 @@ TEST_F(CodeServerRoad, WithTheServerStoppedThePageShowsTheHandCode) {
     const std::string label = Lokalisiere("{{Phrase54}}") + ": ";
     size_t at = text.find(label);
     ASSERT_NE(at, std::string::npos) << text;
-    std::string code = text.substr(at + label.size(), text.find('<', at) - at - label.size());
+    // The code ends at the notice that it will be sent later.
+    const size_t from = at + label.size();
+    std::string code = text.substr(from, text.find_first_of(" <", from) - from);
     std::erase(code, '-');
     EXPECT_EQ(code.size(), 14u) << code;
     EXPECT_EQ(Geheim::PruefSummeCheck(code), 1) << code;

@@ -61,7 +61,7 @@ TEST_F(ExaminationToTeacher, APassedExaminationAppearsOnTheTeachersDashboard) {
     std::string page =
         browse("http://127.0.0.1:" + std::to_string(server->port()) + "/?lang=en&teacher=17");
     EXPECT_NE(page.find("<td class=\"learner\">Henrike</td>"), std::string::npos) << page;
-    EXPECT_NE(page.find("<td class=\"num\">" + std::to_string(Bewertung) + " %</td>"),
+    EXPECT_NE(page.find("<b class=\"figure\">" + std::to_string(Bewertung) + "</b>"),
               std::string::npos)
         << "the rating of the examination just passed\n"
         << page;

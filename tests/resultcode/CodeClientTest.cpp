@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/Daten.h"
+#include "data/Files.h"
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "platform/Net.h"
@@ -437,6 +440,63 @@ TEST_F(CodeClient, WithoutAnInstalledClientNothingIsReached) {
     NetPlatform::install(nullptr);
     EXPECT_EQ(SendeProtokoll("h", CodeServerPfad, kLine), 0);
     EXPECT_TRUE(server.hosts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::string outboxLine(size_t n) {
+    return "CODE|05 Mar 2026|Anna|A|" + std::to_string(n) + "|47|127|1|2|1|42";
+}
+
+TEST_F(CodeClient, TheOutboxKeepsItsNewestThousandLinesAndSaysWhatItDropped) {
+    server.reachable = false;
+    std::string full;
+    for (size_t n = 1; n <= kMaxOutboxLines; ++n) full += outboxLine(n) + "\n";
+    ASSERT_TRUE(Files::writeBytes(OutboxPath(), full));
+    DiagnosticsCapture capture;
+    EXPECT_EQ(ReportThroughOutbox("results.example", CodeServerPfad, outboxLine(1001)),
+              kReportKept);
+    std::vector<std::string> kept = OutboxLines();
+    ASSERT_EQ(kept.size(), kMaxOutboxLines);
+    EXPECT_EQ(kept.front(), outboxLine(2));
+    EXPECT_EQ(kept.back(), outboxLine(1001));
+    const std::string said = capture.take();
+    EXPECT_NE(said.find("the oldest 1 dropped"), std::string::npos) << said;
+    EXPECT_NE(said.find("1000 wait in"), std::string::npos) << said;
+    EXPECT_EQ(server.hosts.size(), 1u) << "an unreachable server is asked once, not per line";
+}
+
+TEST_F(CodeClient, TheOutboxSendsOldestFirstAndStopsAtTheFirstLineTheServerCannotTakeNow) {
+    struct Case {
+        const char* what;
+        std::string head;
+        int delivery;
+        size_t left, refused;
+    };
+    const Case cases[] = {
+        {"taken", "HTTP/1.0 200 OK\r\n", kReportSent, 0, 0},
+        {"the server is busy", "HTTP/1.0 503 Service Unavailable\r\n", kReportKept, 3, 0},
+        {"too many reports", "HTTP/1.0 429 Too Many Requests\r\n", kReportKept, 3, 0},
+        {"refused as no result", "HTTP/1.0 400 Bad Request\r\n", kReportLost, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.requests.clear();
+        std::remove((AppPfad + kRefusedFile).c_str());
+        ASSERT_TRUE(Files::writeBytes(OutboxPath(), kLine + "\n" + kLineB + "\n"));
+        replyWith("", c.head);
+        EXPECT_EQ(ReportThroughOutbox("results.example", CodeServerPfad, "CODE|a line\nbroken"),
+                  c.delivery);
+        EXPECT_EQ(OutboxLines().size(), c.left);
+        EXPECT_EQ(Files::lines(Files::readBytes(AppPfad + kRefusedFile).value_or("")).size(),
+                  c.refused);
+        ASSERT_FALSE(server.requests.empty());
+        EXPECT_NE(server.requests[0].find("Anna"), std::string::npos) << "the oldest goes first";
+        EXPECT_EQ(server.requests.size(), c.left > 0 ? 1u : 3u);
+        if (c.left == 3) EXPECT_EQ(OutboxLines().back(), "CODE|a line broken");
+    }
 }
 
 }  // namespace

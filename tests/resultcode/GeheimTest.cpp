@@ -291,7 +291,7 @@ TEST_F(ResultCode, CryptCodeReportsFirstAndShowsTheCodeOnlyWhenThatFailed) {
         sent.push_back(line);
         return answer;
     };
-    EXPECT_EQ(Geheim::CryptCode("Anna", "A", 3, 47, 127, 1, 2, 1),
+    EXPECT_EQ(Lokalisiere(Geheim::CryptCode("Anna", "A", 3, 47, 127, 1, 2, 1)),
               "(wurde bereits an deinen Lehrer gesendet)");
     answer = 0;
     std::string shown = Geheim::CryptCode("Anna", "A", 3, 47, 127, 1, 2, 1);

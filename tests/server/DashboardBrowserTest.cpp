@@ -149,7 +149,7 @@ TEST_F(DashboardInChromium, SortsByAColumnFromItsHeader) {
         << page.substr(0, 3000);
     std::string sortedDesc = dom(unescapeAmp(link[1]));
     std::smatch first;
-    std::regex rating("<td class=\"num\">([0-9]+) %</td>");
+    std::regex rating("<b class=\"figure\">([0-9]+)</b>");
     ASSERT_TRUE(std::regex_search(sortedDesc, first, rating));
     int highest = 0, lowest = 100000;
     for (const std::string& line : lines) {

@@ -81,7 +81,7 @@ TEST_F(DashboardFiles, TheShippedFilesLoadAndABrokenOneSaysWhy) {
 TEST_F(DashboardFiles, AViewRendersItsPageNoteAndEscapesTheNames) {
     DashboardView view;
     view.query.language = "en";
-    view.counts = {2500, 1200, 40, 250000, 2600};
+    view.counts = {2500, 1200, 40, 250000, 2600, "Good"};
     view.page = 2;
     view.lastPage = 3;
     view.rowsPerPage = 1000;
@@ -94,7 +94,13 @@ TEST_F(DashboardFiles, AViewRendersItsPageNoteAndEscapesTheNames) {
     EXPECT_NE(page.find("&lt;b&gt;Anna&lt;/b&gt;"), std::string::npos);
     EXPECT_EQ(page.find("<b>Anna"), std::string::npos);
     EXPECT_NE(page.find("<b id=\"shown\">2500</b><span>results shown / 2600"), std::string::npos);
-    EXPECT_NE(page.find("<b>100 %</b>"), std::string::npos) << "the average rating";
+    EXPECT_NE(page.find("<b id=\"average\">100</b><span>average rating · Good</span>"),
+              std::string::npos)
+        << "the average rating, with its verdict";
+    EXPECT_EQ(page.find(" %<"), std::string::npos) << "no rating reads as a percentage";
+    EXPECT_NE(page.find("100 means the examination was finished in exactly its allowed time"),
+              std::string::npos)
+        << "the page says what 100 means";
 
     view.query.language = "de";
     view.page = 1;

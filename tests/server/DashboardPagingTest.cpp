@@ -94,7 +94,8 @@ TEST_F(DashboardPaging, PagesLinkToEachOtherAndTheSummaryCountsEveryRow) {
     EXPECT_NE(first.find("<b id=\"shown\">2500</b>"), std::string::npos);
     EXPECT_NE(first.find("<b>" + std::to_string(passed) + "</b>"), std::string::npos);
     EXPECT_NE(first.find("<b>" + std::to_string(learners.size()) + "</b>"), std::string::npos);
-    EXPECT_NE(first.find("<b>" + std::to_string(ratingSum / 2500) + " %</b>"), std::string::npos);
+    EXPECT_NE(first.find("<b id=\"average\">" + std::to_string(ratingSum / 2500) + "</b>"),
+              std::string::npos);
     EXPECT_EQ(link(first, "previous"), "");
     // One row per learner in the mouse table, whatever the case: the latest and the best.
     EXPECT_EQ(occurrences(first, "<tr class=\"mouse\">"), 1u);
@@ -117,7 +118,7 @@ TEST_F(DashboardPaging, PagesLinkToEachOtherAndTheSummaryCountsEveryRow) {
     EXPECT_EQ(rowIds(httpGet(server.port(), link(third, "previous")).body).front(), 1500);
 
     // Sorted by rating, the pages go on where the last one stopped.
-    std::regex rating("<td class=\"num\">([0-9]+) %</td>");
+    std::regex rating("<b class=\"figure\">([0-9]+)</b>");
     auto ratings = [&](const std::string& page) {
         std::vector<int> found;
         for (std::sregex_iterator it(page.begin(), page.end(), rating), end; it != end; ++it)
@@ -151,7 +152,7 @@ TEST_F(DashboardPaging, PagesLinkToEachOtherAndTheSummaryCountsEveryRow) {
     EXPECT_EQ(static_cast<size_t>(std::count(csv.body.begin(), csv.body.end(), '\n')),
               ofTeacher + 1);
     EXPECT_EQ(server.stop(), 0);
-    EXPECT_EQ(schemaVersionOf(db), 3);
+    EXPECT_EQ(schemaVersionOf(db), 4);
 }
 
 TEST_F(DashboardPaging, TheListGivesTheNewestTenThousandLinesInTheOrderReceived) {

@@ -165,7 +165,7 @@ TEST_F(Server, MigratesAnOlderFileAndRefusesANewerOne) {
         Reply page = httpGet(server.port(), "/");
         EXPECT_NE(page.body.find(">Anna<"), std::string::npos) << "old lines are decoded too";
     }
-    EXPECT_EQ(schemaVersion(db), 3);
+    EXPECT_EQ(schemaVersion(db), 4);
 
     std::string newer = folder + "/newer.sqlite";
     sqlite3* handle = nullptr;

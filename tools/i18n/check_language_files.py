@@ -811,9 +811,6 @@ def book_texts(root: pathlib.Path, suffix: str) -> list[tuple[str, str]]:
 VISIBLE_SOURCES = ["src/resultcode/Geheim.cpp", "src/dialogs/CodeSeite.cpp",
                    "src/dialogs/InfoFenster.cpp", "src/dialogs/LektionenBrowser.cpp",
                    "src/lessons/LektionsBuch.cpp"]
-# Open elsewhere: the result page's sent notice becomes a text of each language with the
-# result-page work; until then it is the one literal allowed here.
-KNOWN_LITERALS = {"(wurde bereits an deinen Lehrer gesendet)"}
 
 
 def source_literals(text: str) -> list[tuple[int, str]]:
@@ -827,7 +824,7 @@ def source_literals(text: str) -> list[tuple[int, str]]:
             # Tokens, also one that a literal of the same statement opens or closes.
             shown = re.sub(r"\{\{.*?(\}\}|$)", " ", literal)
             shown = re.sub(r"^[^{]*?\}\}", " ", shown)
-            if literal not in KNOWN_LITERALS and " " in literal.strip():
+            if " " in literal.strip():
                 found.append((n, shown))
     return found
 

@@ -1,0 +1,28 @@
+#include "resultcode/Verdict.h"
+
+#include <utility>
+
+std::string UrteilFuer(int bewertung) {
+    static const std::pair<int, const char*> kUrteile[] = {
+        {151, "{{First class performance}}"},
+        {126, "{{Very good}}"},
+        {100, "{{Good}}"},
+        {88, "{{NearlyGood}}"},
+        {76, "{{Respectable}}"},
+        {68, "{{NearlyRespectable}}"},
+        {51, "{{Satisfactory}}"},
+        {38, "{{NearlySatisfactory}}"},
+        {26, "{{Unsatisfactory}}"},
+    };
+    for (const auto& [ab, key] : kUrteile)
+        if (bewertung >= ab) return key;
+    return "{{Very poor/fail}}";
+}
+
+std::string BestandenFuer(int bewertung) {
+    if (bewertung >= 100) return "{{Phrase48}}";
+    if (bewertung >= 93) return "{{Phrase55}}";
+    if (bewertung >= 86) return "{{Phrase56}}";
+    if (bewertung >= 79) return "{{Phrase57}}";
+    return "{{Phrase49}}";
+}

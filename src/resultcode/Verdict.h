@@ -1,0 +1,10 @@
+#pragma once
+// The words that go with a rating, shared by the result page and the teacher's dashboard
+// so both say the same about one result. A rating of 100 means the examination used
+// exactly its allowed time; 200 half of it; it is passed from 100.
+
+#include <string>
+
+// The verdict and the pass line of a rating, as language keys ("{{Good}}").
+std::string UrteilFuer(int bewertung);
+std::string BestandenFuer(int bewertung);
