@@ -1,6 +1,7 @@
 #include "notation/NotenPapier.h"
 
 #include "data/Daten.h"
+#include "i18n/Sprache.h"
 #include "notation/KreuzBlende.h"
 
 std::string NotenPapier::PapierText;
@@ -10,8 +11,13 @@ int64_t NotenPapier::PapierTimer = 0;
 std::string NotenPapier::AltText;
 std::string NotenPapier::AktText;
 
+// The project's version, from CMake.
+#ifndef LESMORA_VERSION
+#error "LESMORA_VERSION is set by CMakeLists.txt for this file"
+#endif
+
 void NotenPapier::SetzeStartwerte() {
-    PapierText = "Lesmora Version  V 0.49 Beta-Test-Version 03/2021| zu ca. 45% fertiggestellt.";
+    PapierText = "{{PaperWelcome}} " LESMORA_VERSION "||{{PaperGreeting}}";
     PapierX = PapierY = 0;
     PapierTimer = 0;
     AltText.clear();
@@ -30,6 +36,6 @@ void TextPaperGame(Canvas& canvas) {
     canvas.setColour(55, 55, 55);
     // Unlike a text block, an empty paper text keeps the old one.
     KreuzBlende(canvas, NotenPapier::AltText, NotenPapier::AktText, NotenPapier::PapierTimer,
-                NotenPapier::PapierText, static_cast<float>(NotenPapier::PapierX + 30),
+                Lokalisiere(NotenPapier::PapierText), static_cast<float>(NotenPapier::PapierX + 30),
                 static_cast<float>(NotenPapier::PapierY + 30), 400);
 }

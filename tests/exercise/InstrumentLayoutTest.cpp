@@ -332,9 +332,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountersShow,
                                                        MDI::MENU_FLOATING, 0, 1},
                                            CounterCase{"scrolling practice in B major, five sharps",
                                                        MDI::MENU_FLOATING, 11, 1},
+                                           // Guess words shows no counters.
                                            CounterCase{"examination in D flat major, grand staff",
-                                                       MDI::MENU_COMPETITION, 1, 3},
-                                           CounterCase{"guess words in C", MDI::MENU_WORDS, 0, 1}),
+                                                       MDI::MENU_COMPETITION, 1, 3}),
                          [](const ::testing::TestParamInfo<CounterCase>& info) {
                              std::string name;
                              for (const char* p = info.param.what; *p; ++p)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "NotationFixture.h"
+#include "i18n/Sprache.h"
 #include "notation/DigitalFeld.h"
 #include "notation/FliessText.h"
 #include "notation/NotenPapier.h"
@@ -201,11 +202,12 @@ TEST_F(TextTest, TheNotePaperFadesItsTextInAfterStart) {
     EXPECT_EQ(rects[0].state.colour, (Colour{255, 235, 215}));
     auto texts = callsOf(frame, DrawCall::Text);
     frame.setFont(ArialNormal.get());
-    auto lines = FliessZeilen(frame, NotenPapier::PapierText, 400);
+    auto lines = FliessZeilen(frame, Lokalisiere(NotenPapier::PapierText), 400);
+    std::erase(lines, "");  // an empty line draws nothing
     ASSERT_EQ(texts.size(), lines.size());
     ASSERT_GE(lines.size(), 2u);  // at least the break at its "|"
-    EXPECT_EQ(texts[0].imageName.substr(0, 15), "Lesmora Version");
-    EXPECT_EQ(texts.back().imageName, "zu ca. 45% fertiggestellt.");
+    EXPECT_EQ(texts[0].imageName, lines[0]);
+    EXPECT_EQ(texts.back().imageName, lines.back());
     for (const DrawCall& text : texts) EXPECT_LE(text.width, 400);
     EXPECT_FLOAT_EQ(texts[0].x, 650);
     EXPECT_FLOAT_EQ(texts[0].y, 510);
@@ -229,10 +231,11 @@ TEST_F(TextTest, AnEmptyPaperTextFadesTheOldOneOut) {
     RecordingCanvas frame;
     TextPaperGame(frame);
     clock.now += 600;
+    const std::string welcome = Lokalisiere(NotenPapier::PapierText);
     NotenPapier::PapierText = "";
     RecordingCanvas next;
     TextPaperGame(next);
-    EXPECT_EQ(NotenPapier::AltText.substr(0, 7), "Lesmora");
+    EXPECT_EQ(NotenPapier::AltText, welcome);
     auto texts = callsOf(next, DrawCall::Text);
     ASSERT_GE(texts.size(), 2u);
     for (const DrawCall& text : texts) EXPECT_FLOAT_EQ(text.state.alpha, 1.0f);  // from full

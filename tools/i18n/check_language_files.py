@@ -458,6 +458,13 @@ ENGLISH_TEXTS = {
     "NearlyGood": "Nearly good. Almost passed!",
     "NearlyRespectable": "Nearly respectable. You are getting better!",
     "NearlySatisfactory": "Nearly satisfactory. You can do better!",
+    # home panel and note paper
+    "PaperWelcome": "Welcome to Lesmora!|Version",
+    "PaperGreeting": "Read the notes, answer, and watch your reading get a little better every day.",
+    "HomeChooseLesson": "Choose a lesson…",
+    "HomeHint": "Pick a lesson, then press Practice. Answer with the buttons, the letters C–B on "
+                "your keyboard, the piano, or a MIDI keyboard.",
+    "HomeNoLesson": "No lesson chosen yet",
 }
 
 INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte", "Fourth"),
