@@ -10,8 +10,10 @@
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsBuch.h"
+#include "lessons/LektionsDatei.h"
 #include "notation/FliessText.h"
 #include "platform/Ui.h"
+#include "settings/IniClass.h"
 #include "state/ExerciseState.h"
 #include "state/Maus.h"
 
@@ -30,7 +32,6 @@ constexpr Colour kGreyed{196, 191, 181};
 constexpr int kMargin = 30;
 constexpr int kRightColumn = 500;  // the note paper's column: it starts this far from the right
 constexpr int kPaperTop = 220;     // the note paper starts this far from the bottom
-constexpr float kSmall = 0.72f;    // captions and facts, as a share of the paper's font
 
 struct Area {
     int x, y, width, height;
@@ -56,11 +57,25 @@ void card(Canvas& canvas, const Area& area) {
     canvas.rect(area.x, area.y, area.width, area.height);
 }
 
-// Text in the paper's font at a share of its size, shrunk further to fit `room` pixels.
-void label(Canvas& canvas, const std::string& text, float x, float y, float size, int room) {
-    canvas.setFont(ArialNormal.get());
+// The panel's two smaller faces of the paper's font, loaded on first use: drawn at their
+// own size, letters keep their spacing (a scaled face rounds every letter's place).
+std::shared_ptr<ImageFont> smallFace, buttonFace;
+
+const ImageFont* small() {
+    if (!smallFace) smallFace = LadeSchrift("arial.ttf", 17, true);
+    return smallFace ? smallFace.get() : ArialNormal.get();
+}
+const ImageFont* buttonFont() {
+    if (!buttonFace) buttonFace = LadeSchrift("arial.ttf", 21, true);
+    return buttonFace ? buttonFace.get() : ArialNormal.get();
+}
+
+// Text in a face at its own size, shrunk only where it would not fit `room` pixels.
+void label(Canvas& canvas, const ImageFont* font, const std::string& text, float x, float y,
+           int room) {
+    canvas.setFont(font);
     const int width = canvas.textWidth(text);
-    if (width * size > room && width > 0) size = std::max(0.45f, room / static_cast<float>(width));
+    const float size = width > room && width > 0 ? room / static_cast<float>(width) : 1.0f;
     canvas.setScale(size, size);
     canvas.text(text, x, y);
     canvas.setScale(1.0f, 1.0f);
@@ -121,46 +136,74 @@ void drawButton(Canvas& canvas, const HomePanel::Button& button) {
     setColour(canvas, ticked ? kAccent : enabled ? kButton : kCard);
     canvas.rect(button.x + 1, button.y + 1, button.width - 2, button.height - 2);
     setColour(canvas, ticked ? kCard : enabled ? kInk : kGreyed);
-    canvas.setFont(ArialNormal.get());
-    const float size = button.height >= 60 ? 0.9f : 0.8f;
+    // A caption too long for its button breaks into two lines; longer ones shrink.
+    const ImageFont* font = buttonFont();
+    canvas.setFont(font);
     const int room = button.width - 16;
-    const float width = std::min<float>(canvas.textWidth(button.caption) * size, room);
-    label(canvas, button.caption, button.x + (button.width - width) / 2,
-          button.y + (button.height - ArialNormal->ascent() * size) / 2 - 2, size, room);
+    std::vector<std::string> lines = FliessZeilen(canvas, button.caption, room);
+    if (lines.size() > 2) lines = {button.caption};
+    const float step = canvas.textHeight("T") + 8.0f;
+    float y = button.y + (button.height - lines.size() * step + 8) / 2;
+    for (const std::string& line : lines) {
+        const float width = std::min<float>(canvas.textWidth(line), room);
+        label(canvas, font, line, button.x + (button.width - width) / 2, y, room);
+        y += step;
+    }
+}
+
+// Wrapped lines in the small face from y downward, as many as fit above `bottom`; the top
+// of the line after the last one drawn.
+float paragraph(Canvas& canvas, const std::string& text, float x, float y, int room, float bottom) {
+    canvas.setFont(small());
+    const float step = canvas.textHeight("T") + 8.0f;
+    for (const std::string& line : FliessZeilen(canvas, text, room)) {
+        if (y + step > bottom) break;
+        label(canvas, small(), line, x, y, room);
+        y += step;
+    }
+    return y;
 }
 
 void drawLesson(Canvas& canvas, const Area& area) {
     const std::vector<std::string> lines = HomePanel::lessonLines();
     const int room = area.width - 40;
+    const float x = area.x + 20;
     setColour(canvas, kMuted);
-    label(canvas, lines[0], area.x + 20, area.y + 16, kSmall, room);
+    label(canvas, small(), lines[0], x, area.y + 16, room);
     setColour(canvas, kAccent);
-    label(canvas, lines[1], area.x + 20, area.y + 42, 1.0f, room);
+    label(canvas, ArialNormal.get(), lines[1], x, area.y + 42, room);
     setColour(canvas, kMuted);
-    label(canvas, lines[2], area.x + 20, area.y + 78, kSmall, room);
+    label(canvas, small(), lines[2], x, area.y + 80, room);
+    // The picture keeps its proportions inside the room between the facts and the buttons,
+    // grown to at most 1.4 times the browser's size; the description fills what is left.
+    const float buttonsTop = area.y + area.height - 210;
+    float y = area.y + 112;
     const Image* picture = lessonPicture();
-    if (!picture || picture->width() <= 0 || picture->height() <= 0) return;
-    // The picture keeps its proportions inside the room between the facts and the buttons.
-    const int top = area.y + 112, bottom = area.y + area.height - 190;
-    const float fit = std::min({1.0f, static_cast<float>(room) / picture->width(),
-                                static_cast<float>(bottom - top) / picture->height()});
-    if (fit <= 0) return;
-    const float x = area.x + 20 + (room - picture->width() * fit) / 2;
-    setColour(canvas, kCard);
-    canvas.imagePart(picture, x, top, picture->width() * fit, picture->height() * fit, 0, 0,
-                     picture->width(), picture->height());
+    if (picture && picture->width() > 0 && picture->height() > 0) {
+        const float fit = std::min({1.4f, static_cast<float>(room) / picture->width(),
+                                    (buttonsTop - 60 - y) / picture->height()});
+        if (fit > 0) {
+            setColour(canvas, kCard);
+            canvas.imagePart(picture, x + (room - picture->width() * fit) / 2, y,
+                             picture->width() * fit, picture->height() * fit, 0, 0,
+                             picture->width(), picture->height());
+            y += picture->height() * fit;
+        }
+    }
+    setColour(canvas, kInk);
+    paragraph(canvas, lines[3], x, y + 16, room, buttonsTop);
 }
 
+// The hint for a first start, its last line just above the card's lower edge.
 void drawHint(Canvas& canvas, const Area& area) {
-    canvas.setFont(ArialNormal.get());
+    canvas.setFont(small());
     setColour(canvas, kMuted);
-    const float size = 0.66f;
-    const int room = static_cast<int>((area.width - 40) / size);
-    float y = area.y + area.height - 78;
-    for (const std::string& line : FliessZeilen(canvas, Lokalisiere("{{HomeHint}}"), room)) {
-        label(canvas, line, area.x + 20, y, size, area.width - 40);
-        y += ArialNormal->ascent() * size + 6;
-    }
+    const int room = area.width - 40;
+    const std::string hint = Lokalisiere("{{HomeHint}}");
+    const float step = canvas.textHeight("T") + 8.0f;
+    const size_t count = FliessZeilen(canvas, hint, room).size();
+    const float bottom = area.y + area.height - 12;
+    paragraph(canvas, hint, area.x + 20, bottom - count * step, room, bottom);
 }
 }  // namespace
 
@@ -170,21 +213,23 @@ bool HomePanel::isShown() {
 
 std::vector<std::string> HomePanel::lessonLines() {
     std::optional<LektionsBuch> buch = LektionsBuch::Aktuelles();
-    const std::string book = buch ? buch->Name : "";
+    const std::string book = buch ? buch->Name : Lokalisiere("{{Lesson}}");
     const std::shared_ptr<Lektion>& lektion = Lektion::AktLektion;
-    if (!lektion) return {book, Lokalisiere("{{HomeNoLesson}}"), ""};
+    if (!lektion) return {book, Lokalisiere("{{HomeNoLesson}}"), "", ""};
     std::string facts = Lokalisiere(staffName(lektion->System));
     const std::string key = keyName(lektion->Tonart);
     if (!key.empty()) facts += "  ·  " + Lokalisiere(key);
     facts += "  ·  " + Lokalisiere("{{Level}}") + " " + std::to_string(lektion->Level);
-    return {book, lektion->Name, facts};
+    const std::string beschreibung =
+        IniClass::Lesen(lessonFile(), lessonSection(Lektion::AktLektionNr), "Beschreibung");
+    return {book, lektion->Name, facts, beschreibung};
 }
 
 std::vector<HomePanel::Button> HomePanel::buttons(int width, int height) {
     std::vector<Button> list;
     const Area lesson = lessonCard(width, height);
     const int stepWidth = (lesson.width - 40 - 2 * 12) / 3;
-    const int stepY = lesson.y + lesson.height - 170;
+    const int stepY = lesson.y + lesson.height - 200;
     const struct {
         int tag;
         const char* caption;
@@ -222,7 +267,7 @@ void HomePanel::draw(Canvas& canvas) {
     drawLesson(canvas, lesson);
     drawHint(canvas, lesson);
     setColour(canvas, kMuted);
-    label(canvas, Lokalisiere("{{Method}}"), method.x + 20, method.y + 16, kSmall,
+    label(canvas, small(), Lokalisiere("{{Method}}"), method.x + 20, method.y + 16,
           method.width - 40);
     for (const Button& button : buttons(canvas.width(), canvas.height()))
         drawButton(canvas, button);
@@ -243,4 +288,6 @@ void HomePanel::check() {
 
 void HomePanel::SetzeStartwerte() {
     wasPressed = false;
+    smallFace.reset();
+    buttonFace.reset();
 }

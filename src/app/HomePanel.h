@@ -24,7 +24,8 @@ struct HomePanel {
     static bool isShown();
     // The buttons for a canvas of this size, in the current language.
     static std::vector<Button> buttons(int width, int height);
-    // The texts about the current lesson: book, lesson name, then clef, key and level.
+    // The texts about the current lesson: book, lesson name, clef, key and level, and the
+    // lesson's description.
     static std::vector<std::string> lessonLines();
     static void draw(Canvas& canvas);
     // Reads the mouse on every tick: a press that begins on an enabled button acts once.

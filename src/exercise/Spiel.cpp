@@ -25,7 +25,7 @@ namespace {
 using S = Spiel;
 
 // The canvas behind the staff, the counters, the note paper and the home panel.
-constexpr Colour kHintergrund{44, 55, 88};
+constexpr Colour kHintergrund{241, 237, 228};
 
 int64_t now() {
     return Runtime::millisecs();
@@ -226,7 +226,10 @@ void Malen() {
     canvas->setColour(255, 255, 255);
     canvas->setScale(1.0f, 1.0f);
     canvas->clear(kHintergrund);
-    TextPaperGame(*canvas);
+    // The piano and the buttons can stand anywhere the learner drags them: while one is on
+    // screen the note paper gives way, so no instrument ever covers its text.
+    if (S::AktivInstrument != S::Klavier && S::AktivInstrument != S::Tastenfeld)
+        TextPaperGame(*canvas);
     if (S::HomePanelDraw) S::HomePanelDraw(*canvas);
     ZeichnePunkte(*canvas);
     KlavierTyp::Draw(*canvas);

@@ -30,10 +30,14 @@ void TextPaperGame(Canvas& canvas) {
     NotenPapier::PapierY = canvas.height() - 220;
     canvas.setBlend(Blend::Alpha);
     canvas.setAlpha(1.0f);
-    canvas.setColour(255, 235, 215);
-    canvas.rect(static_cast<float>(NotenPapier::PapierX), static_cast<float>(NotenPapier::PapierY),
-                466, 198);
-    canvas.setColour(55, 55, 55);
+    // A card as the result page and the dashboard draw theirs: white on a thin line.
+    const float x = static_cast<float>(NotenPapier::PapierX);
+    const float y = static_cast<float>(NotenPapier::PapierY);
+    canvas.setColour(227, 221, 208);
+    canvas.rect(x - 1, y - 1, 468, 200);
+    canvas.setColour(255, 255, 255);
+    canvas.rect(x, y, 466, 198);
+    canvas.setColour(31, 42, 55);
     // Unlike a text block, an empty paper text keeps the old one.
     KreuzBlende(canvas, NotenPapier::AltText, NotenPapier::AktText, NotenPapier::PapierTimer,
                 Lokalisiere(NotenPapier::PapierText), static_cast<float>(NotenPapier::PapierX + 30),

@@ -299,7 +299,7 @@ class CountersShow : public InstrumentLayout, public ::testing::WithParamInterfa
                 hatPapier = true;
             }
             // The time counter's frame: three digit places, 121 x 66.
-            if (call.state.colour == Colour{222, 222, 222} && call.width == 121 && !hatZeit) {
+            if (call.state.colour == Colour{227, 221, 208} && call.width == 121 && !hatZeit) {
                 zeit = {call.x, call.y, call.x + call.width, call.y + call.height};
                 hatZeit = true;
             }

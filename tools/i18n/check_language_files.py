@@ -460,7 +460,7 @@ ENGLISH_TEXTS = {
     "NearlySatisfactory": "Nearly satisfactory. You can do better!",
     # home panel and note paper
     "PaperWelcome": "Welcome to Lesmora!|Version",
-    "PaperGreeting": "Read the notes, answer, and watch your reading get a little better every day.",
+    "PaperGreeting": "Read the notes, answer, and get better every day.",
     "HomeChooseLesson": "Choose a lesson…",
     "HomeHint": "Pick a lesson, then press Practice. Answer with the buttons, the letters C–B on "
                 "your keyboard, the piano, or a MIDI keyboard.",
