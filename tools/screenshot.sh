@@ -3,7 +3,8 @@
 # and saves a screenshot of the screen.
 #   tools/screenshot.sh OUT.png [xdotool command ...]
 # Each further argument is one xdotool command line run after start-up; "sleep N" waits.
-# $WINDOW in a command names the program's main window.
+# $WINDOW in a command names the program's main window. The windows stack under openbox,
+# as on a desktop. LESMORA names another build of the program (build/lesmora).
 set -euo pipefail
 out=$1
 shift
@@ -11,11 +12,15 @@ cd "$(dirname "$0")/.."
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $program $xvfb 2>/dev/null || true' EXIT
+program= manager=
+trap 'kill $program $manager $xvfb 2>/dev/null || true' EXIT
 sleep 0.5
 export DISPLAY=$display
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 0.5
 export XDG_DATA_HOME=${XDG_DATA_HOME:-$(mktemp -d)}
-build/lesmora >"${out%.png}.log" 2>&1 &
+"${LESMORA:-build/lesmora}" >"${out%.png}.log" 2>&1 &
 program=$!
 sleep 1.5
 WINDOW=$(xdotool search --name "LESMORA" | tail -n 1)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/HomePanel.h"
 #include "app/Programm.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/InfoFenster.h"
@@ -92,6 +93,8 @@ void MDI::FormLoad() {
     ZweiHandMenu = ZeigeMenuFuerLektion;
     MainWindowHooks::chosenMethod = SpielModeCheck;
     MainWindowHooks::switchLanguage = SpracheAusDialog;
+    Spiel::HomePanelDraw = HomePanel::draw;
+    Spiel::HomePanelCheck = HomePanel::check;
     AktSprache = IniClass::Value("", "Allgemein", "Sprache");
     SetCurrentLanguage(SprachTabelle(AktSprache));
     gui.relocalize();
@@ -307,4 +310,5 @@ void MDI::SetzeStartwerte() {
     Menus.fill(nullptr);
     WindowBreite = 1120;
     WindowHoehe = 700;
+    HomePanel::SetzeStartwerte();
 }

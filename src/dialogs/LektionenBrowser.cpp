@@ -340,7 +340,8 @@ void LektionenBrowser::LadeGewaehlteLektion(bool ausDemKreis) {
         return;
     }
     LadeLektion(LastLektionauswahl, HtmlSystemWahl);
-    Spiel::SpielMode = MainWindowHooks::chosenMethod();
+    // No exercise starts: the home panel shows the new lesson and the learner starts it there.
+    Spiel::SpielMode = Spiel::KeinSpiel;
     SpielReset();
     if (!Ui::gui) return;
     if (ausDemKreis && QuintenWindow) Ui::gui->postEvent({EventId::WindowClose, QuintenWindow});

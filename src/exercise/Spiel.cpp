@@ -24,6 +24,9 @@
 namespace {
 using S = Spiel;
 
+// The canvas behind the staff, the counters, the note paper and the home panel.
+constexpr Colour kHintergrund{241, 237, 228};
+
 int64_t now() {
     return Runtime::millisecs();
 }
@@ -52,8 +55,10 @@ void BeschrifteButtons() {
 
 // The exercise clock of practice and examination; false when no clock runs. `steht`
 // tells that it stands still because nobody answers.
+// Guess words counts no answers, so it runs no clock either.
 bool Uhrschritt(int& sekunden, bool& steht) {
-    if (S::SpielMode == S::KeinSpiel || S::AktGrade == S::Lernen || S::CountdownZeit > 0)
+    if (S::SpielMode == S::KeinSpiel || S::SpielMode == S::Woerter || S::AktGrade == S::Lernen ||
+        S::CountdownZeit > 0)
         return false;
     const int64_t jetzt = now();
     if (S::SpielerIstAnwesend < jetzt - 11000) {
@@ -172,6 +177,9 @@ void SpielReset() {
     if (lektion && lektion->Anzahl == 0)
         NotenFenster::HeadLine = Lokalisiere("{{The lesson has no notes}}");
     const int64_t sekunde = now() - now() % 1000;
+    // A new exercise starts the presence check afresh: a clock that stood still in the
+    // exercise before must not start this one paused.
+    S::SpielerIstAnwesend = now();
     if (S::AktGrade == S::Lernen) {
         if (lektion) lektion->SendeAlle(SpielFenster::Haupt.get());
     } else if (S::AktGrade == S::Ueben) {
@@ -197,6 +205,7 @@ void TimerTickt() {
         KlavierTyp::Check();
         TastenFeldTyp::Check();
         SpielFenster::CheckMaus();
+        if (S::HomePanelCheck) S::HomePanelCheck();
     }
     Malen();
     if (S::DialogZeichnen) S::DialogZeichnen();
@@ -216,8 +225,12 @@ void Malen() {
     canvas->setAlpha(1.0f);
     canvas->setColour(255, 255, 255);
     canvas->setScale(1.0f, 1.0f);
-    canvas->clear({44, 55, 88});
-    TextPaperGame(*canvas);
+    canvas->clear(kHintergrund);
+    // The piano and the buttons can stand anywhere the learner drags them: while one is on
+    // screen the note paper gives way, so no instrument ever covers its text.
+    if (S::AktivInstrument != S::Klavier && S::AktivInstrument != S::Tastenfeld)
+        TextPaperGame(*canvas);
+    if (S::HomePanelDraw) S::HomePanelDraw(*canvas);
     ZeichnePunkte(*canvas);
     KlavierTyp::Draw(*canvas);
     TastenFeldTyp::Show(*canvas);

@@ -16,6 +16,11 @@ constexpr int kStelleHoch = 62;   // room for a digit inside the field
 constexpr int kZeitVonRechts = 300, kRichtigVonRechts = 181, kFalschVonRechts = 94;
 constexpr int kFelderOben = 150, kTitelUeber = 23, kFeldHoch = 66;
 
+// The colours of the result page and the teacher's dashboard: a white card on a thin
+// line, a quiet caption, the digits in the pages' blue over their dim unlit segments.
+constexpr Colour kCaption{91, 101, 114}, kFrame{227, 221, 208}, kFace{255, 255, 255};
+constexpr Colour kUnlit{236, 232, 223}, kLit{29, 63, 110};
+
 int fieldWidth(int n) {
     return n * kStelleBreit + 25;
 }
@@ -31,7 +36,7 @@ void fitDigitsToPlaces(Canvas& canvas) {
                     std::min(1.0f, static_cast<float>(kStelleHoch) / height));
 }
 
-// The unlit segments of every place in dark red, then the value's digits lit, right-aligned
+// The unlit segments of every place dimly, then the value's digits lit, right-aligned
 // to the last place whatever the width of a blank in the face.
 void drawDigits(Canvas& canvas, float x, float y, int n, const std::string& digits) {
     if (!Digital) return;
@@ -41,9 +46,9 @@ void drawDigits(Canvas& canvas, float x, float y, int n, const std::string& digi
     const std::string unlit = std::string("888888").substr(0, static_cast<size_t>(std::max(0, n)));
     const size_t first = digits.find_first_not_of(' ');
     const std::string lit = first == std::string::npos ? "" : digits.substr(first);
-    canvas.setColour(105, 0, 0);
+    canvas.setColour(kUnlit.r, kUnlit.g, kUnlit.b);
     canvas.text(unlit, x, y);
-    canvas.setColour(255, 0, 0);
+    canvas.setColour(kLit.r, kLit.g, kLit.b);
     if (!lit.empty())
         canvas.text(
             lit, x + (canvas.textWidth(unlit) - canvas.textWidth(lit)) * canvas.state().scaleX, y);
@@ -79,11 +84,12 @@ void DigitalFeld(Canvas& canvas, int x, int y, int value, int n, const std::stri
     const std::string digits = DigitalWert(value, n);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
 
-    canvas.setColour(222, 222, 222);
+    canvas.setColour(kCaption.r, kCaption.g, kCaption.b);
     canvas.text(title, fx + (n * kStelleBreit + 20 - canvas.textWidth(title)) / 2,
                 fy - kTitelUeber);
+    canvas.setColour(kFrame.r, kFrame.g, kFrame.b);
     canvas.rect(fx, fy, static_cast<float>(fieldWidth(n)), kFeldHoch);
-    canvas.setColour(66, 1, 1);
+    canvas.setColour(kFace.r, kFace.g, kFace.b);
     canvas.rect(fx, fy, static_cast<float>(n * kStelleBreit + 23), 64);
 
     drawDigits(canvas, fx + 10, fy + 1, n, digits);

@@ -1,6 +1,7 @@
 #include "notation/NotenFenster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Daten.h"
 #include "music/Tonart.h"
@@ -16,6 +17,7 @@ int NotenFenster::VorTaktpos = 0;
 std::function<std::optional<FrageWortBild>()> NotenFenster::FrageWort;
 
 namespace {
+constexpr float kPi = 3.14159265f;
 
 // Heights of the five staff lines below a staff's origin, at scale 1.
 constexpr int kLinien[5] = {70, 90, 110, 130, 150};
@@ -209,8 +211,10 @@ void NotenFenster::Draw(Canvas& canvas) {
     canvas.setColour(55, 55, 55);
     canvas.setOrigin(StaffOriginX(), StaffOriginY());
     drawClefs(canvas);
+    drawBrace(canvas);
     canvas.setAlpha(1);
     VorzeichenMalen(canvas);
+    drawTimeSignature(canvas);
 }
 
 void NotenFenster::drawShadow(Canvas& canvas) const {
@@ -348,6 +352,47 @@ void NotenFenster::drawClefs(Canvas& canvas) const {
     if (ZeigtBass())
         canvas.image(NotenBild.get(), 0, static_cast<float>(SystemDistanz + 52) * Scale,
                      Note::kBassSchluessel);
+}
+
+// The brace that joins the two staves of the grand staff, in the margin left of their
+// common line: two mirrored halves, each bending left from its tip, running down and
+// ending in the point at the middle, drawn as dots that swell towards each half's middle.
+void NotenFenster::drawBrace(Canvas& canvas) const {
+    if (Systeme != 3) return;
+    DrawStateGuard guard(canvas);
+    canvas.setScale(1, 1);
+    const float top = kLinien[0] * Scale, bottom = (SystemDistanz + kLinien[4]) * Scale;
+    const float half = (bottom - top) / 2;
+    for (float d = 0; d <= half; d += 0.5f) {
+        const float u = d / half;  // 0 at a tip, 1 at the middle point
+        const float bend = 1 - std::pow(1 - std::min(1.0f, u / 0.35f), 2.0f);
+        const float x = -4 - 6 * bend - 6 * std::pow(u, 6.0f);
+        const float r = 0.5f + 2.5f * std::sin(kPi * u);
+        canvas.oval(x - r, top + d - r, 2 * r, 2 * r);
+        canvas.oval(x - r, bottom - d - r, 2 * r, 2 * r);
+    }
+}
+
+// "4/4" after the key signature of every staff while notes scroll in bars; each figure
+// fills two spaces of its staff.
+void NotenFenster::drawTimeSignature(Canvas& canvas) const {
+    if (Spiel::SpielMode != Spiel::LaufendeNoten || !ArialRiesig) return;
+    DrawStateGuard guard(canvas);
+    canvas.setFont(ArialRiesig.get());
+    canvas.setColour(1, 1, 1);
+    const ImageFont::Glyph& four = ArialRiesig->glyph(U'4');
+    if (four.height <= 0) return;
+    const float size = 38.0f / four.height * Scale;
+    canvas.setScale(size, size);
+    const float x = (VorzeichenGesetzt[7] + 64) * Scale;
+    auto figures = [&](int staffTop) {
+        for (int space : {0, 40}) {
+            const float inkTop = (staffTop + kLinien[0] + space + 1) * Scale;
+            canvas.text("4", x, inkTop - four.top * size);
+        }
+    };
+    if (ZeigtViolin()) figures(0);
+    if (ZeigtBass()) figures(SystemDistanz);
 }
 
 void NotenFenster::VorzeichenMalen(Canvas& canvas) {

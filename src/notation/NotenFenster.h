@@ -110,6 +110,8 @@ class NotenFenster {
     void drawNotes(Canvas& canvas) const;
     void drawBarLine(Canvas& canvas, const Note& note) const;
     void drawClefs(Canvas& canvas) const;
+    void drawBrace(Canvas& canvas) const;
+    void drawTimeSignature(Canvas& canvas) const;
     void clipToPaper(Canvas& canvas) const;
     const Note* firstActiveNote() const;
 };

@@ -1,6 +1,7 @@
 #include "notation/NotenPapier.h"
 
 #include "data/Daten.h"
+#include "i18n/Sprache.h"
 #include "notation/KreuzBlende.h"
 
 std::string NotenPapier::PapierText;
@@ -10,8 +11,13 @@ int64_t NotenPapier::PapierTimer = 0;
 std::string NotenPapier::AltText;
 std::string NotenPapier::AktText;
 
+// The project's version, from CMake.
+#ifndef LESMORA_VERSION
+#error "LESMORA_VERSION is set by CMakeLists.txt for this file"
+#endif
+
 void NotenPapier::SetzeStartwerte() {
-    PapierText = "Lesmora Version  V 0.49 Beta-Test-Version 03/2021| zu ca. 45% fertiggestellt.";
+    PapierText = "{{PaperWelcome}} " LESMORA_VERSION "||{{PaperGreeting}}";
     PapierX = PapierY = 0;
     PapierTimer = 0;
     AltText.clear();
@@ -24,12 +30,16 @@ void TextPaperGame(Canvas& canvas) {
     NotenPapier::PapierY = canvas.height() - 220;
     canvas.setBlend(Blend::Alpha);
     canvas.setAlpha(1.0f);
-    canvas.setColour(255, 235, 215);
-    canvas.rect(static_cast<float>(NotenPapier::PapierX), static_cast<float>(NotenPapier::PapierY),
-                466, 198);
-    canvas.setColour(55, 55, 55);
+    // A card as the result page and the dashboard draw theirs: white on a thin line.
+    const float x = static_cast<float>(NotenPapier::PapierX);
+    const float y = static_cast<float>(NotenPapier::PapierY);
+    canvas.setColour(227, 221, 208);
+    canvas.rect(x - 1, y - 1, 468, 200);
+    canvas.setColour(255, 255, 255);
+    canvas.rect(x, y, 466, 198);
+    canvas.setColour(31, 42, 55);
     // Unlike a text block, an empty paper text keeps the old one.
     KreuzBlende(canvas, NotenPapier::AltText, NotenPapier::AktText, NotenPapier::PapierTimer,
-                NotenPapier::PapierText, static_cast<float>(NotenPapier::PapierX + 30),
+                Lokalisiere(NotenPapier::PapierText), static_cast<float>(NotenPapier::PapierX + 30),
                 static_cast<float>(NotenPapier::PapierY + 30), 400);
 }

@@ -14,6 +14,8 @@ std::array<std::string, 3> Spiel::DigitalText;
 int64_t Spiel::NaechsteMidiAbfrage = 0;
 void (*Spiel::PruefungBeendet)() = nullptr;
 void (*Spiel::DialogZeichnen)() = nullptr;
+void (*Spiel::HomePanelDraw)(Canvas&) = nullptr;
+void (*Spiel::HomePanelCheck)() = nullptr;
 void (*ZweiHandMenu)(int) = [](int) {};
 
 void Spiel::SetzeStartwerte() {
@@ -28,4 +30,6 @@ void Spiel::SetzeStartwerte() {
     NaechsteMidiAbfrage = 0;
     PruefungBeendet = nullptr;
     DialogZeichnen = nullptr;
+    HomePanelDraw = nullptr;
+    HomePanelCheck = nullptr;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class Canvas;
+
 struct Spiel {
     // Methods.
     static constexpr int KeinSpiel = 0, EinzelNoten = 1, LaufendeNoten = 2, Diktat = 3, Woerter = 4;
@@ -34,6 +36,10 @@ struct Spiel {
     // Draws a dialog's own canvas after the frame, every tick (the wizard installs it and
     // draws only while it is the active window).
     static void (*DialogZeichnen)();
+    // The home panel of the main window: drawn after the note paper on every frame, and
+    // read for a press on every tick while the main window is active (it installs both).
+    static void (*HomePanelDraw)(Canvas& canvas);
+    static void (*HomePanelCheck)();
 
     static void SetzeStartwerte();
 };

@@ -62,7 +62,7 @@ TEST_F(Program, EveryTickClearsTheCanvasAndShowsIt) {
     EXPECT_EQ(canvas->framesShown, shown + 2);
     ASSERT_FALSE(canvas->calls.empty());
     EXPECT_EQ(canvas->calls.front().kind, DrawCall::Clear);
-    EXPECT_EQ(canvas->calls.front().state.colour, (Colour{44, 55, 88}));
+    EXPECT_EQ(canvas->calls.front().state.colour, (Colour{241, 237, 228}));
 }
 
 TEST_F(Program, MenusAreBuiltWithDictationAndTheHeadingDisabled) {

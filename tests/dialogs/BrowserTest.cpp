@@ -92,6 +92,8 @@ TEST_F(BrowserTest, BookBLessonThreeRunsInTheExercise) {
     EXPECT_EQ(Lektion::AktLektionNr, 3);
     EXPECT_EQ(Lektion::AktLektion->Name, "Linke Hand in C-Lage: C bis G");
     EXPECT_EQ(Lektion::AktLektion->System, 2);
+    EXPECT_EQ(Spiel::SpielMode, Spiel::KeinSpiel) << "the home panel shows the lesson";
+    menu(MDI::MENU_PRACTICE);
     EXPECT_EQ(Spiel::SpielMode, Spiel::LaufendeNoten) << "scrolling notes, as the menu is ticked";
     Note* note = waitForNote();
     ASSERT_TRUE(note);
@@ -134,6 +136,7 @@ TEST_F(BrowserTest, FilterBassStaffAndEFlatMajorRunTogether) {
     EXPECT_EQ(lektion.Transpose, 3) << "and its notes moved to E flat major";
     EXPECT_EQ((lektion.Chroma[0] - 100) % 21, 15) << "the first note, F, became A flat";
     for (int i = 0; i < lektion.Anzahl; ++i) EXPECT_GT(lektion.Chroma[i], 100);
+    menu(MDI::MENU_PRACTICE);  // from the home panel
     ASSERT_TRUE(SpielFenster::Haupt);
     EXPECT_EQ(SpielFenster::Haupt->Systeme, 2);
     EXPECT_EQ(SpielFenster::Haupt->Tonart, 3);

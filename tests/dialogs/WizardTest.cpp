@@ -184,6 +184,7 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     EXPECT_EQ(Lektion::AktLektion->SpielZeit, 90);
     EXPECT_EQ(Lektion::AktLektion->MaxRichtig, 42);
     EXPECT_EQ(Lektion::AktLektion->Level, 4);
+    menu(MDI::MENU_PRACTICE);  // from the home panel
     EXPECT_EQ(Spiel::SpielMode, Spiel::LaufendeNoten) << "a two-handed lesson scrolls";
     EXPECT_NE(waitForNote(), nullptr) << "the exercise runs the lesson";
 

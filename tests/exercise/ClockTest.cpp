@@ -92,6 +92,52 @@ TEST_F(ExerciseClock, TheExaminationEndsWhenTheLastQuestionIsAnswered) {
     EXPECT_EQ(Spiel::Punkte, 123);
 }
 
+// The presence check of a stopped clock is not carried into the next exercise: a new
+// exercise, chosen while the old clock stood still, starts with its clock running.
+TEST_F(ExerciseClock, ANewExerciseNeverStartsPaused) {
+    auto shows = [](const std::string& text) {
+        auto* canvas = static_cast<RecordingCanvas*>(Ui::mainCanvas());
+        for (const DrawCall& call : canvas->calls)
+            if (call.kind == DrawCall::Text && call.imageName == text) return true;
+        return false;
+    };
+    useLesson({"22|25|28"});
+    menu(MDI::MENU_SINGLE);
+    ticksFor(15000);
+    ASSERT_TRUE(shows("Pause"));
+    const struct {
+        const char* what;
+        int tag;
+    } news[] = {{"the same method again", MDI::MENU_SINGLE},
+                {"another method", MDI::MENU_FLOATING},
+                {"practice after a stop", MDI::MENU_PRACTICE}};
+    for (const auto& each : news) {
+        if (each.tag == MDI::MENU_PRACTICE) menu(MDI::MENU_PAUSE);
+        menu(each.tag);
+        tick();
+        EXPECT_FALSE(shows("Pause")) << each.what;
+        EXPECT_TRUE(shows(Spiel::DigitalText[0])) << each.what;
+        const int64_t start = shownMillis();
+        ticksFor(3000);
+        EXPECT_NEAR(shownMillis() - start, 3000, 50) << each.what << ": the clock runs";
+        ticksFor(9000);  // the learner is away again: the next case starts from a stopped clock
+    }
+}
+
+// Guess words counts nothing: it shows no clock and no counters, so no "Pause" either.
+TEST_F(ExerciseClock, GuessWordsShowsNoCounters) {
+    useLesson({"22|25|28"});
+    menu(MDI::MENU_WORDS);
+    ticksFor(12000);
+    auto* canvas = static_cast<RecordingCanvas*>(Ui::mainCanvas());
+    for (const DrawCall& call : canvas->calls) {
+        if (call.kind != DrawCall::Text) continue;
+        EXPECT_NE(call.imageName, "Pause");
+        for (const std::string& caption : Spiel::DigitalText) EXPECT_NE(call.imageName, caption);
+        EXPECT_NE(call.state.font, Digital.get()) << "a counter's digits: " << call.imageName;
+    }
+}
+
 TEST_F(ExerciseClock, TheExaminationEndsWhenTheLivesAreGone) {
     startExamination({"22", 1, 0, 60, 10, 2});
     ASSERT_NE(waitForNote(), nullptr);

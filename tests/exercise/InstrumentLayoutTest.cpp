@@ -299,7 +299,7 @@ class CountersShow : public InstrumentLayout, public ::testing::WithParamInterfa
                 hatPapier = true;
             }
             // The time counter's frame: three digit places, 121 x 66.
-            if (call.state.colour == Colour{222, 222, 222} && call.width == 121 && !hatZeit) {
+            if (call.state.colour == Colour{227, 221, 208} && call.width == 121 && !hatZeit) {
                 zeit = {call.x, call.y, call.x + call.width, call.y + call.height};
                 hatZeit = true;
             }
@@ -332,9 +332,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountersShow,
                                                        MDI::MENU_FLOATING, 0, 1},
                                            CounterCase{"scrolling practice in B major, five sharps",
                                                        MDI::MENU_FLOATING, 11, 1},
+                                           // Guess words shows no counters.
                                            CounterCase{"examination in D flat major, grand staff",
-                                                       MDI::MENU_COMPETITION, 1, 3},
-                                           CounterCase{"guess words in C", MDI::MENU_WORDS, 0, 1}),
+                                                       MDI::MENU_COMPETITION, 1, 3}),
                          [](const ::testing::TestParamInfo<CounterCase>& info) {
                              std::string name;
                              for (const char* p = info.param.what; *p; ++p)

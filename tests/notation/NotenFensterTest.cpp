@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -599,6 +600,67 @@ TEST_F(NotenFensterTest, PositionsOutsideTheStavesHoldNothing) {
     EXPECT_EQ(staff->FrageVersetzung(40, 1), 0);
     EXPECT_EQ(staff->FrageVersetzung(-3, 0), 0);
     EXPECT_EQ(staff->FrageVersetzung(1000, 0), 0);
+}
+
+// The grand staff is joined by a brace in the margin left of its common line, reaching
+// from the top line of the treble staff to the bottom line of the bass staff; a single
+// staff has none.
+TEST_F(NotenFensterTest, OnlyTheGrandStaffHasABrace) {
+    for (int systeme : {1, 2, 3}) {
+        auto staff = mainStaff(systeme, 0);
+        RecordingCanvas canvas;
+        staff->Draw(canvas);
+        float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+        for (const DrawCall& call : callsOf(canvas, DrawCall::Oval)) {
+            const float x = call.state.originX + call.x, y = call.state.originY + call.y;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + call.height);
+            left = std::min(left, x);
+            right = std::max(right, x + call.width);
+        }
+        if (systeme != 3) {
+            EXPECT_GT(top, bottom) << systeme << ": no brace";
+            continue;
+        }
+        const float origin = staff->StaffOriginY();
+        EXPECT_NEAR(top, origin + 70, 3) << "the treble staff's top line";
+        EXPECT_NEAR(bottom, origin + staff->SystemDistanz + 150, 3) << "the bass staff's bottom";
+        EXPECT_GE(left, staff->FensterX + 2) << "inside the paper";
+        EXPECT_LT(right, staff->StaffOriginX() - 2) << "left of the common line";
+    }
+}
+
+// While notes scroll in bars, every staff shows 4/4 after its key signature: two figures
+// filling the upper and the lower two spaces, before the first note's place.
+TEST_F(NotenFensterTest, ScrollingNotesShowAFourFourTimeSignature) {
+    const struct { int systeme, tonart, staves; } cases[] = {{1, 0, 1}, {2, 11, 1}, {3, 1, 2}};
+    for (const auto& c : cases) {
+        auto staff = mainStaff(c.systeme, c.tonart);
+        Spiel::SpielMode = Spiel::EinzelNoten;
+        RecordingCanvas single;
+        staff->Draw(single);
+        EXPECT_TRUE(callsOf(single, DrawCall::Text, "4").empty()) << "single notes have no bars";
+        Spiel::SpielMode = Spiel::LaufendeNoten;
+        RecordingCanvas canvas;
+        staff->Draw(canvas);
+        const auto figures = callsOf(canvas, DrawCall::Text, "4");
+        ASSERT_EQ(figures.size(), 2u * c.staves) << c.systeme;
+        const ImageFont::Glyph& four = ArialRiesig->glyph(U'4');
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const DrawCall& figure = figures[i];
+            const float scale = figure.state.scaleY;
+            const float x = figure.state.originX + figure.x;
+            const float inkTop = figure.state.originY + figure.y + four.top * scale;
+            const float inkBottom = inkTop + four.height * scale;
+            const int staffTop = (i >= 2 || c.systeme == 2 ? staff->SystemDistanz : 0) + 70;
+            const float lineTop = staff->StaffOriginY() + staffTop + (i % 2) * 40;
+            EXPECT_GE(inkTop, lineTop) << c.systeme << " figure " << i;
+            EXPECT_LE(inkBottom, lineTop + 40 + 0.5f) << c.systeme << " figure " << i;
+            EXPECT_GT(x, staff->StaffOriginX() + 60 + 20 * (staff->VorzeichenGesetzt[7] / 20))
+                << "after the clef and the signature";
+            EXPECT_LT(x + four.advance * scale, staff->NoteOriginX() + 30) << "before the notes";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "NotationFixture.h"
+#include "i18n/Sprache.h"
 #include "notation/DigitalFeld.h"
 #include "notation/FliessText.h"
 #include "notation/NotenPapier.h"
@@ -194,18 +195,23 @@ TEST_F(TextTest, TheNotePaperFadesItsTextInAfterStart) {
     TextPaperGame(frame);
     EXPECT_EQ(NotenPapier::PapierX, 620);
     EXPECT_EQ(NotenPapier::PapierY, 480);
+    // A white card on a thin line, as the result page and the dashboard draw theirs.
     auto rects = callsOf(frame, DrawCall::Rect);
-    ASSERT_EQ(rects.size(), 1u);
+    ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(std::make_tuple(rects[0].x, rects[0].y, rects[0].width, rects[0].height),
+              std::make_tuple(619.0f, 479.0f, 468.0f, 200.0f));
+    EXPECT_EQ(rects[0].state.colour, (Colour{227, 221, 208}));
+    EXPECT_EQ(std::make_tuple(rects[1].x, rects[1].y, rects[1].width, rects[1].height),
               std::make_tuple(620.0f, 480.0f, 466.0f, 198.0f));
-    EXPECT_EQ(rects[0].state.colour, (Colour{255, 235, 215}));
+    EXPECT_EQ(rects[1].state.colour, (Colour{255, 255, 255}));
     auto texts = callsOf(frame, DrawCall::Text);
     frame.setFont(ArialNormal.get());
-    auto lines = FliessZeilen(frame, NotenPapier::PapierText, 400);
+    auto lines = FliessZeilen(frame, Lokalisiere(NotenPapier::PapierText), 400);
+    std::erase(lines, "");  // an empty line draws nothing
     ASSERT_EQ(texts.size(), lines.size());
     ASSERT_GE(lines.size(), 2u);  // at least the break at its "|"
-    EXPECT_EQ(texts[0].imageName.substr(0, 15), "Lesmora Version");
-    EXPECT_EQ(texts.back().imageName, "zu ca. 45% fertiggestellt.");
+    EXPECT_EQ(texts[0].imageName, lines[0]);
+    EXPECT_EQ(texts.back().imageName, lines.back());
     for (const DrawCall& text : texts) EXPECT_LE(text.width, 400);
     EXPECT_FLOAT_EQ(texts[0].x, 650);
     EXPECT_FLOAT_EQ(texts[0].y, 510);
@@ -229,10 +235,11 @@ TEST_F(TextTest, AnEmptyPaperTextFadesTheOldOneOut) {
     RecordingCanvas frame;
     TextPaperGame(frame);
     clock.now += 600;
+    const std::string welcome = Lokalisiere(NotenPapier::PapierText);
     NotenPapier::PapierText = "";
     RecordingCanvas next;
     TextPaperGame(next);
-    EXPECT_EQ(NotenPapier::AltText.substr(0, 7), "Lesmora");
+    EXPECT_EQ(NotenPapier::AltText, welcome);
     auto texts = callsOf(next, DrawCall::Text);
     ASSERT_GE(texts.size(), 2u);
     for (const DrawCall& text : texts) EXPECT_FLOAT_EQ(text.state.alpha, 1.0f);  // from full
@@ -261,9 +268,9 @@ TEST_F(TextTest, ACounterFieldIsAFrameWithDimAndLitSegments) {
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(std::make_tuple(rects[0].x, rects[0].y, rects[0].width, rects[0].height),
               std::make_tuple(100.0f, 150.0f, 121.0f, 66.0f));
-    EXPECT_EQ(rects[0].state.colour, (Colour{222, 222, 222}));
+    EXPECT_EQ(rects[0].state.colour, (Colour{227, 221, 208}));
     EXPECT_EQ(std::make_tuple(rects[1].width, rects[1].height), std::make_tuple(119.0f, 64.0f));
-    EXPECT_EQ(rects[1].state.colour, (Colour{66, 1, 1}));
+    EXPECT_EQ(rects[1].state.colour, (Colour{255, 255, 255}));
 
     auto texts = callsOf(frame, DrawCall::Text);
     ASSERT_EQ(texts.size(), 3u);
@@ -273,10 +280,10 @@ TEST_F(TextTest, ACounterFieldIsAFrameWithDimAndLitSegments) {
     EXPECT_NE(texts[0].state.font, nullptr);
     EXPECT_NE(texts[0].state.font, Digital.get());
     EXPECT_EQ(texts[1].imageName, "888");
-    EXPECT_EQ(texts[1].state.colour, (Colour{105, 0, 0}));
+    EXPECT_EQ(texts[1].state.colour, (Colour{236, 232, 223}));
     EXPECT_FLOAT_EQ(texts[1].x, 110);
     EXPECT_EQ(texts[2].imageName, "42");
-    EXPECT_EQ(texts[2].state.colour, (Colour{255, 0, 0}));
+    EXPECT_EQ(texts[2].state.colour, (Colour{29, 63, 110}));
     for (int i : {1, 2}) {
         EXPECT_EQ(texts[i].state.font, Digital.get());
         EXPECT_FLOAT_EQ(texts[i].y, 151);
@@ -313,7 +320,7 @@ TEST_F(TextTest, TheThreeCountersStandAlongTheTopRight) {
     DrawPunkte(frame, 59, 12, 3, {"Zeit", "Richtig", "Falsch"});
     std::vector<std::tuple<float, float>> frames;
     for (const DrawCall& rect : callsOf(frame, DrawCall::Rect))
-        if (rect.state.colour == Colour{222, 222, 222}) frames.push_back({rect.x, rect.width});
+        if (rect.state.colour == Colour{227, 221, 208}) frames.push_back({rect.x, rect.width});
     EXPECT_EQ(frames, (std::vector<std::tuple<float, float>>{{700, 121}, {819, 89}, {906, 89}}));
     for (const char* shown : {"59", "12", "3", "Zeit", "Richtig", "Falsch"})
         EXPECT_EQ(callsOf(frame, DrawCall::Text, shown).size(), 1u) << shown;

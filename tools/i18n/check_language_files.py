@@ -459,6 +459,13 @@ ENGLISH_TEXTS = {
     "NearlySatisfactory": "Nearly satisfactory. You can do better!",
     # the information window's buttons in one style, and the staff buttons' treble clef
     "BACK": "Back", "FORWARD": "Forward", "Violin": "Treble",
+    # home panel and note paper
+    "PaperWelcome": "Welcome to Lesmora!|Version",
+    "PaperGreeting": "Read the notes, answer, and get better every day.",
+    "HomeChooseLesson": "Choose a lesson…",
+    "HomeHint": "Pick a lesson, then press Practice. Answer with the buttons, the letters C–B on "
+                "your keyboard, the piano, or a MIDI keyboard.",
+    "HomeNoLesson": "No lesson chosen yet",
 }
 
 INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte", "Fourth"),
