@@ -138,7 +138,6 @@ void LektionAnpassen() {
 
 void WechsleLektion(int nummer, int wahl) {
     LadeLektion(nummer, wahl);
-    LektionAnpassen();
     SpielReset();
 }
 

@@ -178,6 +178,7 @@ void SpielFenster::CreateIt(int x, int y) {
     Haupt = NotenFenster::CreateIt(x, y, 150, 300, 1.5f, 3, 0);
     Haupt->MitSchatten = Haupt->MitGruen = Haupt->MitWeissBlatt = 1;
     Note::HauptFenster = [] { return Haupt.get(); };
+    Lektion::fitToLesson = LektionAnpassen;
     Worte::NaechstesWort = &SpielFenster::Reset;
     std::string user = IniClass::Lesen("", "Allgemein", "User");
     MausZeit = IniClass::Value("", user, "MausZeit");
