@@ -8,6 +8,7 @@
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsBuch.h"
 #include "platform/Diagnostics.h"
 #include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
@@ -67,10 +68,8 @@ void Bewerte() {
 }
 
 std::string Code() {
-    const std::string buch = IniClass::Lesen("", "Allgemein", "Buch");
     const std::string text = Geheim::CryptCode(
-        IniClass::Lesen("", "Allgemein", "User"),
-        IniClass::Lesen(DatenPfad + "Buch.ini", buch, "Kurz"), Lektion::AktLektionNr,
+        IniClass::Lesen("", "Allgemein", "User"), resultBookLetter(), Lektion::AktLektionNr,
         BenutzteSekunden(), Bewertung, Fehler(), gemerkteTonart, gemerktesSystem);
     // Every rating is reported; only a passed examination shows its code.
     if (Bewertung < 100) return "";
