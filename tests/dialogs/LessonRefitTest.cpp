@@ -22,7 +22,7 @@ class LessonRefit : public ExerciseTest {
     void SetUp() override {
         ExerciseTest::SetUp();
         IniClass::Schreiben("", "Allgemein", "KurzesKlavier", "1");  // the keyboard's shape too
-        useLesson({"43|46|49"});  // C5 D5 E5: high on the treble staff
+        useLesson({"43|46|49"});   // C5 D5 E5: high on the treble staff
         menu(MDI::MENU_FLOATING);  // scrolling notes: the piano is shown
         tick();
         ASSERT_TRUE(KlavierTyp::FirstLeft);
