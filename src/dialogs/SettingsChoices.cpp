@@ -7,7 +7,6 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/QuestionFenster.h"
 #include "exercise/Spiel.h"
-#include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
@@ -164,8 +163,8 @@ std::vector<AudioOutputEntry> audioOutputEntries() {
     std::shared_ptr<AudioOutput> output = AudioPlatform::output();
     const std::string inUse = output->driver();
     auto standard = [](const std::string& driver) {
-        return AudioOutputEntry{Lokalisiere("{{Default output}}") + " (" + driver + ")", driver,
-                                ""};
+        // The token stays in the entry: the list shows it in the language of the moment.
+        return AudioOutputEntry{"{{Default output}} (" + driver + ")", driver, ""};
     };
     std::vector<AudioOutputEntry> entries;
     if (!inUse.empty()) {

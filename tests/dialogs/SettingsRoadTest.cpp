@@ -103,7 +103,7 @@ TEST_F(SettingsRoad, TheAudioOutputListNamesTheDevicesWithTheOneThatPlaysSelecte
         {"Headphones", 2, "a device of the driver in use"},
         {"", 0, "the driver's default output"},
     };
-    const std::string standard = Lokalisiere("{{Default output}}");
+    const std::string standard = "{{Default output}}";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         audio->deviceInUse = c.device;
