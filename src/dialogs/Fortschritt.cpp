@@ -1,6 +1,7 @@
 #include "dialogs/Fortschritt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -462,6 +463,34 @@ std::string clearQuestion(const std::string& user, size_t answers) {
 }
 }  // namespace
 
+namespace {
+// A "file://" address of a local path: every byte but the unreserved ones and "/" is
+// written as %XX, so that blanks and umlauts of a user folder survive.
+std::string fileUrl(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+// Where the CSV lies, with a link that opens its folder in the system's file manager: a
+// spreadsheet is where the learner wants it, not as raw text in this window.
+std::string csvLine(const std::string& ordner) {
+    return "<p>" + text::htmlEscape(L("The whole history as CSV")) + ": " +
+           text::htmlEscape(ordner + "Verlauf.csv") + " &nbsp;<a href=\"" +
+           text::htmlEscape(fileUrl(ordner)) + "\">" + text::htmlEscape(L("Open its folder")) +
+           "</a></p>\r\n";
+}
+}  // namespace
+
 void SchreibeFortschritt(const std::string& ordner, const std::string& user, bool loeschenFragen) {
     Verlauf::Schreibe();
     const VerlaufsStand stand = Verlauf::Lies(user);
@@ -495,10 +524,7 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
              "</p>\r\n";
     else
         s += progressSections(d, notenBild);
-    if (stand.Gelesen)
-        s += "<p>" + text::htmlEscape(L("The whole history as CSV")) +
-             ": <a href=\"Verlauf.csv\">" + text::htmlEscape(ordner + "Verlauf.csv") +
-             "</a></p>\r\n";
+    if (stand.Gelesen) s += csvLine(ordner);
     s += "</body></html>\r\n";
     if (!Files::writeBytes(ordner + "Fortschritt.html", s))
         diagnostic() << "progress: cannot write the page in " << ordner;

@@ -94,6 +94,11 @@ void A::Speichern() {
     }
     const int nummer = eigenesBuchOffen ? eigene : freiInKopie;
     SaveLektion(nummer, entwurf);
+    // The learner finds the lesson again under this book and name in the browser.
+    Meldung =
+        "{{The new lesson is saved in the book “My lessons”. The lesson browser lists it "
+        "there as:}}||" +
+        IniClass::Lesen(ownBookFile(), "Lesen " + std::to_string(eigene), "Name");
     diagnostic() << "wizard: saved as lesson " << nummer << " of the working copy and lesson "
                  << eigene << " of " << ownBookFile();
 }

@@ -102,7 +102,8 @@ struct LektionenAssistent {
     static std::string AssiNotenString;
     static std::shared_ptr<Image> WahlKlavier;      // the four-octave keyboard picture
     static std::string AssiName, AssiBeschreibung;  // the lesson's title and description
-    // What the last page says beside "Ready" when the lesson could not be kept.
+    // What the last page says beside "Ready": the book and name the lesson was saved
+    // under, or why it could not be kept.
     static std::string Meldung;
 
     // ---- The window (WizardWindow.cpp) ---------------------------------------------------

@@ -11,6 +11,7 @@
 #include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
 #include "music/ChromaTyp.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
@@ -130,7 +131,9 @@ void buildTeacherPage(Gadget* page) {
     P::Label[P::LABEL_HOMEPAGE] = G::label("{{Teacher}} ID:", 40, 40, 150, 23, page);
     P::TextField[P::LEHRER_ID_TEXT] = G::textField(40, 70, 100, 26, page);
     P::Label[P::LABEL_LEHRER_FALSCH] = G::label("", 150, 72, 400, 23, page);
-    P::Label[P::LABEL_SERVER] = G::label("{{Result server}}:", 40, 120, 300, 23, page);
+    // The field's form is said before anything is typed, not only on a refusal.
+    P::Label[P::LABEL_SERVER] = G::label(
+        "{{Result server}} ({{host:port, e.g. 192.168.1.20:8080}}):", 40, 120, 540, 23, page);
     P::TextField[P::SERVER_TEXT] = G::textField(40, 150, 250, 26, page);
     P::Label[P::LABEL_SERVER_FALSCH] = G::label("", 300, 152, 280, 23, page);
     P::Label[P::LABEL_SCHLUESSEL] = G::label("{{List key}}:", 40, 200, 300, 23, page);
@@ -218,6 +221,22 @@ LengthBoxes lengthBoxes() {
     return boxes;
 }
 
+// The output devices, the one that plays selected.
+void fillAudioOutputs() {
+    const std::vector<AudioOutputEntry> entries = audioOutputEntries();
+    std::vector<std::string> texts;
+    for (const AudioOutputEntry& entry : entries) texts.push_back(entry.text);
+    fillList(P::ComboBox[P::COMB_AUDIO_OUT], texts);
+    const int active = activeAudioOutput(entries);
+    if (active >= 0) G::select(P::ComboBox[P::COMB_AUDIO_OUT], active);
+}
+
+void chooseListedAudioOutput(const std::string& text) {
+    for (const AudioOutputEntry& entry : audioOutputEntries())
+        if (entry.text == text) return chooseAudioOutput(entry.driver, entry.device);
+    diagnostic() << "settings: the audio output '" << text << "' is no longer offered";
+}
+
 void fillOutputSide() {
     if (midiValue("SignalOut") == "1")
         G::setChecked(P::Button[P::BUT_OUT_MIDI], true);
@@ -254,8 +273,7 @@ void fillOutputSide() {
     if (G::itemCount(P::ComboBox[P::COMB_MIDI_OUT]) == 0)
         G::setEnabled(P::Button[P::BUT_OUT_MIDI], false);
 
-    fillList(P::ComboBox[P::COMB_AUDIO_OUT], audioDriverNames());
-    P::SelectComboBox(P::ComboBox[P::COMB_AUDIO_OUT], midiValue("AudioOutDevice"));
+    fillAudioOutputs();
 }
 
 void fillInputSide() {
@@ -386,7 +404,7 @@ bool listEvent(Gadget* source) {
                 lightToRed();  // the test starts again for the new keyboard
                 break;
             case P::COMB_AUDIO_OUT:
-                chooseAudioOutput(text);
+                chooseListedAudioOutput(text);
                 break;
             case P::COMB_AUDIO_IN:
                 chooseAudioInput(text);

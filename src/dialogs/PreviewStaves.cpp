@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "dialogs/LektionenAssistent.h"
+#include "notation/MainStaffKept.h"
+#include "notation/Note.h"
 #include "notation/NotenFenster.h"
 
 using A = LektionenAssistent;
@@ -33,17 +35,27 @@ std::vector<int> chosen(int from, int to) {
     return values;
 }
 
+// One note, with the accidental it needs against the preview's own key signature: the
+// notes ask their own staff for the bar, not the exercise's, and each stands alone.
+void addNote(NotenFenster& staff, int chroma) {
+    staff.ResetVersetzungen();
+    NotenFenster::VorTaktpos = 2;  // inside a bar: no bar gap before the note
+    staff.AddChromaNote(chroma, 4, 1, 0);
+}
+
 // Notes [von, bis) of each clef, the bass first and the treble from the left edge again.
 void fill(NotenFenster& staff, const std::vector<int>& bass, const std::vector<int>& diskant,
           size_t von, size_t bis) {
-    for (size_t i = von; i < std::min(bis, bass.size()); ++i) staff.AddChromaNote(bass[i], 4, 1, 0);
+    NotenFenster* eigene = &staff;
+    Note::HauptFenster = [eigene] { return eigene; };
+    for (size_t i = von; i < std::min(bis, bass.size()); ++i) addNote(staff, bass[i]);
     staff.ResetSchreibX();
-    for (size_t i = von; i < std::min(bis, diskant.size()); ++i)
-        staff.AddChromaNote(diskant[i], 4, 1, 0);
+    for (size_t i = von; i < std::min(bis, diskant.size()); ++i) addNote(staff, diskant[i]);
 }
 }  // namespace
 
 void A::BuildAssiNoten() {
+    MainStaffKept kept;  // the preview leaves the exercise's staff as it was
     const std::vector<int> bass = chosen(100, 200), diskant = chosen(0, 100);
     const int nb = static_cast<int>(bass.size()), nt = static_cast<int>(diskant.size());
     const int s = nb == 0 ? 1 : nt == 0 ? 2 : 3;

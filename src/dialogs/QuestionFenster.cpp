@@ -7,6 +7,7 @@
 #include "exercise/SpielFenster.h"
 #include "i18n/Sprache.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
@@ -37,16 +38,27 @@ bool zeigtHier(Gadget* button) {
 }
 
 // Reports the learner's new mouse time (whether it went out is not checked) and stores it
-// where it improves on the stored one.
+// where it improves on the stored one. On a first start no result server is set yet: the
+// report waits until the teacher page names one, instead of going to the default name.
 void Speichere(int mausZeit) {
     const std::string user = IniClass::Lesen("", "Allgemein", "User");
     const int gespeichert = IniClass::Value("", user, "MausZeit");
-    Geheim::Senden(CodeServerAdresse(), CodeServerPfad,
-                   "MAUS||" + user + "|" + std::to_string(mausZeit));
+    IniClass::Schreiben("", "Allgemein", "MausBericht",
+                        "MAUS||" + user + "|" + std::to_string(mausZeit));
+    if (IniClass::Lesen("", "Allgemein", "CodeServer").empty())
+        diagnostic() << "mouse test: no result server is set; the report waits for one";
+    sendWaitingMouseReport();
     if (ErsetztGespeicherteMausZeit(gespeichert, mausZeit))
         IniClass::Schreiben("", user, "MausZeit", std::to_string(mausZeit));
 }
 }  // namespace
+
+void sendWaitingMouseReport() {
+    const std::string bericht = IniClass::Lesen("", "Allgemein", "MausBericht");
+    if (bericht.empty() || IniClass::Lesen("", "Allgemein", "CodeServer").empty()) return;
+    IniClass::Schreiben("", "Allgemein", "MausBericht", "");
+    Geheim::Senden(CodeServerAdresse(), CodeServerPfad, bericht);
+}
 
 int MausZeitAusMessung(int64_t erster, int64_t letzter) {
     return static_cast<int>((letzter - erster) / 20);

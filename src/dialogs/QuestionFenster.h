@@ -34,3 +34,6 @@ struct QuestionFenster {
 int MausZeitAusMessung(int64_t erster, int64_t letzter);
 // Whether a measured time replaces the learner's stored one (0: none stored).
 bool ErsetztGespeicherteMausZeit(int gespeichert, int neu);
+// Sends the mouse-test report that waited for a result server ("MausBericht" of
+// "Allgemein"), once, as soon as the setting "CodeServer" names one.
+void sendWaitingMouseReport();

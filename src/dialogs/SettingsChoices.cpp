@@ -6,6 +6,7 @@
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/LektionenBrowser.h"
+#include "dialogs/QuestionFenster.h"
 #include "exercise/Spiel.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
@@ -160,6 +161,36 @@ std::vector<std::string> audioDriverNames() {
     return names;
 }
 
+std::vector<AudioOutputEntry> audioOutputEntries() {
+    std::shared_ptr<AudioOutput> output = AudioPlatform::output();
+    const std::string inUse = output->driver();
+    auto standard = [](const std::string& driver) {
+        // The token stays in the entry: the list shows it in the language of the moment.
+        return AudioOutputEntry{"{{Default output}} (" + driver + ")", driver, ""};
+    };
+    std::vector<AudioOutputEntry> entries;
+    if (!inUse.empty()) {
+        entries.push_back(standard(inUse));
+        for (const std::string& device : output->devices())
+            entries.push_back({device + " (" + inUse + ")", inUse, device});
+    }
+    for (const std::string& driver : audioDriverNames())
+        if (driver != inUse) entries.push_back(standard(driver));
+    return entries;
+}
+
+int activeAudioOutput(const std::vector<AudioOutputEntry>& entries) {
+    std::shared_ptr<AudioOutput> output = AudioPlatform::output();
+    std::string driver = output->driver(), device = output->device();
+    if (driver.empty()) {
+        driver = IniClass::Lesen("", "MIDI", "AudioOutDevice");
+        device = IniClass::Lesen("", "MIDI", "AudioOutName");
+    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].driver == driver && entries[i].device == device) return static_cast<int>(i);
+    return -1;
+}
+
 std::vector<std::string> gmNames() {
     return namesUpToEmpty(kMaxGm, [](int i) {
         return IniClass::Lesen(DatenPfad + "Listen.Ini", "GM", std::to_string(i));
@@ -272,9 +303,10 @@ void chooseMidiInput(const std::string& name) {
     midiDevicesChanged();
 }
 
-void chooseAudioOutput(const std::string& name) {
-    writeMidi("AudioOutDevice", name);
-    AudioPlatform::output()->open(name);
+void chooseAudioOutput(const std::string& driver, const std::string& device) {
+    writeMidi("AudioOutDevice", driver);
+    writeMidi("AudioOutName", device);
+    AudioPlatform::output()->open(driver, device);
 }
 
 void chooseAudioInput(const std::string& name) {
@@ -329,6 +361,7 @@ bool chooseServer(const std::string& text) {
         return false;
     }
     writeGeneral("CodeServer", text);
+    sendWaitingMouseReport();
     return true;
 }
 

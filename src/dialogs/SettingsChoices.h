@@ -33,6 +33,18 @@ LengthBoxes clickLengthBox(LengthBoxes boxes, int clicked);
 std::vector<std::string> midiOutputNames();
 std::vector<std::string> midiInputNames();
 std::vector<std::string> audioDriverNames();
+
+// One entry of the audio output list: a device of a driver; an empty device is the
+// driver's default output.
+struct AudioOutputEntry {
+    std::string text, driver, device;
+};
+// The audio output list: the default output of the driver in use and each of its devices,
+// then the default output of every other driver.
+std::vector<AudioOutputEntry> audioOutputEntries();
+// The index of the entry that plays now (while no device is open, of the one the settings
+// name); -1 when none is listed.
+int activeAudioOutput(const std::vector<AudioOutputEntry>& entries);
 // The General MIDI names of "Listen.ini", keys "0", "1", ... up to the first missing
 // one, at most 88.
 std::vector<std::string> gmNames();
@@ -74,8 +86,9 @@ void chooseKeySound(bool on);
 void chooseGmProgram(int p);
 void chooseMidiOutput(const std::string& name);
 void chooseMidiInput(const std::string& name);
-// "AudioOutDevice": the audio output switches to that driver at once.
-void chooseAudioOutput(const std::string& name);
+// "AudioOutDevice" = driver, "AudioOutName" = device (empty: the driver's default): the
+// audio output switches to them at once.
+void chooseAudioOutput(const std::string& driver, const std::string& device = "");
 void chooseAudioInput(const std::string& name);
 // "AudioInstrument" = name; the samples of that instrument are loaded again.
 void chooseAudioInstrument(const std::string& name);

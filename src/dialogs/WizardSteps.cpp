@@ -46,7 +46,8 @@ void forgetNotes() {
     A::AssiKlavier.fill(0);
 }
 
-void showWhyNotSaved() {
+// Where the lesson was saved, or why it was not.
+void showSaveResult() {
     if (!A::Meldung.empty()) setStepText("{{Ready}}||" + A::Meldung);
 }
 
@@ -289,7 +290,7 @@ constexpr StepRow kSteps[] = {
      .next = goTo<S::Save>,
      .back = S::Level},
     {.step = S::Save, .text = "{{Step}} 13 {{Phrase53}}", .next = save, .back = S::Title},
-    {.step = S::Done, .text = "{{Ready}}", .enter = showWhyNotSaved, .back = S::Done},
+    {.step = S::Done, .text = "{{Ready}}", .enter = showSaveResult, .back = S::Done},
 };
 
 // Each step once, in number order.

@@ -8,6 +8,7 @@
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsBuch.h"
 #include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
@@ -72,10 +73,8 @@ void Bewerte() {
 const std::string kKeptNotice = "({{your result will be sent when the server is reachable}})";
 
 std::string Code() {
-    const std::string buch = IniClass::Lesen("", "Allgemein", "Buch");
     const std::string text = Geheim::CryptCode(
-        IniClass::Lesen("", "Allgemein", "User"),
-        IniClass::Lesen(DatenPfad + "Buch.ini", buch, "Kurz"), Lektion::AktLektionNr,
+        IniClass::Lesen("", "Allgemein", "User"), resultBookLetter(), Lektion::AktLektionNr,
         BenutzteSekunden(), Bewertung, Fehler(), gemerkteTonart, gemerktesSystem);
     // Every rating is reported and the page says where the report went; only a passed
     // examination that could not be sent shows its code.

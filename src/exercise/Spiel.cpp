@@ -143,7 +143,6 @@ void LektionAnpassen() {
 
 void WechsleLektion(int nummer, int wahl) {
     LadeLektion(nummer, wahl);
-    LektionAnpassen();
     SpielReset();
 }
 

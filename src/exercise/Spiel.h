@@ -11,8 +11,8 @@
 void SpielReset();
 // Fits the piano, the note-name buttons and the staff to the current lesson.
 void LektionAnpassen();
-// Loads lesson `nummer` with staff choice `wahl`, fits the instruments and the staff to
-// it and sets the exercise up anew.
+// Loads lesson `nummer` with staff choice `wahl` (which fits the instruments and the
+// staff to it) and sets the exercise up anew.
 void WechsleLektion(int nummer, int wahl);
 
 // One timer tick: the periodic work, then the frame.

@@ -178,6 +178,7 @@ void SpielFenster::CreateIt(int x, int y) {
     Haupt = NotenFenster::CreateIt(x, y, 150, 300, 1.5f, 3, 0);
     Haupt->MitSchatten = Haupt->MitGruen = Haupt->MitWeissBlatt = 1;
     Note::HauptFenster = [] { return Haupt.get(); };
+    Lektion::fitToLesson = LektionAnpassen;
     Worte::NaechstesWort = &SpielFenster::Reset;
     std::string user = IniClass::Lesen("", "Allgemein", "User");
     MausZeit = IniClass::Value("", user, "MausZeit");
@@ -387,19 +388,38 @@ AntwortEmpfaenger& SpielFenster::Antwort() {
     return antwort;
 }
 
+namespace {
+// The label of learn and see names the note written last; false clears it, so that no label
+// is left naming an earlier note after an answer the lesson does not hold.
+void nameWrittenNote(bool benennen) {
+    const NotenFenster* haupt = SpielFenster::Haupt.get();
+    if (!benennen || !haupt || haupt->Liste.empty()) {
+        NotenFenster::NameLine.clear();
+        NotenFenster::NameText.clear();
+        return;
+    }
+    const Note& gespielt = *haupt->Liste.back();
+    NotenFenster::NameLine = Lokalisiere("{{This note is named}}") + ": ";
+    NotenFenster::NameText = gespielt.Name;
+    SetzeNamensPlatz(haupt->Systeme, gespielt.ChromaEcht);
+}
+
+// Learn and see: the answered note of the lesson is written as a quarter and named,
+// whichever device answered; `eng` 1 spaces it closer.
+void writeAndName(int chroma, int eng) {
+    if (!SpielFenster::Haupt || chroma < 0) return nameWrittenNote(false);
+    SpielFenster::Haupt->AddChromaNote(chroma, ZufallNotenlang(0), 1, eng);
+    nameWrittenNote(true);
+}
+}  // namespace
+
 void SpielFenster::EmpfangeNote(int midi, int quelle) {
     S::SpielerIstAnwesend = Runtime::millisecs();
     if (S::SpielMode == S::Diktat) return;
     auto lektion = aktLektion();
     if (S::AktGrade == S::Lernen) {
-        if (!lektion || !Haupt || !lektion->IstInLektion(midi, 0, 0)) return;
-        int c = lektion->ChromaAusLektion(midi);
-        Haupt->AddChromaNote(c, ZufallNotenlang(0), 1, 0);
-        if (Haupt->Liste.empty()) return;
-        const Note& gespielt = *Haupt->Liste.back();
-        NotenFenster::NameLine = Lokalisiere("{{This note is named}}") + ": ";
-        NotenFenster::NameText = gespielt.Name;
-        SetzeNamensPlatz(Haupt->Systeme, gespielt.ChromaEcht);
+        if (!lektion || !Haupt || !lektion->IstInLektion(midi, 0, 0)) return nameWrittenNote(false);
+        writeAndName(lektion->ChromaAusLektion(midi), 0);
     } else if (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung) {
         VergleichNote(midi, quelle);
     }
@@ -415,10 +435,16 @@ void SpielFenster::EmpfangeChroma(int chroma, int quelle) {
     const int schreibung = ChromaTyp::spelling(chroma);
     const bool benutzt = lektion && (lektion->IstInLektion(0, chroma, 1) ||
                                      (schreibung >= 0 && lektion->IstInLektion(0, schreibung, 1)));
-    if (!benutzt) return;
+    if (!benutzt) {
+        if (S::AktGrade == S::Lernen) nameWrittenNote(false);
+        return;
+    }
     if (S::AktGrade == S::Lernen) {
-        int kandidat = lektion->ChromaAusModulo(schreibung >= 0 ? schreibung : chroma);
-        if (Haupt && kandidat >= 0) Haupt->AddChromaNote(kandidat, ZufallNotenlang(0), 1, 1);
+        // The button's own octave when the lesson holds it, else the lesson's spelling.
+        const int kandidat = lektion->IstInLektion(0, chroma, 0)
+                                 ? chroma
+                                 : lektion->ChromaAusModulo(schreibung >= 0 ? schreibung : chroma);
+        writeAndName(kandidat, 1);
     } else if (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung) {
         VergleichChroma(chroma, quelle);
     }

@@ -432,7 +432,10 @@ void KlavierTyp::Check() {
             }
         }
     }
-    if (LastMidi >= 0 && (Erlaubt(LastMidi) || Spiel::AktGrade == Spiel::Pruefung))
+    // Learn and see hears a key the lesson does not use as well: it clears the name label,
+    // which would otherwise still name the note played before.
+    if (LastMidi >= 0 && (Erlaubt(LastMidi) || Spiel::AktGrade == Spiel::Pruefung ||
+                          Spiel::AktGrade == Spiel::Lernen))
         AntwortEmpfaenger::Aktiv().EmpfangeNote(LastMidi, AntwortEmpfaenger::Maus);
     if (!getroffen) Letzt->On = 0;
 }

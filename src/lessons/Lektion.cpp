@@ -16,6 +16,7 @@
 std::shared_ptr<Lektion> Lektion::AktLektion;
 int Lektion::AktLektionNr = 0;
 std::list<std::shared_ptr<Lektion>> Lektion::Liste;
+std::function<void()> Lektion::fitToLesson;
 int TaktSumme = 0;
 
 namespace {
@@ -238,12 +239,14 @@ void Lektion::SetAktLektion(std::shared_ptr<Lektion> lektion) {
     AktLektion->FindExtrema();
     ResetLektionsZufall();
     Note::ZweiHandLektion = [] { return AktLektion && AktLektion->AlsZweiHand == 1; };
+    if (fitToLesson) fitToLesson();
 }
 
 void Lektion::SetzeStartwerte() {
     AktLektion.reset();
     AktLektionNr = 0;
     Liste.clear();
+    fitToLesson = nullptr;
     ZufallChroma.fill(0);
     ZufallAnzahl = 0;
     History.fill(0);

@@ -5,6 +5,7 @@
 // the exercise draws (notes the learner misses come more often).
 
 #include <array>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -76,9 +77,13 @@ class Lektion {
     // Writes every note into the main staff as quarter notes.
     void SendeAlle(NotenFenster* haupt) const;
 
-    // Makes a lesson current: the instruments fit its range, the pool starts afresh and
-    // the main staff shows its staff set and key.
+    // Makes a lesson current: the pool starts afresh, then `fitToLesson` fits the
+    // instruments and the main staff to it.
     static void SetAktLektion(std::shared_ptr<Lektion> lektion);
+    // Fits the piano, the note-name buttons and the main staff to the current lesson.
+    // Every lesson change passes SetAktLektion, which calls it, so no road can leave
+    // them fitted to the lesson before. The exercise installs it; none before.
+    static std::function<void()> fitToLesson;
 
     // The next random note of the current lesson under the rules. `wunsch` 0 any staff,
     // 1 treble, 2 bass; `andere` the MIDI number of the other hand's note sounding at the

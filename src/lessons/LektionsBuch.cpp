@@ -14,6 +14,11 @@ std::string bookFile() {
     return DatenPfad + "Buch.ini";
 }
 
+std::string resultBookLetter() {
+    const std::optional<LektionsBuch> buch = LektionsBuch::Aktuelles();
+    return buch ? buch->Kurz : "";
+}
+
 std::string ownBookFile() {
     return AppPfad + "EigeneLektionen.ini";
 }

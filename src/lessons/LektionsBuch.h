@@ -33,6 +33,10 @@ struct LektionsBuch {
 // DatenPfad + "Buch.ini".
 std::string bookFile();
 
+// The book letter a result carries: the "Kurz" of the current book, "U" for the learner's
+// own; empty while no book was chosen (the result code then names the default book).
+std::string resultBookLetter();
+
 // The learner's own book ("My lessons"): the lessons the wizard made, kept in the user
 // folder, where neither the start-up copy nor a change of book replaces them. It is
 // listed after the shipped books under the section name "DE 100".

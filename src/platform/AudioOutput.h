@@ -24,11 +24,17 @@ class AudioOutput {
     // The drivers this output can use, in its order of preference.
     virtual std::vector<std::string> drivers() = 0;
     // Opens the sound device through the named driver (empty: the platform's choice) and
-    // starts pulling sound. Safe to call from a worker thread; does nothing when that
-    // driver is already open.
-    virtual void open(const std::string& driver) {}
+    // starts pulling sound: the named device of that driver, or the driver's default when
+    // `device` is empty or unknown. Safe to call from a worker thread; does nothing when
+    // that driver and device are already open.
+    virtual void open(const std::string& driver, const std::string& device = "") {}
     // The driver in use; empty while no device is open.
     virtual std::string driver() { return ""; }
+    // The output devices the driver in use offers, by name; empty while none is open or
+    // when the driver names none.
+    virtual std::vector<std::string> devices() { return {}; }
+    // The device in use; empty for the driver's default and while none is open.
+    virtual std::string device() { return ""; }
 };
 
 // The program-wide audio output. Until the platform installs one it is a mixer that no

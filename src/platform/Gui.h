@@ -102,7 +102,8 @@ class Gui {
     virtual void goForward(Gadget* view) = 0;
     // Whether a click on a link opens its page; refused links leave the view alone.
     virtual void setFollowLinks(Gadget* view, bool follow) = 0;
-    // What a click on a link with this address does; true when the view followed it.
+    // What a click on a link with this address does; true when the view followed it. A
+    // link to a local folder ("file://") is handed to openUrl: the file manager opens it.
     virtual bool clickLink(Gadget* view, const std::string& href) = 0;
 
     // Menus: a menu under a window is a title of its menu bar; under a menu, an entry.

@@ -217,6 +217,20 @@ std::string fileOfPage(const std::string& page) {
     return page.substr(0, page.find('#'));
 }
 
+// The path of a "file://" address, its %XX escapes decoded.
+std::string decodedFilePath(const std::string& url) {
+    std::string path;
+    for (size_t i = 7; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    return path;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -264,9 +278,13 @@ void HeadlessGui::setFollowLinks(Gadget* view, bool follow) {
 }
 
 bool HeadlessGui::clickLink(Gadget* view, const std::string& href) {
-    if (!view || !record(view)->followLinks || href.empty() ||
-        href.find("://") != std::string::npos)
+    if (!view || !record(view)->followLinks || href.empty()) return false;
+    // A local folder goes to the system's file manager, as on the real platform.
+    if (href.rfind("file://", 0) == 0 && std::filesystem::is_directory(decodedFilePath(href))) {
+        openUrl(href);
         return false;
+    }
+    if (href.find("://") != std::string::npos) return false;
     std::string shown = fileOfPage(currentPage(view));
     std::string target;
     if (href[0] == '#') {

@@ -84,8 +84,8 @@ void SoundTyp::SpielKlang() {
 
 void SoundTyp::StartUpWennGeaendert() {
     std::string einstellungen;
-    for (const char* key :
-         {"SignalOut", "MidiInstrument", "AudioOutDevice", "MidiOutDevice", "MidiInDevice"})
+    for (const char* key : {"SignalOut", "MidiInstrument", "AudioOutDevice", "AudioOutName",
+                            "MidiOutDevice", "MidiInDevice"})
         einstellungen += IniClass::Lesen("", "MIDI", key) + "\n";
     if (einstellungen == AngewandteEinstellungen) return;
     AngewandteEinstellungen = einstellungen;
@@ -95,7 +95,8 @@ void SoundTyp::StartUpWennGeaendert() {
 void SoundTyp::StartUp() {
     AudioViaMidi = IniClass::Value("", "MIDI", "SignalOut");
     if (AudioViaMidi != 1) {
-        AudioPlatform::output()->open(IniClass::Lesen("", "MIDI", "AudioOutDevice"));
+        AudioPlatform::output()->open(IniClass::Lesen("", "MIDI", "AudioOutDevice"),
+                                      IniClass::Lesen("", "MIDI", "AudioOutName"));
         return;
     }
     MIDI::StartUp();
@@ -128,8 +129,9 @@ void SoundTyp::ReloadAudioSounds(const std::string& prefix, int firstMidi) {
     Audio = bank;
     std::shared_ptr<AudioOutput> ausgabe = AudioPlatform::output();
     std::string treiber = IniClass::Lesen("", "MIDI", "AudioOutDevice");
-    Lader = std::jthread([bank, ausgabe, treiber](std::stop_token stop) {
-        ausgabe->open(treiber);
+    std::string geraet = IniClass::Lesen("", "MIDI", "AudioOutName");
+    Lader = std::jthread([bank, ausgabe, treiber, geraet](std::stop_token stop) {
+        ausgabe->open(treiber, geraet);
         bank->decodeAll(stop);
     });
 }

@@ -135,6 +135,7 @@ TEST_F(NameEntry, HereNeverStaysOnTheSameButton) {
 
 TEST_F(NameEntry, ElevenClicksOneSecondApartGiveFiveHundredAndAreStoredAndReported) {
     IniClass::Schreiben("", "Allgemein", "User", "Hannes");
+    IniClass::Schreiben("", "Allgemein", "CodeServer", "127.0.0.1:8080");
     Q::Show();
     clickHere(10, 1000);
     EXPECT_TRUE(shown(Q::Window)) << "ten clicks are not yet a test";

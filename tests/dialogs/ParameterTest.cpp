@@ -262,7 +262,7 @@ TEST_F(SettingsDialog, TheAudioOutputListOffersSdlsDriversAndSwitchesAtOnce) {
     ASSERT_GT(gui.itemCount(drivers), 0);
     int dummy = -1;
     for (int i = 0; i < gui.itemCount(drivers); ++i)
-        if (gui.itemText(drivers, i) == "dummy") dummy = i;
+        if (gui.itemText(drivers, i) == "{{Default output}} (dummy)") dummy = i;
     ASSERT_GE(dummy, 0) << "SDL always has its dummy driver";
     choose(drivers, dummy);
     EXPECT_EQ(midi("AudioOutDevice"), "dummy");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "settings/IniClass.h"
 #include "state/Maus.h"
 #include "support/TestSupport.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -577,6 +580,58 @@ TEST_F(WizardLogicTest, PreviewSplitsLongChoicesOverTwoStaves) {
     }
 }
 
+TEST_F(WizardLogicTest, PreviewWritesOnlyTheAccidentalsTheKeyDoesNotGive) {
+    struct Row {
+        int tonart;
+        std::vector<int> noten;
+        std::vector<int> vorzeichen;  // printed: 0 none, 1 sharp, 2 flat, 3 natural
+        const char* what;
+    };
+    const Row rows[] = {
+        {7, {32}, {0}, "F sharp in G major"},
+        {7, {31, 32}, {3, 0}, "F natural, then F sharp, in G major"},
+        {2, {32, 44}, {0, 0}, "F sharp and C sharp in D major"},
+        {5, {39}, {0}, "B flat in F major"},
+        {3, {127, 36}, {0, 0}, "E flat in the bass, A flat in the treble, in E flat major"},
+        {0, {32}, {1}, "F sharp in C major"},
+        {8, {37}, {3}, "A natural in A flat major"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        A::AssiNoten.fill(0);
+        for (int chroma : row.noten) A::AssiNoten[chroma] = 1;
+        A::AssiTonart = row.tonart;
+        A::BuildAssiNoten();
+        ASSERT_TRUE(A::WahlNoten_A);
+        std::vector<int> printed;
+        for (const auto& note : A::WahlNoten_A->Liste) printed.push_back(note->VorZeichen);
+        EXPECT_EQ(printed, row.vorzeichen);
+    }
+}
+
+TEST_F(WizardLogicTest, KeyListCountsEachKeysSharpsAndFlats) {
+    for (int sprache : {0, 1}) {
+        SetCurrentLanguage(Language[sprache]);
+        const std::vector<std::string> zeilen =
+            text::split(Lokalisiere("{{Step}} 1 {{Phrase28}}"), '|');
+        for (int tonart = 0; tonart <= 11; ++tonart) {
+            if (tonart == 6) continue;
+            const size_t zeile = static_cast<size_t>(tonart + 3);  // C major on line 3, G on 10
+            ASSERT_LT(zeile, zeilen.size());
+            const std::string& text = zeilen[zeile];
+            SCOPED_TRACE("language " + std::to_string(sprache) + ", line \"" + text + "\"");
+            const std::string zeichen = text.substr(text.rfind(' ') + 1);
+            const int kreuze = static_cast<int>(std::count(zeichen.begin(), zeichen.end(), '#'));
+            const int bees = static_cast<int>(std::count(zeichen.begin(), zeichen.end(), 'b'));
+            const bool nurZeichen = kreuze + bees == static_cast<int>(zeichen.size());
+            const std::array<int, 9> feld = VorzeichenFeld(tonart);
+            const int anzahl = feld[7] / 20;
+            EXPECT_EQ(nurZeichen ? kreuze : 0, feld[8] == 1 ? anzahl : 0) << "sharps";
+            EXPECT_EQ(nurZeichen ? bees : 0, feld[8] == 2 ? anzahl : 0) << "flats";
+        }
+    }
+}
+
 TEST_F(WizardLogicTest, TwoHandsNeedFourBassAndFiveTrebleNotes) {
     struct Row {
         int bass, treble, result;
@@ -643,6 +698,21 @@ TEST_F(WizardLogicTest, SavedLessonReadsBack) {
     EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 1", "Name"), "Lektion User 17");
 }
 
+TEST_F(WizardLogicTest, TheLastPageSaysTheLessonIsInMyLessons) {
+    workingCopyWith(16);
+    wizardLesson();
+    A::AssiName = "Both hands";
+    A::Speichern();
+    A::AssiStep = S::Done;
+    A::AssiLektion();
+    const std::string seite = A::SchrittText();
+    EXPECT_NE(seite.find("„Eigene Übungen“"), std::string::npos) << seite;
+    EXPECT_NE(seite.find("Both hands"), std::string::npos) << "under its name: " << seite;
+    SetCurrentLanguage(Language[0]);
+    A::AssiLektion();
+    EXPECT_NE(A::SchrittText().find("“My lessons”"), std::string::npos) << A::SchrittText();
+}
+
 TEST_F(WizardLogicTest, OwnBookNeverOverwritesAnEarlierLesson) {
     workingCopyWith(99);
     wizardLesson();
@@ -652,7 +722,7 @@ TEST_F(WizardLogicTest, OwnBookNeverOverwritesAnEarlierLesson) {
     A::Speichern();
     EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 1", "Name"), "First");
     EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 2", "Name"), "Second");
-    EXPECT_EQ(A::Meldung, "");
+    EXPECT_EQ(A::Meldung.find("99"), std::string::npos) << "nothing refused: " << A::Meldung;
 }
 
 TEST_F(WizardLogicTest, FullOwnBookSaysSoAndKeepsLesson99) {

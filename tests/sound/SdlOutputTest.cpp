@@ -62,7 +62,9 @@ class FrameStampedOutput : public AudioOutput {
         changes.push_back({AudioCall::Resume, channel, 0.0f, frame()});
     }
     std::vector<std::string> drivers() override { return sdl_->drivers(); }
-    void open(const std::string& driver) override { sdl_->open(driver); }
+    void open(const std::string& driver, const std::string& device) override {
+        sdl_->open(driver, device);
+    }
     std::string driver() override { return sdl_->driver(); }
 
     std::vector<Change> changes;

@@ -16,10 +16,13 @@
 #include "data/Files.h"
 #include "dialogs/LektionenBrowser.h"
 #include "dialogs/SettingsChoices.h"
+#include "exercise/Spiel.h"
 #include "platform/Clock.h"
 #include "platform/PixelCanvas.h"
 #include "platform/QtPlatform.h"
 #include "platform/Ui.h"
+#include "platform/qt/QtCanvas.h"
+#include "settings/IniClass.h"
 
 namespace {
 using B = LektionenBrowser;
@@ -104,6 +107,37 @@ void shootLanguage(const std::string& sprache) {
     save(B::QuintenWindow, sprache + "_circle");
     closeAll();
 }
+// The main canvas after some frames, as folder/name.png.
+void saveMainCanvas(const std::string& name) {
+    for (int i = 0; i < 30; ++i) Programm::HandleEvent({EventId::TimerTick});
+    const std::string file = folder + "/" + name + ".png";
+    if (static_cast<QtCanvas*>(Ui::mainCanvas())->frame().save(QString::fromStdString(file)))
+        std::printf("wrote %s\n", file.c_str());
+    else
+        ++failures;
+}
+
+// The fitting piano of scrolling notes before and after a lesson of another book is
+// chosen in the browser: the keyboard and its veils follow the new lesson.
+void shootPianoRefit(const std::string& sprache) {
+    IniClass::Schreiben("", "Allgemein", "KurzesKlavier", "1");
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CHANGE});
+    chooseItem(1);
+    press(B::BUT_OK);
+    chooseItem(1);  // the treble clef from C4
+    press(B::BUT_OK);
+    closeAll();
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_FLOATING});
+    saveMainCanvas(sprache + "_piano_before");
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CHANGE});
+    chooseItem(2);  // the bass clef book
+    press(B::BUT_OK);
+    chooseItem(3);
+    press(B::BUT_OK);
+    closeAll();
+    saveMainCanvas(sprache + "_piano_after_browser");
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PAUSE});
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +152,7 @@ int main(int argc, char** argv) {
     auto gui = makeQtGui(argc, argv);
     Programm::StartUp(*gui);
     saveCircleBoxes();
+    shootPianoRefit("de");
     shootLanguage("de");
     SettingsChoices::chooseLanguage(0);  // as the settings dialog switches
     shootLanguage("en");

@@ -331,10 +331,10 @@ PHRASES = [
     ("Phrase25", "ALLOW SIGNATURES||This signatures will be displayed:||• Sharps #||• Flats b||• Naturals|",
      "*VORZEICHEN ERLAUBEN||Diese Vorzeichen sollen erscheinen dürfen:||• Kreuze #||• Bees b||• Auflösungszeichen|"),
     ("Phrase28", "DEFINE SCALE||The Scale will be:|• C-Major|• Db-Major bbbbb|• D-Major ##|• Eb-Major bbb|"
-                 "• E-Major ####|• F-Major b||• G-Major #|• Ab-Major bbbbb|• A-Major ###|• Bb-Major bbb|"
+                 "• E-Major ####|• F-Major b||• G-Major #|• Ab-Major bbbb|• A-Major ###|• Bb-Major bb|"
                  "• B-Major #####|",
      "*TONART FESTLEGEN||Die Tonart soll sein:|• C-Dur|• Db-Dur bbbbb|• D-Dur ##|• Eb-Dur bbb|"
-     "• E-Dur ####|• F-Dur b||• G-Dur #|• Ab-Dur bbbbb|• A-Dur ###|• Bb-Dur bbb|• H-Dur #####|"),
+     "• E-Dur ####|• F-Dur b||• G-Dur #|• Ab-Dur bbbb|• A-Dur ###|• Bb-Dur bb|• H-Dur #####|"),
     ("Phrase29", "DEFINE STAVES||The notes will appear in:||• only Treble||• only Bass||• both staves",
      "*NOTEN-SYSTEM FESTLEGEN||Die Noten sollen in diesen Systemen dargestellt werden:||• nur Violin||"
      "• nur Bass||• beide Systeme"),

@@ -812,6 +812,11 @@ class QtGui : public Gui {
         QTextBrowser* browser = browserOf(view);
         if (!browser || !qtGadget(view)->followLinks || link.isEmpty()) return false;
         QUrl target = browser->source().resolved(link);
+        // A local folder opens in the system's file manager; the view shows only files.
+        if (target.isLocalFile() && QFileInfo(target.toLocalFile()).isDir()) {
+            openUrl(target.toString().toStdString());
+            return false;
+        }
         if (!target.isLocalFile() || !QFileInfo(target.toLocalFile()).isFile()) return false;
         browser->setSource(target);
         return true;

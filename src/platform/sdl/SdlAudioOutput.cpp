@@ -38,10 +38,21 @@ void SdlAudioOutput::close() {
     if (audioInit_) SDL_AudioQuit();
     audioInit_ = false;
     driver_.clear();
+    deviceName_.clear();
     bufferFrames_ = 0;
 }
 
-bool SdlAudioOutput::openWith(const char* driver) {
+std::vector<std::string> SdlAudioOutput::deviceNames() {
+    std::vector<std::string> names;
+    if (!audioInit_) return names;
+    for (int i = 0; i < SDL_GetNumAudioDevices(0); ++i) {
+        const char* name = SDL_GetAudioDeviceName(i, 0);
+        if (name && *name) names.emplace_back(name);
+    }
+    return names;
+}
+
+bool SdlAudioOutput::openWith(const char* driver, const std::string& device) {
     close();
     if (SDL_AudioInit(driver) != 0) {
         diagnostic() << "audio: driver '" << (driver ? driver : "(SDL's choice)")
@@ -57,8 +68,13 @@ bool SdlAudioOutput::openWith(const char* driver) {
     want.callback = pull;
     want.userdata = this;
     SDL_AudioSpec have{};
+    const std::vector<std::string> known = deviceNames();
+    const bool named =
+        !device.empty() && std::find(known.begin(), known.end(), device) != known.end();
+    if (!device.empty() && !named)
+        diagnostic() << "audio: no output device named '" << device << "'; using the default";
     // No changes allowed: SDL converts from our format and rate if the device differs.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device_ = SDL_OpenAudioDevice(named ? device.c_str() : nullptr, 0, &want, &have, 0);
     const char* current = SDL_GetCurrentAudioDriver();
     if (!device_) {
         diagnostic() << "audio: no device through driver '" << (current ? current : "?")
@@ -67,29 +83,46 @@ bool SdlAudioOutput::openWith(const char* driver) {
         return false;
     }
     driver_ = current ? current : "";
+    deviceName_ = named ? device : "";
     bufferFrames_ = have.samples;
     SDL_PauseAudioDevice(device_, 0);
-    diagnostic() << "audio: playing through '" << driver_ << "', " << have.freq << " Hz, "
-                 << have.samples << " frames per buffer";
+    diagnostic() << "audio: playing through '" << driver_ << "'"
+                 << (deviceName_.empty() ? "" : " on '" + deviceName_ + "'") << ", " << have.freq
+                 << " Hz, " << have.samples << " frames per buffer";
     return true;
 }
 
-void SdlAudioOutput::open(const std::string& driver) {
+void SdlAudioOutput::open(const std::string& driver, const std::string& device) {
     std::lock_guard lock(deviceMutex_);
     std::vector<std::string> known = drivers();
     bool named = !driver.empty() && std::find(known.begin(), known.end(), driver) != known.end();
     if (!driver.empty() && !named)
         diagnostic() << "audio: no driver named '" << driver << "'; using SDL's choice";
-    if (device_ && (!named || driver == driver_)) return;
-    if (named && openWith(driver.c_str())) return;
-    if (openWith(nullptr)) return;
-    if (openWith("dummy")) return;
+    const bool sameDriver = !named || driver == driver_;
+    if (device_ && sameDriver && device == deviceName_) return;
+    if (device_ && sameDriver) {
+        const std::string current = driver_;  // another device of the driver in use
+        if (openWith(current.c_str(), device)) return;
+    }
+    if (named && openWith(driver.c_str(), device)) return;
+    if (openWith(nullptr, device)) return;
+    if (openWith("dummy", "")) return;
     diagnostic() << "audio: no audio device at all; the program stays silent";
 }
 
 std::string SdlAudioOutput::driver() {
     std::lock_guard lock(deviceMutex_);
     return driver_;
+}
+
+std::vector<std::string> SdlAudioOutput::devices() {
+    std::lock_guard lock(deviceMutex_);
+    return deviceNames();
+}
+
+std::string SdlAudioOutput::device() {
+    std::lock_guard lock(deviceMutex_);
+    return deviceName_;
 }
 
 int SdlAudioOutput::bufferFrames() {

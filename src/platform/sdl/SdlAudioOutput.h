@@ -29,9 +29,11 @@ class SdlAudioOutput : public AudioOutput {
     // SDL's audio drivers, as SDL lists them.
     std::vector<std::string> drivers() override;
     // Tries the named driver, then SDL's own choice (which honours SDL_AUDIODRIVER),
-    // then "dummy". An unknown name counts as empty.
-    void open(const std::string& driver) override;
+    // then "dummy". An unknown name counts as empty; so does an unknown device.
+    void open(const std::string& driver, const std::string& device = "") override;
     std::string driver() override;
+    std::vector<std::string> devices() override;
+    std::string device() override;
 
     AudioMixer& mixer() { return mixer_; }
     // The device's buffer in frames as obtained; 0 while closed.
@@ -42,8 +44,9 @@ class SdlAudioOutput : public AudioOutput {
     void releaseDevice();
 
   private:
-    bool openWith(const char* driver);  // under deviceMutex_
-    void close();                       // under deviceMutex_
+    bool openWith(const char* driver, const std::string& device);  // under deviceMutex_
+    std::vector<std::string> deviceNames();                        // under deviceMutex_
+    void close();                                                  // under deviceMutex_
     static void pull(void* self, uint8_t* stream, int bytes);
 
     AudioMixer mixer_{kRate};
@@ -51,5 +54,6 @@ class SdlAudioOutput : public AudioOutput {
     uint32_t device_ = 0;
     bool audioInit_ = false;
     std::string driver_;
+    std::string deviceName_;  // the open device; empty for the driver's default
     int bufferFrames_ = 0;
 };
