@@ -122,6 +122,7 @@ TEST_F(LessonRefit, EveryRoadToAnotherLessonRefitsPianoButtonsAndStaff) {
         road.go();
         ASSERT_NE(Lektion::AktLektion, vorher) << "the road loaded a lesson";
         EXPECT_FALSE(gui.isShown(B::Window));
+        menu(MDI::MENU_PRACTICE);  // from the home panel, which shows the chosen lesson
         expectFitted(*Lektion::AktLektion);
     }
 }

@@ -186,7 +186,7 @@ TEST_F(CodeServerRoad, AFailedExaminationOnTheCodePageShowsNoLaughingFace) {
     report(kBen);
     report("CODE|07 Mar 2026|Carl|A|2|90|98|1|0|1|0");  // time ran out: nearly passed
     nextStart();
-    typeCode("ABCDEFGHIJ");
+    typeCode("");  // nothing typed: the page opens on the server's newest line
     ASSERT_EQ(student(), "Carl");
     EXPECT_NE(page().find("SmilyTraurig.png"), std::string::npos) << page();
     EXPECT_EQ(page().find("SmilyLacht.png"), std::string::npos);
