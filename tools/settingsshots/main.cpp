@@ -67,7 +67,10 @@ void run(Gui& gui) {
 
 void saveDialog(const std::string& folder, const std::string& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || widget->windowTitle() != "Program settings") continue;
+        const QString title = widget->windowTitle();  // the dialog's title in either language
+        if (!widget->isVisible() ||
+            (title != "Program settings" && title != "Programmeinstellungen"))
+            continue;
         std::string file = folder + "/" + name + ".png";
         widget->grab().save(QString::fromStdString(file));
         std::printf("wrote %s\n", file.c_str());
