@@ -189,6 +189,49 @@ TEST_F(QtGadgets, EscapeClosesADialogButNotAPlainWindow) {
     EXPECT_EQ(events[0].source, picture);
 }
 
+// X's auto-repeat of a held key: a release and a press with one server time, which Qt
+// marks as a repeat only when it sees both at once.
+TEST_F(QtGadgets, AReleaseAndAPressOfOneServerTimeAreARepeatAndAHeldBackReleaseStillComes) {
+    gui->createCanvas(0, 0, 200, 100, window);
+    QWidget* canvas = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->hasMouseTracking() && widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            canvas = widget;
+    ASSERT_NE(canvas, nullptr);
+    auto send = [canvas](QEvent::Type type, ulong time) {
+        QKeyEvent key(type, Qt::Key_C, Qt::NoModifier, type == QEvent::KeyPress ? "c" : "");
+        key.setTimestamp(time);
+        QApplication::sendEvent(canvas, &key);
+    };
+    // Every event but the typed characters, waiting (at most 2 s) for a held-back release.
+    auto keyEvents = [this](bool releaseDue) {
+        std::vector<EventId> ids;
+        for (int waited = 0; waited < 200; ++waited) {
+            for (const Event& event : posted())
+                if (event.id != EventId::KeyChar) ids.push_back(event.id);
+            if (!releaseDue || (!ids.empty() && ids.back() == EventId::KeyUp)) break;
+            ::usleep(10000);
+        }
+        return ids;
+    };
+    send(QEvent::KeyPress, 1000);
+    EXPECT_EQ(keyEvents(false), std::vector<EventId>{EventId::KeyDown});
+    for (ulong repeat : {1660ul, 1700ul, 1740ul}) {
+        send(QEvent::KeyRelease, repeat);
+        send(QEvent::KeyPress, repeat);
+    }
+    EXPECT_EQ(keyEvents(false), std::vector<EventId>(3, EventId::KeyRepeat))
+        << "the pairs of the held key are repeats, and no release comes between them";
+    send(QEvent::KeyRelease, 2600);
+    EXPECT_EQ(keyEvents(true), std::vector<EventId>{EventId::KeyUp}) << "the real release";
+    send(QEvent::KeyPress, 3000);
+    send(QEvent::KeyRelease, 3100);
+    send(QEvent::KeyPress, 3200);
+    EXPECT_EQ(keyEvents(false),
+              (std::vector<EventId>{EventId::KeyDown, EventId::KeyUp, EventId::KeyDown}))
+        << "a press at another time is a new press, and its release comes before it";
+}
+
 TEST_F(QtGadgets, TheCloseBoxPostsTheWindowsCloseEventAndLeavesItOpen) {
     gui->setVisible(window, true);
     for (QWidget* top : QApplication::topLevelWidgets())

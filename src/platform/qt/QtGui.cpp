@@ -40,6 +40,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/Diagnostics.h"
 #include "platform/Image.h"
@@ -228,8 +229,18 @@ class CanvasWidget : public QWidget {
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like others
 
   private:
+    void postRelease();
+
     QtGui& gui_;
     QtGadget& gadget_;
+    // X's auto-repeat sends a release and a press with one server time for each repeat,
+    // and Qt marks them as repeats only when the press is already queued as it reads the
+    // release: on a busy program it often is not. So a release waits here for the press
+    // that may follow (posted when another key comes or the timer runs out), and a press
+    // of that key at that time is a repeat.
+    int heldBackKey_ = 0;  // Qt key code, 0 none
+    quint64 heldBackTime_ = 0;
+    QTimer releaseTimer_;
 };
 
 class MainWindow : public QMainWindow {
@@ -904,6 +915,11 @@ CanvasWidget::CanvasWidget(QtGui& gui, QtGadget& gadget, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     gui.registerWidget(this, &gadget);
+    // The press of a repeat follows its release at once; a tenth of a second covers a
+    // loaded machine and is shorter than any hold a learner notices.
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(100);
+    QObject::connect(&releaseTimer_, &QTimer::timeout, [this] { postRelease(); });
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
@@ -927,15 +943,31 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     int key = virtualKey(event->key());
-    gui_.postEvent({event->isAutoRepeat() ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key});
+    bool repeat = event->isAutoRepeat();
+    if (heldBackKey_ == event->key() && heldBackTime_ == event->timestamp() && heldBackTime_ != 0) {
+        heldBackKey_ = 0;  // the release was half of a repeat: it never happened
+        releaseTimer_.stop();
+        repeat = true;
+    }
+    postRelease();
+    gui_.postEvent({repeat ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key});
     if (!event->text().isEmpty())
         gui_.postEvent(
             {EventId::KeyChar, &gadget_, static_cast<int>(event->text().at(0).unicode())});
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat())
-        gui_.postEvent({EventId::KeyUp, &gadget_, virtualKey(event->key())});
+    if (event->isAutoRepeat()) return;
+    postRelease();
+    heldBackKey_ = event->key();
+    heldBackTime_ = event->timestamp();
+    releaseTimer_.start();
+}
+
+void CanvasWidget::postRelease() {
+    if (heldBackKey_ == 0) return;
+    releaseTimer_.stop();
+    gui_.postEvent({EventId::KeyUp, &gadget_, virtualKey(std::exchange(heldBackKey_, 0))});
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
