@@ -17,11 +17,13 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "platform/Image.h"
@@ -230,6 +232,36 @@ TEST_F(QtGadgets, AReleaseAndAPressOfOneServerTimeAreARepeatAndAHeldBackReleaseS
     EXPECT_EQ(keyEvents(false),
               (std::vector<EventId>{EventId::KeyDown, EventId::KeyUp, EventId::KeyDown}))
         << "a press at another time is a new press, and its release comes before it";
+}
+
+TEST_F(QtGadgets, EveryWindowAfterTheMainOneStaysInFrontOfItAndWorksWhileItIsDisabled) {
+    Gadget* main = gui->createWindow("Main", 0, 0, 990, 700, nullptr,
+                                     WindowStyle::TitleBar | WindowStyle::MenuBar);
+    Gadget* settings =
+        gui->createWindow("Settings", 100, 100, 600, 440, nullptr, WindowStyle::TitleBar);
+    Gadget* browser = gui->createWindow("Browser", 100, 100, 600, 440, nullptr,
+                                        WindowStyle::TitleBar | WindowStyle::ToolWindow);
+    Gadget* ok = gui->createGadget(GadgetClass::Button, 10, 10, 80, 24, settings, "OK");
+    gui->setEnabled(main, false);  // as a dialog opens
+    std::map<QString, QWidget*> tops;
+    for (QWidget* top : QApplication::topLevelWidgets()) tops[top->windowTitle()] = top;
+    ASSERT_TRUE(tops.count("Main") && tops.count("Settings") && tops.count("Browser"));
+    for (const char* dialog : {"Settings", "Browser"}) {
+        QWidget* window = tops[dialog];
+        window->show();
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), tops["Main"]->windowHandle())
+            << dialog << " is transient for the main window";
+        EXPECT_TRUE(window->isEnabled()) << dialog << " works while the main window is disabled";
+    }
+    EXPECT_EQ(tops["Browser"]->windowType(), Qt::Tool);
+    EXPECT_EQ(tops["Settings"]->windowType(), Qt::Dialog);
+    EXPECT_EQ(tops["Main"]->windowHandle()->transientParent(), nullptr);
+    static_cast<QPushButton*>(tops["Settings"]->findChild<QPushButton*>())->click();
+    auto events = posted();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].source, ok);
+    (void)browser;
 }
 
 TEST_F(QtGadgets, TheCloseBoxPostsTheWindowsCloseEventAndLeavesItOpen) {

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -245,7 +246,15 @@ class CanvasWidget : public QWidget {
 
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(QtGui& gui, QtGadget& gadget) : gui_(gui), gadget_(gadget) {}
+    MainWindow(QtGui& gui, QtGadget& gadget, QWidget* owner)
+        : QMainWindow(nullptr, owner ? Qt::Dialog : Qt::Window), gui_(gui), gadget_(gadget) {
+        // Transient, not a child: a disabled main window would disable a child window.
+        if (owner) {
+            owner->winId();  // both need their native windows for that
+            winId();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -280,7 +289,12 @@ class QtGui : public Gui {
     Gadget* createWindow(const std::string& title, int x, int y, int width, int height,
                          Gadget* parent, int style) override {
         auto* gadget = make(GadgetClass::Window, parent);
-        auto* window = new MainWindow(*this, *gadget);
+        // Every window after the main one is its dialog: the window manager keeps it in
+        // front of the main window (transient for it), also when the main window is clicked.
+        QMainWindow* owner =
+            parent && qtGadget(parent)->window ? qtGadget(parent)->window : mainWindow_;
+        auto* window = new MainWindow(*this, *gadget, owner);
+        if (!mainWindow_ && (style & WindowStyle::MenuBar)) mainWindow_ = window;
         gadget->window = window;
         gadget->widget = window;
         registerWidget(window, gadget);
@@ -380,6 +394,7 @@ class QtGui : public Gui {
         if (!gadget) return;
         auto* g = qtGadget(gadget);
         if (focus_ == gadget) focus_ = nullptr;
+        if (g->window && g->window == mainWindow_) mainWindow_ = nullptr;
         if (g->widget) {
             byWidget_.erase(g->widget);
             g->canvas.reset();
@@ -878,6 +893,7 @@ class QtGui : public Gui {
     std::map<QWidget*, Gadget*> byWidget_;
     std::deque<Event> queue_;
     Gadget* focus_ = nullptr;
+    QMainWindow* mainWindow_ = nullptr;  // the first window with a menu bar
     QTimer tickTimer_;
     QElapsedTimer tickClock_;
     qint64 ticksDone_ = 0;
