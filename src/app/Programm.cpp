@@ -305,9 +305,10 @@ void Programm::HandleEvent(const Event& event) {
     }
 }
 
-void AllesBeiResizeWindow() {
-    Gui& gui = *Ui::gui;
-    if (!MDI::Window) return;
+namespace {
+// The size rule of a window the learner sizes: at least 990 x 700, or on a low desktop
+// as high as leaves 100 pixels, moved to (50, 50). Returns the client size it gave.
+GadgetShape fitWindowSize(Gui& gui) {
     GadgetShape window = gui.shape(MDI::Window);
     int hoehe = 700;
     if (gui.desktopHeight() < window.height + 100) {
@@ -318,6 +319,20 @@ void AllesBeiResizeWindow() {
     int breite = std::max(window.width, 990);
     hoehe = std::max(hoehe, window.height);
     gui.setShape(MDI::Window, window.x, window.y, breite, hoehe);
+    return {window.x, window.y, breite, hoehe};
+}
+}  // namespace
+
+void AllesBeiResizeWindow() {
+    Gui& gui = *Ui::gui;
+    if (!MDI::Window) return;
+    // A maximized or full-screen window keeps the size the window manager gave it: moving
+    // or sizing it would put it past the screen's edge and out of that state.
+    const WindowState state = gui.windowState(MDI::Window);
+    if (state == WindowState::Minimized) return;
+    const GadgetShape window =
+        state == WindowState::Normal ? fitWindowSize(gui) : gui.shape(MDI::Window);
+    const int breite = window.width, hoehe = window.height;
     gui.setShape(MDI::Canvas, 0, 0, breite, hoehe);
     gui.redraw(MDI::Canvas);
     KlemmeSpielFenster(breite, hoehe);

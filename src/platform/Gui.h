@@ -15,6 +15,10 @@ struct GadgetShape {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// How the window manager shows a window: a maximized or full-screen window has the size
+// the manager gives it, a minimized one none that matters.
+enum class WindowState { Normal, Minimized, Maximized, FullScreen };
+
 namespace WindowStyle {
 constexpr int TitleBar = 1, Resizable = 2, MenuBar = 4, StatusBar = 8, ToolWindow = 16, Hidden = 32,
               ClientCoords = 64;
@@ -51,6 +55,7 @@ class Gui {
     virtual void setShape(Gadget* gadget, int x, int y, int width, int height) = 0;
     virtual GadgetShape shape(Gadget* gadget) = 0;
     virtual void setTitle(Gadget* window, const std::string& title) = 0;
+    virtual WindowState windowState(Gadget* window) = 0;
     virtual void setVisible(Gadget* gadget, bool visible) = 0;
     virtual void setEnabled(Gadget* gadget, bool enabled) = 0;
     virtual void activate(Gadget* gadget) = 0;  // raises a window or focuses a gadget

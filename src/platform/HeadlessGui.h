@@ -26,7 +26,8 @@ class HeadlessGadget : public Gadget {
     std::vector<std::pair<std::string, std::string>> items;  // text, extra data
     std::shared_ptr<const Image> picture;
     int fontPoints = 0;
-    int background = -1;  // 0xRRGGBB, -1 the system's
+    int background = -1;                      // 0xRRGGBB, -1 the system's
+    WindowState state = WindowState::Normal;  // a window's, as a test sets it
     Gui::KeyFilter keyFilter;
     // The HTML view: pages shown (file path, "#anchor" when a link led there), the one
     // shown now, whether links are followed, and the text of the file shown.
@@ -45,6 +46,9 @@ class HeadlessGui : public Gui {
     void setShape(Gadget* gadget, int x, int y, int width, int height) override;
     GadgetShape shape(Gadget* gadget) override;
     void setTitle(Gadget* window, const std::string& title) override;
+    WindowState windowState(Gadget* window) override {
+        return window ? record(window)->state : WindowState::Normal;
+    }
     void setVisible(Gadget* gadget, bool visible) override;
     void setEnabled(Gadget* gadget, bool enabled) override;
     void activate(Gadget* gadget) override;

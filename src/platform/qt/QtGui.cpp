@@ -248,6 +248,9 @@ class MainWindow : public QMainWindow {
   public:
     MainWindow(QtGui& gui, QtGadget& gadget, QWidget* owner)
         : QMainWindow(nullptr, owner ? Qt::Dialog : Qt::Window), gui_(gui), gadget_(gadget) {
+        sizeSettled_.setSingleShot(true);
+        sizeSettled_.setInterval(100);
+        QObject::connect(&sizeSettled_, &QTimer::timeout, [this] { postSize(); });
         // Transient, not a child: a disabled main window would disable a child window.
         if (owner) {
             owner->winId();  // both need their native windows for that
@@ -259,6 +262,14 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A window maximized or restored reports its new state and its new size one after the
+    // other, in either order and not always together: the program hears of the size once
+    // both have settled, so its size rule never sees the state of one and the size of the
+    // other.
+    void changeEvent(QEvent* event) override {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) sizeSettled_.start();
+    }
     // An Escape that no gadget took closes a tool window (a dialog) as its close box does,
     // also when nothing in it can hold the focus.
     void keyPressEvent(QKeyEvent* event) override {
@@ -270,8 +281,11 @@ class MainWindow : public QMainWindow {
     }
 
   private:
+    void postSize();
+
     QtGui& gui_;
     QtGadget& gadget_;
+    QTimer sizeSettled_;  // restarted by every change of size or state
 };
 
 class QtGui : public Gui {
@@ -355,6 +369,15 @@ class QtGui : public Gui {
         if (!window || !qtGadget(window)->widget) return;
         qtGadget(window)->caption = title;
         qtGadget(window)->widget->setWindowTitle(QString::fromStdString(translate(title)));
+    }
+
+    WindowState windowState(Gadget* window) override {
+        if (!window || !qtGadget(window)->window) return WindowState::Normal;
+        Qt::WindowStates states = qtGadget(window)->window->windowState();
+        if (states & Qt::WindowFullScreen) return WindowState::FullScreen;
+        if (states & Qt::WindowMaximized) return WindowState::Maximized;
+        if (states & Qt::WindowMinimized) return WindowState::Minimized;
+        return WindowState::Normal;
     }
 
     void setVisible(Gadget* gadget, bool visible) override {
@@ -1012,6 +1035,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    sizeSettled_.start();
+}
+
+void MainWindow::postSize() {
     gui_.postEvent({EventId::WindowSize, &gadget_, 0, width(), height()});
 }
 
