@@ -113,6 +113,15 @@ void DialogGeschlossen(Gadget* window) {
     if (Ui::mainCanvasGadget) Ui::gui->activate(Ui::mainCanvasGadget);
 }
 
+void BringeNachVorn() {
+    if (!Ui::gui || !Ui::mainWindow) return;
+    Ui::gui->activate(Ui::mainWindow);
+    if (!offeneDialoge().empty())
+        Ui::gui->activate(offeneDialoge().back());
+    else if (Ui::mainCanvasGadget)
+        Ui::gui->activate(Ui::mainCanvasGadget);
+}
+
 void BeimSchliessen(Gadget* window, void (*hook)()) {
     if (window && hook) schliessHaken()[window] = hook;
 }

@@ -37,10 +37,12 @@ constexpr int Hidden = 16;       // not shown until setVisible
 // Only acts of the user post events; the program's own setText, setValue and the like
 // never do.
 //   GadgetAction: a push button pressed; a check box or radio button clicked; a combo box
-//     entry chosen; a slider or stepper moved; a toolbar icon pressed (data = its index).
-//   GadgetSelect: a list box item selected or activated.
+//     entry chosen; a slider or stepper moved; a toolbar icon pressed (data = its index);
+//     a list box item activated (double-clicked, or Return on it), after its selection.
+//   GadgetSelect: a list box item selected.
 //   MouseDown, MouseUp: a panel pressed and let go (x, y in the panel's pixels).
-//   WindowClose: a window's close box.
+//   WindowClose: a window's close box, or Escape in a dialog that has one (a window with
+//     a title bar made after the main window).
 class Image;
 
 class Gui {
@@ -126,6 +128,9 @@ class Gui {
     virtual void startTicks(int perSecond) = 0;
 
     virtual void openUrl(const std::string& url) = 0;
+    // A message the user must see before the program goes on; returns once it is closed.
+    // Off screen it is only written to standard output by the caller.
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
 
     // Captions and tooltips are kept as given (with their "{{key}}" tokens) and shown
     // through the translator; relocalize shows every caption again, for a new language.

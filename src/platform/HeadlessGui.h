@@ -67,6 +67,9 @@ class HeadlessGui : public Gui {
     void postEvent(const Event& event) override { queue.push_back(event); }
     void startTicks(int perSecond) override { ticksPerSecond = perSecond; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void showMessage(const std::string& title, const std::string& text) override {
+        messages.emplace_back(title, text);
+    }
     Gadget* createGadget(GadgetClass gadgetClass, int x, int y, int width, int height,
                          Gadget* parent, const std::string& caption, int style) override;
     void setText(Gadget* gadget, const std::string& text) override;
@@ -98,7 +101,12 @@ class HeadlessGui : public Gui {
     // Types text key by key through the key filter; a Return that passes the filter
     // presses the window's default button from a text field and breaks the line in an area.
     bool type(Gadget* gadget, const std::string& text);
-    bool choose(Gadget* list, int index);   // combo box or list box item
+    bool choose(Gadget* list, int index);  // combo box or list box item
+    // A double-click on a list box item: selects it, then activates it.
+    bool doubleClick(Gadget* list, int index);
+    // Escape in a window: a dialog with a title bar closes as by its close box; in any
+    // other window it is a key for the focused gadget. False when the window is not shown.
+    bool pressEscape(Gadget* window);
     bool slide(Gadget* gadget, int value);  // slider or stepper, kept inside its range
     bool clickIcon(Gadget* toolbar, int index);
     bool pressPanel(Gadget* panel, int x, int y);
@@ -126,6 +134,7 @@ class HeadlessGui : public Gui {
     std::deque<Event> queue;
     std::vector<std::unique_ptr<HeadlessGadget>> gadgets;
     std::vector<std::string> openedUrls;
+    std::vector<std::pair<std::string, std::string>> messages;  // title, text
     int ticksPerSecond = 0;
     int menuBarUpdates = 0;
 

@@ -130,6 +130,11 @@ TEST_F(QtGadgets, ListItemsCarryTheirDataAndAUserSelectionPostsGadgetSelect) {
     EXPECT_EQ(events[0].source, list);
     EXPECT_EQ(gui->value(list), 1);
     EXPECT_EQ(gui->itemData(list, gui->value(list)), "7");
+    emit widgetOf<QListWidget>()->itemActivated(widgetOf<QListWidget>()->item(1));  // double-click
+    events = posted();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].id, EventId::GadgetAction) << "an item activated is an action";
+    EXPECT_EQ(events[0].source, list);
     gui->clearItems(list);
     EXPECT_EQ(gui->itemCount(list), 0);
     EXPECT_EQ(gui->value(list), -1);
@@ -189,6 +194,40 @@ TEST_F(QtGadgets, EscapeClosesADialogButNotAPlainWindow) {
     events = posted();
     ASSERT_EQ(events.size(), 1u) << "Escape in a dialog where nothing takes the focus";
     EXPECT_EQ(events[0].source, picture);
+}
+
+TEST_F(QtGadgets, EscapeClosesEveryDialogWithACloseBoxAlsoFromItsCanvas) {
+    gui->createWindow("Main", 0, 0, 990, 700, nullptr,
+                      WindowStyle::TitleBar | WindowStyle::MenuBar);
+    Gadget* settings =
+        gui->createWindow("Settings", 0, 0, 600, 440, nullptr, WindowStyle::TitleBar);
+    Gadget* wizard = gui->createWindow("Wizard", 0, 0, 800, 440, nullptr,
+                                       WindowStyle::TitleBar | WindowStyle::ToolWindow);
+    Gadget* drawing = gui->createCanvas(0, 0, 200, 100, wizard);
+    gui->createWindow("Name", 0, 0, 400, 180, nullptr, 0);  // no title bar, no close box
+    posted();
+    auto escapeIn = [this](const char* title) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle() == title) pressKey(top, Qt::Key_Escape, "");
+        return posted();
+    };
+    auto events = escapeIn("Settings");
+    ASSERT_EQ(events.size(), 1u) << "a dialog with a title bar";
+    EXPECT_EQ(events[0].id, EventId::WindowClose);
+    EXPECT_EQ(events[0].source, settings);
+    EXPECT_TRUE(escapeIn("Name").empty()) << "a window without a close box stays";
+
+    QWidget* canvas = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->hasMouseTracking() && widget->window()->windowTitle() == "Wizard")
+            canvas = widget;
+    ASSERT_NE(canvas, nullptr);
+    pressKey(canvas, Qt::Key_Escape, "\x1b");
+    bool closed = false;
+    for (const Event& event : posted())
+        closed = closed || (event.id == EventId::WindowClose && event.source == wizard);
+    EXPECT_TRUE(closed) << "Escape on the wizard's canvas closes the wizard";
+    (void)drawing;
 }
 
 // X's auto-repeat of a held key: a release and a press with one server time, which Qt

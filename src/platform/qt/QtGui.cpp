@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -270,10 +271,13 @@ class MainWindow : public QMainWindow {
         QMainWindow::changeEvent(event);
         if (event->type() == QEvent::WindowStateChange) sizeSettled_.start();
     }
-    // An Escape that no gadget took closes a tool window (a dialog) as its close box does,
-    // also when nothing in it can hold the focus.
+    // An Escape that no gadget took closes a dialog with a title bar as its close box
+    // does, also when nothing in it can hold the focus. A window without one (the name
+    // entry, the mouse test) has no close box and stays.
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && windowType() == Qt::Tool) {
+        const bool dialog = windowType() == Qt::Tool || windowType() == Qt::Dialog;
+        if (event->key() == Qt::Key_Escape && dialog &&
+            !(windowFlags() & Qt::FramelessWindowHint)) {
             close();
             return;
         }
@@ -392,6 +396,7 @@ class QtGui : public Gui {
         if (!gadget || !qtGadget(gadget)->widget) return;
         QWidget* widget = qtGadget(gadget)->widget;
         if (qtGadget(gadget)->window) {
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
             widget->raise();
             widget->activateWindow();
         }
@@ -721,6 +726,14 @@ class QtGui : public Gui {
             diagnostic() << "browser: cannot open " << url;
     }
 
+    void showMessage(const std::string& title, const std::string& text) override {
+        // Off screen nobody could close the box, and it would wait for ever.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == "offscreen" || platform == "minimal") return;
+        QMessageBox::information(nullptr, QString::fromStdString(title),
+                                 QString::fromStdString(text));
+    }
+
     void registerWidget(QWidget* widget, Gadget* gadget) { byWidget_[widget] = gadget; }
 
   private:
@@ -773,7 +786,7 @@ class QtGui : public Gui {
                 auto* list = new QListWidget(parent);
                 auto select = [this, source] { postEvent({EventId::GadgetSelect, source}); };
                 QObject::connect(list, &QListWidget::itemSelectionChanged, select);
-                QObject::connect(list, &QListWidget::itemActivated, select);
+                QObject::connect(list, &QListWidget::itemActivated, act);  // double-click
                 return list;
             }
             case GadgetClass::Slider: {
@@ -990,6 +1003,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     }
     postRelease();
     gui_.postEvent({repeat ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key});
+    if (event->key() == Qt::Key_Escape) event->ignore();  // a dialog's canvas: the dialog closes
     if (!event->text().isEmpty())
         gui_.postEvent(
             {EventId::KeyChar, &gadget_, static_cast<int>(event->text().at(0).unicode())});
