@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program under a real window manager (openbox on a private Xvfb), driven as a
 # learner drives it with the keyboard and the mouse:
+#   - a letter held for 1.6 s in single-note practice answers once;
 #   - Settings stays in front of the main window after a click on the main window, and
 #     Escape closes it;
 #   - the maximized window lies inside the screen, stays maximized, and restores;
-#   - a letter held for 1.6 s in single-note practice answers once;
 #   - a second copy on the same user folder is refused and the first keeps running.
 #   tests/app/window_manager_test.sh PROGRAM [SHOTS_FOLDER]
 # Exits 77 (skipped) only when Xvfb is missing. Every wait polls with a bound, and the
@@ -62,7 +62,9 @@ pids+=($!)
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 poll 10 wm_runs || { echo "FAIL: openbox did not start"; exit 1; }
 
-# A learner who has given her name and done the mouse test, with English texts.
+# A learner who has given her name and done the mouse test, with English texts, on this
+# display whatever platform the tests around it chose.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_DATA_HOME=$work/data HOME=$work/home SDL_AUDIODRIVER=dummy
 folder=$XDG_DATA_HOME/Corvello/Lesmora
 mkdir -p "$folder" "$HOME"
@@ -106,6 +108,29 @@ xdotool key Return  # the name is filled in
 poll 10 no_window Input || fail "the name entry did not take the name"
 main=$(window_of "LESMORA")
 [[ -n $main ]] || { echo "FAIL: no main window"; exit 1; }
+
+# ---- a held letter answers once ------------------------------------------------------
+menu_entry "$main" 1 1  # Method, Single Notes
+sleep 1.5
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool keydown c
+sleep 1.6
+xdotool keyup c
+answers() {
+  python3 - "$folder/Verlauf.sqlite" <<'EOF'
+import sqlite3, sys
+try:
+    rows = sqlite3.connect(sys.argv[1]).execute("select count(*) from antworten where geraet = 3")
+    print(rows.fetchone()[0])
+except sqlite3.Error:
+    print(0)
+EOF
+}
+some_answer() { (($(answers) > 0)); }
+poll 10 some_answer || fail "the held key gave no answer"
+sleep 1.5  # the history is written every quarter second
+count=$(answers)
+[[ $count -eq 1 ]] || fail "a letter held for 1.6 s gave $count answers, not one"
 
 # ---- Settings stays in front of the main window --------------------------------------
 for attempt in 1 2 3; do
@@ -153,29 +178,6 @@ poll 10 not_maximized "$main" || fail "the window could not be restored"
 sleep 1.5
 not_maximized "$main" || fail "the restored window maximized again"
 [[ $(frame_of "$main") == "$normal" ]] || fail "restored to $(frame_of "$main"), not $normal"
-
-# ---- a held letter answers once ------------------------------------------------------
-menu_entry "$main" 1 1  # Method, Single Notes
-sleep 1.5
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool keydown c
-sleep 1.6
-xdotool keyup c
-answers() {
-  python3 - "$folder/Verlauf.sqlite" <<'EOF'
-import sqlite3, sys
-try:
-    rows = sqlite3.connect(sys.argv[1]).execute("select count(*) from antworten where geraet = 3")
-    print(rows.fetchone()[0])
-except sqlite3.Error:
-    print(0)
-EOF
-}
-some_answer() { (($(answers) > 0)); }
-poll 10 some_answer || fail "the held key gave no answer"
-sleep 1.5  # the history is written every quarter second
-count=$(answers)
-[[ $count -eq 1 ]] || fail "a letter held for 1.6 s gave $count answers, not one"
 
 # ---- a second copy on the same folder is refused --------------------------------------
 "$program" >"$work/second.log" 2>&1 &
