@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a real window manager (openbox on a private Xvfb), driven as a
 # learner drives it with the keyboard and the mouse:
+#   - the name entry closed by Alt+F4 asks again before the exercise starts;
 #   - a letter held for 1.6 s in single-note practice answers once;
 #   - Settings stays in front of the main window after a click on the main window, and
 #     Escape closes it;
@@ -103,15 +104,21 @@ menu_entry() {
 }
 
 poll 30 has_window Input || { echo "FAIL: the name entry did not open"; cat "$work/first.log"; exit 1; }
-xdotool windowactivate --sync "$(window_of Input)" 2>/dev/null
-xdotool key Return  # the name is filled in
-poll 10 no_window Input || fail "the name entry did not take the name"
 main=$(window_of "LESMORA")
 [[ -n $main ]] || { echo "FAIL: no main window"; exit 1; }
 
-# ---- a held letter answers once ------------------------------------------------------
+# ---- the name entry closed by Alt+F4 asks again before the exercise ------------------
+xdotool windowactivate --sync "$(window_of Input)" 2>/dev/null
+xdotool key alt+F4
+poll 10 no_window Input || fail "Alt+F4 did not close the name entry"
 menu_entry "$main" 1 1  # Method, Single Notes
-sleep 1.5
+poll 10 has_window Input || fail "the name entry did not ask again before the exercise"
+xdotool windowactivate --sync "$(window_of Input)" 2>/dev/null
+xdotool key Return  # the name is filled in; the exercise chosen starts
+poll 10 no_window Input || fail "the name entry did not take the name"
+
+# ---- a held letter answers once ------------------------------------------------------
+sleep 1.5  # single-note practice runs
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool keydown c
 sleep 1.6
