@@ -58,6 +58,9 @@ class Gui {
     virtual GadgetShape shape(Gadget* gadget) = 0;
     virtual void setTitle(Gadget* window, const std::string& title) = 0;
     virtual WindowState windowState(Gadget* window) = 0;
+    // The window a dialog stands over while it is shown (the main window, or the dialog
+    // it opened from); given before the dialog is shown.
+    virtual void setOwner(Gadget* dialog, Gadget* owner) = 0;
     virtual void setVisible(Gadget* gadget, bool visible) = 0;
     virtual void setEnabled(Gadget* gadget, bool enabled) = 0;
     virtual void activate(Gadget* gadget) = 0;  // raises a window or focuses a gadget

@@ -28,6 +28,7 @@ class HeadlessGadget : public Gadget {
     int fontPoints = 0;
     int background = -1;                      // 0xRRGGBB, -1 the system's
     WindowState state = WindowState::Normal;  // a window's, as a test sets it
+    Gadget* owner = nullptr;                  // the window a dialog stands over
     Gui::KeyFilter keyFilter;
     // The HTML view: pages shown (file path, "#anchor" when a link led there), the one
     // shown now, whether links are followed, and the text of the file shown.
@@ -46,6 +47,9 @@ class HeadlessGui : public Gui {
     void setShape(Gadget* gadget, int x, int y, int width, int height) override;
     GadgetShape shape(Gadget* gadget) override;
     void setTitle(Gadget* window, const std::string& title) override;
+    void setOwner(Gadget* dialog, Gadget* owner) override {
+        if (dialog) record(dialog)->owner = owner;
+    }
     WindowState windowState(Gadget* window) override {
         return window ? record(window)->state : WindowState::Normal;
     }

@@ -8,6 +8,7 @@
 
 #include "app/MDI.h"
 #include "app/Programm.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "dialogs/LektionenAssistent.h"
@@ -91,6 +92,13 @@ TEST_F(DialogKeys, ADoubleClickOnABookOpensItAndOnALessonLoadsIt) {
     EXPECT_FALSE(gui.isShown(B::Window));
     EXPECT_TRUE(backAtTheMainWindow());
     EXPECT_EQ(Lektion::AktLektionNr, 3);
+}
+
+TEST_F(DialogKeys, ADialogStandsOverTheDialogItOpenedFromOrElseOverTheMainWindow) {
+    ZeigeModal(B::Window);
+    ZeigeModal(B::QuintenWindow);  // the circle of fifths, opened from the browser
+    EXPECT_EQ(gui.record(B::Window)->owner, MDI::Window);
+    EXPECT_EQ(gui.record(B::QuintenWindow)->owner, B::Window);
 }
 
 class NameEntryClosed : public DialogKeys {

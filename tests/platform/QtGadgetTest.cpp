@@ -296,11 +296,15 @@ TEST_F(QtGadgets, EveryWindowAfterTheMainOneStaysInFrontOfItAndWorksWhileItIsDis
     EXPECT_EQ(tops["Browser"]->windowType(), Qt::Tool);
     EXPECT_EQ(tops["Settings"]->windowType(), Qt::Dialog);
     EXPECT_EQ(tops["Main"]->windowHandle()->transientParent(), nullptr);
+    tops["Browser"]->hide();
+    gui->setOwner(browser, settings);  // opened from the settings
+    tops["Browser"]->show();
+    EXPECT_EQ(tops["Browser"]->windowHandle()->transientParent(), tops["Settings"]->windowHandle())
+        << "a dialog opened from another stands over that one";
     static_cast<QPushButton*>(tops["Settings"]->findChild<QPushButton*>())->click();
     auto events = posted();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].source, ok);
-    (void)browser;
 }
 
 TEST_F(QtGadgets, TheCloseBoxPostsTheWindowsCloseEventAndLeavesItOpen) {

@@ -375,6 +375,14 @@ class QtGui : public Gui {
         qtGadget(window)->widget->setWindowTitle(QString::fromStdString(translate(title)));
     }
 
+    void setOwner(Gadget* dialog, Gadget* owner) override {
+        if (!dialog || !owner || !qtGadget(dialog)->window || !qtGadget(owner)->window) return;
+        QMainWindow* over = qtGadget(dialog)->window;
+        if (over == mainWindow_ || over->isVisible()) return;  // taken when it is shown
+        qtGadget(owner)->window->winId();
+        over->windowHandle()->setTransientParent(qtGadget(owner)->window->windowHandle());
+    }
+
     WindowState windowState(Gadget* window) override {
         if (!window || !qtGadget(window)->window) return WindowState::Normal;
         Qt::WindowStates states = qtGadget(window)->window->windowState();
