@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <utility>
 
 #include "app/MDI.h"
@@ -121,8 +122,42 @@ constexpr int64_t LONGEST_PORT_COUNT_MS = 30000;
 // within the request bound, a tick after the MIDI clients so that each tick waits for one.
 int codeListeNachTicks = 0;
 
+// A second copy started on this folder asks this one to come to the front; it is looked
+// for twice a second.
+constexpr int RAISE_LOOK_TICKS = 30;
+int ticksToRaiseLook = RAISE_LOOK_TICKS;
+
+void lookForRaiseRequest() {
+    if (--ticksToRaiseLook > 0) return;
+    ticksToRaiseLook = RAISE_LOOK_TICKS;
+    if (!Files::takeRaiseRequest(AppPfad, AppTitle)) return;
+    diagnostic() << "start-up: another copy was started on this folder; this window comes to the "
+                    "front";
+    BringeNachVorn();
+}
+
+// Another copy runs on the user folder: this one says so in the language of the settings
+// and ends before it writes anything there, so that one copy alone writes the settings.
+void refuseSecondCopy(Gui& gui) {
+    diagnostic() << "start-up: another copy of " << AppTitle << " runs on " << AppPfad
+                 << "; this one ends without touching its files and brings that one to the "
+                    "front";
+    const std::string sprache = IniClass::Lesen("", "Allgemein", "Sprache");
+    AktSprache = sprache.empty() ? (SystemLanguage::code() == "de" ? 1 : 0) : LenientInt(sprache);
+    SprachLoader(0, "english");
+    SprachLoader(1, "deutsch");
+    SetCurrentLanguage(Language[AktSprache]);
+    gui.showMessage(AppTitle,
+                    Lokalisiere("{{Lesmora is already open for this user. Its window comes to "
+                                "the front.}}"));
+    // Asked once the message is read: the window that comes to the front would hide it.
+    Files::askToRaise(AppPfad, AppTitle);
+    Programm::Beendet = true;
+}
+
 void Tick() {
     TimerTickt();
+    lookForRaiseRequest();
     if (midiStartNachTicks > 0 && --midiStartNachTicks == 0) {
         MIDI::StartUp();
         portCountSpan = FIRST_PORT_COUNT_MS;
@@ -141,6 +176,13 @@ void Tick() {
     int loslasse = std::exchange(aufgeschobeneLoslasse, 0);
     for (int button = 1; button <= 3; ++button)
         if (loslasse & bitOf(button)) MouseUp(button);
+}
+
+// The menu commands that start an exercise, whose results carry the learner's name.
+bool startsAnExercise(int tag) {
+    constexpr int starts[] = {MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS,
+                              MDI::MENU_LEARN,  MDI::MENU_PRACTICE, MDI::MENU_COMPETITION};
+    return std::find(std::begin(starts), std::end(starts), tag) != std::end(starts);
 }
 
 void WindowClose(Gadget* window) {
@@ -196,6 +238,8 @@ void Programm::SetzeStartwerte() {
     portCountSpan = 0;
     codeListeNachTicks = 0;
     Programm::NamensEingabeNachTicks = 0;
+    ticksToRaiseLook = RAISE_LOOK_TICKS;
+    Files::releaseFolder();
     Beendet = false;
 }
 
@@ -215,6 +259,10 @@ void Programm::StartUp(Gui& gui) {
     DatenPfad = "ZIP::Incbin::DATEN.ZIP//";
     AppPfad = ApiClass::AppPfad();
     Files::makeFolders(AppPfad);
+    if (Files::holdFolder(AppPfad, AppTitle) == Files::FolderHold::TakenByAnother) {
+        refuseSecondCopy(gui);
+        return;
+    }
     WaehleStartSprache();
     WaehleStartNotenNamen();
     KopiereAppDateien();
@@ -295,6 +343,7 @@ void Programm::HandleEvent(const Event& event) {
             break;
         case EventId::MenuAction:
             Ui::gui->redraw(MDI::Canvas);
+            if (startsAnExercise(event.data) && InputFenster::FrageNameVor(event.data)) break;
             MDI::MenuAction(event.data);
             break;
         case EventId::AppTerminate:
@@ -305,9 +354,10 @@ void Programm::HandleEvent(const Event& event) {
     }
 }
 
-void AllesBeiResizeWindow() {
-    Gui& gui = *Ui::gui;
-    if (!MDI::Window) return;
+namespace {
+// The size rule of a window the learner sizes: at least 990 x 700, or on a low desktop
+// as high as leaves 100 pixels, moved to (50, 50). Returns the client size it gave.
+GadgetShape fitWindowSize(Gui& gui) {
     GadgetShape window = gui.shape(MDI::Window);
     int hoehe = 700;
     if (gui.desktopHeight() < window.height + 100) {
@@ -318,6 +368,20 @@ void AllesBeiResizeWindow() {
     int breite = std::max(window.width, 990);
     hoehe = std::max(hoehe, window.height);
     gui.setShape(MDI::Window, window.x, window.y, breite, hoehe);
+    return {window.x, window.y, breite, hoehe};
+}
+}  // namespace
+
+void AllesBeiResizeWindow() {
+    Gui& gui = *Ui::gui;
+    if (!MDI::Window) return;
+    // A maximized or full-screen window keeps the size the window manager gave it: moving
+    // or sizing it would put it past the screen's edge and out of that state.
+    const WindowState state = gui.windowState(MDI::Window);
+    if (state == WindowState::Minimized) return;
+    const GadgetShape window =
+        state == WindowState::Normal ? fitWindowSize(gui) : gui.shape(MDI::Window);
+    const int breite = window.width, hoehe = window.height;
     gui.setShape(MDI::Canvas, 0, 0, breite, hoehe);
     gui.redraw(MDI::Canvas);
     KlemmeSpielFenster(breite, hoehe);

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -224,6 +226,46 @@ bool copy(const std::string& from, const std::string& to) {
     if (!bytes) return false;
     if (readBytes(to) == bytes) return true;  // already the same: spare the disk a write
     return writeBytes(to, *bytes);
+}
+
+namespace {
+int heldFolder = -1;  // the descriptor that holds the folder's lock, -1 none
+}  // namespace
+
+FolderHold holdFolder(const std::string& folder, const std::string& name) {
+    releaseFolder();
+    const std::string path = folder + name + ".running";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        diagnostic() << "files: cannot open '" << path << "' (" << std::strerror(errno)
+                     << "); another copy on this folder would not be noticed";
+        return FolderHold::Unlockable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        heldFolder = fd;
+        return FolderHold::Held;
+    }
+    const int why = errno;
+    ::close(fd);
+    if (why == EWOULDBLOCK) return FolderHold::TakenByAnother;
+    diagnostic() << "files: cannot lock '" << path << "' (" << std::strerror(why)
+                 << "); another copy on this folder would not be noticed";
+    return FolderHold::Unlockable;
+}
+
+void releaseFolder() {
+    if (heldFolder >= 0) ::close(heldFolder);  // closing lets go of the lock
+    heldFolder = -1;
+}
+
+void askToRaise(const std::string& folder, const std::string& name) {
+    const std::string path = folder + name + ".raise";
+    if (!std::ofstream(path)) diagnostic() << "files: cannot write '" << path << "'";
+}
+
+bool takeRaiseRequest(const std::string& folder, const std::string& name) {
+    std::error_code error;
+    return std::filesystem::remove(folder + name + ".raise", error);
 }
 
 }  // namespace Files

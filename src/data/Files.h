@@ -36,6 +36,19 @@ bool makeFolders(const std::string& folder);
 // Copies a file; a target that already holds the same bytes is left as it is.
 bool copy(const std::string& from, const std::string& to);
 
+// One copy of the program per user folder: a copy holds "<folder><name>.running" with
+// flock for as long as it runs (the lock goes with the process, however it ends), so a
+// second copy on the same folder finds it taken and never writes the settings beside
+// the first. A folder that cannot be locked (no write access) is said and used unlocked.
+enum class FolderHold { Held, TakenByAnother, Unlockable };
+FolderHold holdFolder(const std::string& folder, const std::string& name);
+// Lets go of the folder this process holds (a test's next start).
+void releaseFolder();
+// A second copy asks the first to bring its window to the front: the request is a file
+// "<folder><name>.raise" that the first copy looks for and removes.
+void askToRaise(const std::string& folder, const std::string& name);
+bool takeRaiseRequest(const std::string& folder, const std::string& name);
+
 // The path of an existing file whose name differs only in letter case, else the path.
 std::string resolveCase(const std::string& path);
 bool isArchivePath(const std::string& path);

@@ -86,6 +86,9 @@ void ZeigeModal(Gadget* window) {
     vergiss(window);
     Gadget* darunter = offeneDialoge().empty() ? nullptr : offeneDialoge().back();
     offeneDialoge().push_back(window);
+    // It stands over the dialog it opened from (the circle of fifths over the browser),
+    // which a click must not raise above it.
+    if (Gadget* owner = darunter ? darunter : Ui::mainWindow) Ui::gui->setOwner(window, owner);
     Ui::gui->setEnabled(window, true);  // it may have been under another dialog last time
     Ui::gui->setVisible(window, true);
     // The new dialog takes the focus before the windows under it are disabled, so the
@@ -111,6 +114,15 @@ void DialogGeschlossen(Gadget* window) {
     }
     if (Ui::mainWindow) Ui::gui->setEnabled(Ui::mainWindow, true);
     if (Ui::mainCanvasGadget) Ui::gui->activate(Ui::mainCanvasGadget);
+}
+
+void BringeNachVorn() {
+    if (!Ui::gui || !Ui::mainWindow) return;
+    Ui::gui->activate(Ui::mainWindow);
+    if (!offeneDialoge().empty())
+        Ui::gui->activate(offeneDialoge().back());
+    else if (Ui::mainCanvasGadget)
+        Ui::gui->activate(Ui::mainCanvasGadget);
 }
 
 void BeimSchliessen(Gadget* window, void (*hook)()) {

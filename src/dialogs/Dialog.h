@@ -38,6 +38,9 @@ void SchliesseDialog(Gadget* window);
 // is enabled again and gets the focus back; when none is left, the main window is enabled and its
 // canvas gets the focus.
 void DialogGeschlossen(Gadget* window);
+// Brings the program to the front: the main window, and over it the dialog shown last,
+// which gets the focus (the main window's canvas when none is shown).
+void BringeNachVorn();
 // Tells a dialog once, after its window has closed: it lets go of what it holds while it is
 // shown (an answer receiver it installed). A window that closes again is told again only
 // if it asked again.

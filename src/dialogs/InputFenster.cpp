@@ -1,5 +1,7 @@
 #include "dialogs/InputFenster.h"
 
+#include <utility>
+
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/QuestionFenster.h"
@@ -14,6 +16,9 @@ Gadget* InputFenster::TextFeld = nullptr;
 Gadget* InputFenster::Hinweis = nullptr;
 std::array<Gadget*, 3> InputFenster::Button{};
 int InputFenster::WasIstZuSehen = InputFenster::MODE_NAME;
+bool InputFenster::NameAngenommen = false;
+bool InputFenster::OhneNameGeschlossen = false;
+int InputFenster::WartendesMenue = 0;
 void (*InputFenster::CheckCode)(const std::string&) = nullptr;
 
 namespace {
@@ -24,6 +29,13 @@ constexpr int BREITE = 400, HOEHE = 180;
 
 bool istBuchstabeAZ(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+void nameEntryClosed() {
+    if (I::WasIstZuSehen != I::MODE_NAME || I::NameAngenommen) return;
+    I::OhneNameGeschlossen = true;
+    I::WartendesMenue = 0;
+    diagnostic() << "input window: closed without a name; it asks again before the next exercise";
 }
 
 std::string inGrossbuchstaben(std::string text) {
@@ -60,6 +72,8 @@ void InputFenster::ShowAs(int mode) {
     ZeigeModal(Window);
     WasIstZuSehen = mode;
     if (mode == MODE_NAME) {
+        NameAngenommen = false;
+        BeimSchliessen(Window, nameEntryClosed);
         gui.setText(Label, "{{Phrase58}}");
         gui.setText(TextFeld, IniClass::Lesen("", "Allgemein", "User"));
         gui.setVisible(Hinweis, true);
@@ -89,13 +103,28 @@ void InputFenster::CheckUserInput(const std::string& name) {
     if (!IstGueltigerVorname(name)) return;
     IniClass::Schreiben("", "Allgemein", "User", name);
     SpielFenster::MausZeit = IniClass::Value("", name, "MausZeit");
+    NameAngenommen = true;
+    OhneNameGeschlossen = false;
     SchliesseDialog(Window);
-    if (SpielFenster::MausZeit == 0) QuestionFenster::Show();
+    const int wartend = std::exchange(WartendesMenue, 0);
+    if (SpielFenster::MausZeit == 0)
+        QuestionFenster::Show();  // the exercise waits until the learner chooses it again
+    else if (wartend != 0 && Ui::gui)
+        Ui::gui->postEvent({EventId::MenuAction, nullptr, wartend});
+}
+
+bool InputFenster::FrageNameVor(int menuTag) {
+    if (!OhneNameGeschlossen || !Window) return false;
+    ShowAs(MODE_NAME);
+    WartendesMenue = menuTag;
+    return true;
 }
 
 void InputFenster::SetzeStartwerte() {
     Window = Label = TextFeld = Hinweis = nullptr;
     Button.fill(nullptr);
     WasIstZuSehen = MODE_NAME;
+    NameAngenommen = OhneNameGeschlossen = false;
+    WartendesMenue = 0;
     CheckCode = nullptr;
 }

@@ -101,9 +101,12 @@ int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
 }
 
 // A lesson can be confirmed when it is listed and has notes; a book when it is listed.
+bool canConfirm(int nummer) {
+    return nummer > 0 && (B::ShowMode == B::SHOW_BUECHER || B::HatNoten(nummer));
+}
+
 void fitOkButton(int nummer) {
-    bool bereit = nummer > 0 && (B::ShowMode == B::SHOW_BUECHER || B::HatNoten(nummer));
-    gui().setEnabled(B::Button[B::BUT_OK], bereit);
+    gui().setEnabled(B::Button[B::BUT_OK], canConfirm(nummer));
 }
 
 void checkLevelButton() {
@@ -219,6 +222,10 @@ void LektionenBrowser::Event(const ::Event& event) {
         ShowMode == SHOW_BUECHER ? confirmBook() : confirmLesson();
     } else if (source == ListBox) {
         listSelected();
+        // A double-click on an item chooses it as OK does.
+        const int gewaehlt = ShowMode == SHOW_BUECHER ? LastBookAuswahl : LastLektionauswahl;
+        if (event.id == EventId::GadgetAction && canConfirm(gewaehlt))
+            ShowMode == SHOW_BUECHER ? confirmBook() : confirmLesson();
     } else if (ShowMode == SHOW_LEKTIONEN) {
         const int levels[] = {0, 1, 3, 5};
         for (int knopf = BUT_ALL; knopf <= BUT_EXP; ++knopf)

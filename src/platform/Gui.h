@@ -15,6 +15,10 @@ struct GadgetShape {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// How the window manager shows a window: a maximized or full-screen window has the size
+// the manager gives it, a minimized one none that matters.
+enum class WindowState { Normal, Minimized, Maximized, FullScreen };
+
 namespace WindowStyle {
 constexpr int TitleBar = 1, Resizable = 2, MenuBar = 4, StatusBar = 8, ToolWindow = 16, Hidden = 32,
               ClientCoords = 64;
@@ -33,10 +37,12 @@ constexpr int Hidden = 16;       // not shown until setVisible
 // Only acts of the user post events; the program's own setText, setValue and the like
 // never do.
 //   GadgetAction: a push button pressed; a check box or radio button clicked; a combo box
-//     entry chosen; a slider or stepper moved; a toolbar icon pressed (data = its index).
-//   GadgetSelect: a list box item selected or activated.
+//     entry chosen; a slider or stepper moved; a toolbar icon pressed (data = its index);
+//     a list box item activated (double-clicked, or Return on it), after its selection.
+//   GadgetSelect: a list box item selected.
 //   MouseDown, MouseUp: a panel pressed and let go (x, y in the panel's pixels).
-//   WindowClose: a window's close box.
+//   WindowClose: a window's close box, or Escape in a dialog that has one (a window with
+//     a title bar made after the main window).
 class Image;
 
 class Gui {
@@ -51,6 +57,10 @@ class Gui {
     virtual void setShape(Gadget* gadget, int x, int y, int width, int height) = 0;
     virtual GadgetShape shape(Gadget* gadget) = 0;
     virtual void setTitle(Gadget* window, const std::string& title) = 0;
+    virtual WindowState windowState(Gadget* window) = 0;
+    // The window a dialog stands over while it is shown (the main window, or the dialog
+    // it opened from); given before the dialog is shown.
+    virtual void setOwner(Gadget* dialog, Gadget* owner) = 0;
     virtual void setVisible(Gadget* gadget, bool visible) = 0;
     virtual void setEnabled(Gadget* gadget, bool enabled) = 0;
     virtual void activate(Gadget* gadget) = 0;  // raises a window or focuses a gadget
@@ -122,6 +132,9 @@ class Gui {
     virtual void startTicks(int perSecond) = 0;
 
     virtual void openUrl(const std::string& url) = 0;
+    // A message the user must see before the program goes on; returns once it is closed.
+    // Off screen it is only written to standard output by the caller.
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
 
     // Captions and tooltips are kept as given (with their "{{key}}" tokens) and shown
     // through the translator; relocalize shows every caption again, for a new language.

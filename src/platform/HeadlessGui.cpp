@@ -389,6 +389,23 @@ bool HeadlessGui::choose(Gadget* list, int index) {
     return true;
 }
 
+bool HeadlessGui::doubleClick(Gadget* list, int index) {
+    if (!list || list->gadgetClass() != GadgetClass::ListBox || !choose(list, index)) return false;
+    postEvent({EventId::GadgetAction, list});
+    return true;
+}
+
+bool HeadlessGui::pressEscape(Gadget* window) {
+    if (!window || window->gadgetClass() != GadgetClass::Window || !isShown(window)) return false;
+    const int style = record(window)->style;
+    const bool mainWindow = (style & WindowStyle::MenuBar) != 0;
+    if ((style & WindowStyle::TitleBar) && !mainWindow)
+        postEvent({EventId::WindowClose, window});
+    else
+        postEvent({EventId::KeyDown, focus, Key::Escape});
+    return true;
+}
+
 bool HeadlessGui::slide(Gadget* gadget, int value) {
     if (!isReachable(gadget)) return false;
     if (gadget->gadgetClass() != GadgetClass::Slider &&

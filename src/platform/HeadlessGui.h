@@ -26,7 +26,9 @@ class HeadlessGadget : public Gadget {
     std::vector<std::pair<std::string, std::string>> items;  // text, extra data
     std::shared_ptr<const Image> picture;
     int fontPoints = 0;
-    int background = -1;  // 0xRRGGBB, -1 the system's
+    int background = -1;                      // 0xRRGGBB, -1 the system's
+    WindowState state = WindowState::Normal;  // a window's, as a test sets it
+    Gadget* owner = nullptr;                  // the window a dialog stands over
     Gui::KeyFilter keyFilter;
     // The HTML view: pages shown (file path, "#anchor" when a link led there), the one
     // shown now, whether links are followed, and the text of the file shown.
@@ -45,6 +47,12 @@ class HeadlessGui : public Gui {
     void setShape(Gadget* gadget, int x, int y, int width, int height) override;
     GadgetShape shape(Gadget* gadget) override;
     void setTitle(Gadget* window, const std::string& title) override;
+    void setOwner(Gadget* dialog, Gadget* owner) override {
+        if (dialog) record(dialog)->owner = owner;
+    }
+    WindowState windowState(Gadget* window) override {
+        return window ? record(window)->state : WindowState::Normal;
+    }
     void setVisible(Gadget* gadget, bool visible) override;
     void setEnabled(Gadget* gadget, bool enabled) override;
     void activate(Gadget* gadget) override;
@@ -63,6 +71,9 @@ class HeadlessGui : public Gui {
     void postEvent(const Event& event) override { queue.push_back(event); }
     void startTicks(int perSecond) override { ticksPerSecond = perSecond; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void showMessage(const std::string& title, const std::string& text) override {
+        messages.emplace_back(title, text);
+    }
     Gadget* createGadget(GadgetClass gadgetClass, int x, int y, int width, int height,
                          Gadget* parent, const std::string& caption, int style) override;
     void setText(Gadget* gadget, const std::string& text) override;
@@ -94,7 +105,12 @@ class HeadlessGui : public Gui {
     // Types text key by key through the key filter; a Return that passes the filter
     // presses the window's default button from a text field and breaks the line in an area.
     bool type(Gadget* gadget, const std::string& text);
-    bool choose(Gadget* list, int index);   // combo box or list box item
+    bool choose(Gadget* list, int index);  // combo box or list box item
+    // A double-click on a list box item: selects it, then activates it.
+    bool doubleClick(Gadget* list, int index);
+    // Escape in a window: a dialog with a title bar closes as by its close box; in any
+    // other window it is a key for the focused gadget. False when the window is not shown.
+    bool pressEscape(Gadget* window);
     bool slide(Gadget* gadget, int value);  // slider or stepper, kept inside its range
     bool clickIcon(Gadget* toolbar, int index);
     bool pressPanel(Gadget* panel, int x, int y);
@@ -122,6 +138,7 @@ class HeadlessGui : public Gui {
     std::deque<Event> queue;
     std::vector<std::unique_ptr<HeadlessGadget>> gadgets;
     std::vector<std::string> openedUrls;
+    std::vector<std::pair<std::string, std::string>> messages;  // title, text
     int ticksPerSecond = 0;
     int menuBarUpdates = 0;
 

@@ -79,6 +79,8 @@ struct ResizeCase {
     int desktopHeight;
     int width, height;  // the size the learner made
     int expectedX, expectedY, expectedWidth, expectedHeight;
+    WindowState state = WindowState::Normal;  // as the window manager shows it
+    int x = 300, y = 200;                     // where the window stands
 };
 
 class ResizeRule : public Program, public ::testing::WithParamInterface<ResizeCase> {};
@@ -87,7 +89,8 @@ TEST_P(ResizeRule, KeepsTheWindowLargeEnough) {
     const ResizeCase& c = GetParam();
     startUp();
     gui.desktop.height = c.desktopHeight;
-    gui.setShape(MDI::Window, 300, 200, c.width, c.height);
+    HeadlessGui::record(MDI::Window)->state = c.state;
+    gui.setShape(MDI::Window, c.x, c.y, c.width, c.height);
     post(EventId::WindowSize, 0, 0, 0, MDI::Window);
     GadgetShape shape = windowShape();
     EXPECT_EQ(shape.x, c.expectedX) << c.what;
@@ -103,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResizeCase{"made too small", 1080, 800, 500, 300, 200, 990, 700},
                       ResizeCase{"made larger", 1080, 1300, 900, 300, 200, 1300, 900},
                       ResizeCase{"low desktop", 760, 1120, 700, 50, 50, 1120, 660},
-                      ResizeCase{"narrow and low desktop", 760, 900, 700, 50, 50, 990, 660}));
+                      ResizeCase{"narrow and low desktop", 760, 900, 700, 50, 50, 990, 660},
+                      ResizeCase{"maximized keeps the manager's place and size", 1080, 1920, 1030,
+                                 0, 0, 1920, 1030, WindowState::Maximized, 0, 0},
+                      ResizeCase{"maximized on a small screen is not widened past it", 600, 800,
+                                 540, 0, 0, 800, 540, WindowState::Maximized, 0, 0},
+                      ResizeCase{"full screen", 1080, 1920, 1080, 0, 0, 1920, 1080,
+                                 WindowState::FullScreen, 0, 0}));
 
 TEST_F(Program, MovablePartsAreKeptInsideTheWindow) {
     startUp();

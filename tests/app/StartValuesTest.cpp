@@ -101,7 +101,16 @@ std::vector<ModuleCase> modules() {
         {"the settings dialog", [] { Parameter::FormLoad(); }, [] { return !Parameter::Window; }},
         {"the information window", [] {},
          [] { return !InfoFenster::Window && !InfoFenster::HtmlAusCode; }},
-        {"the name entry", [] {}, [] { return !InputFenster::Window && !InputFenster::CheckCode; }},
+        {"the name entry",
+         [] {
+             InputFenster::OhneNameGeschlossen = InputFenster::NameAngenommen = true;
+             InputFenster::WartendesMenue = MDI::MENU_PRACTICE;
+         },
+         [] {
+             return !InputFenster::Window && !InputFenster::CheckCode &&
+                    !InputFenster::OhneNameGeschlossen && !InputFenster::NameAngenommen &&
+                    InputFenster::WartendesMenue == 0;
+         }},
         {"the mouse test", [] {}, [] { return !QuestionFenster::Window; }},
         {"the main window's hooks for the dialogs", [] {},
          [] { return MainWindowHooks::chosenMethod != MDI::SpielModeCheck; }},

@@ -17,11 +17,13 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "platform/Image.h"
@@ -128,6 +130,11 @@ TEST_F(QtGadgets, ListItemsCarryTheirDataAndAUserSelectionPostsGadgetSelect) {
     EXPECT_EQ(events[0].source, list);
     EXPECT_EQ(gui->value(list), 1);
     EXPECT_EQ(gui->itemData(list, gui->value(list)), "7");
+    emit widgetOf<QListWidget>()->itemActivated(widgetOf<QListWidget>()->item(1));  // double-click
+    events = posted();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].id, EventId::GadgetAction) << "an item activated is an action";
+    EXPECT_EQ(events[0].source, list);
     gui->clearItems(list);
     EXPECT_EQ(gui->itemCount(list), 0);
     EXPECT_EQ(gui->value(list), -1);
@@ -187,6 +194,117 @@ TEST_F(QtGadgets, EscapeClosesADialogButNotAPlainWindow) {
     events = posted();
     ASSERT_EQ(events.size(), 1u) << "Escape in a dialog where nothing takes the focus";
     EXPECT_EQ(events[0].source, picture);
+}
+
+TEST_F(QtGadgets, EscapeClosesEveryDialogWithACloseBoxAlsoFromItsCanvas) {
+    gui->createWindow("Main", 0, 0, 990, 700, nullptr,
+                      WindowStyle::TitleBar | WindowStyle::MenuBar);
+    Gadget* settings =
+        gui->createWindow("Settings", 0, 0, 600, 440, nullptr, WindowStyle::TitleBar);
+    Gadget* wizard = gui->createWindow("Wizard", 0, 0, 800, 440, nullptr,
+                                       WindowStyle::TitleBar | WindowStyle::ToolWindow);
+    Gadget* drawing = gui->createCanvas(0, 0, 200, 100, wizard);
+    gui->createWindow("Name", 0, 0, 400, 180, nullptr, 0);  // no title bar, no close box
+    posted();
+    auto escapeIn = [this](const char* title) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle() == title) pressKey(top, Qt::Key_Escape, "");
+        return posted();
+    };
+    auto events = escapeIn("Settings");
+    ASSERT_EQ(events.size(), 1u) << "a dialog with a title bar";
+    EXPECT_EQ(events[0].id, EventId::WindowClose);
+    EXPECT_EQ(events[0].source, settings);
+    EXPECT_TRUE(escapeIn("Name").empty()) << "a window without a close box stays";
+
+    QWidget* canvas = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->hasMouseTracking() && widget->window()->windowTitle() == "Wizard")
+            canvas = widget;
+    ASSERT_NE(canvas, nullptr);
+    pressKey(canvas, Qt::Key_Escape, "\x1b");
+    bool closed = false;
+    for (const Event& event : posted())
+        closed = closed || (event.id == EventId::WindowClose && event.source == wizard);
+    EXPECT_TRUE(closed) << "Escape on the wizard's canvas closes the wizard";
+    (void)drawing;
+}
+
+// X's auto-repeat of a held key: a release and a press with one server time, which Qt
+// marks as a repeat only when it sees both at once.
+TEST_F(QtGadgets, AReleaseAndAPressOfOneServerTimeAreARepeatAndAHeldBackReleaseStillComes) {
+    gui->createCanvas(0, 0, 200, 100, window);
+    QWidget* canvas = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->hasMouseTracking() && widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            canvas = widget;
+    ASSERT_NE(canvas, nullptr);
+    auto send = [canvas](QEvent::Type type, ulong time) {
+        QKeyEvent key(type, Qt::Key_C, Qt::NoModifier, type == QEvent::KeyPress ? "c" : "");
+        key.setTimestamp(time);
+        QApplication::sendEvent(canvas, &key);
+    };
+    // Every event but the typed characters, waiting (at most 2 s) for a held-back release.
+    auto keyEvents = [this](bool releaseDue) {
+        std::vector<EventId> ids;
+        for (int waited = 0; waited < 200; ++waited) {
+            for (const Event& event : posted())
+                if (event.id != EventId::KeyChar) ids.push_back(event.id);
+            if (!releaseDue || (!ids.empty() && ids.back() == EventId::KeyUp)) break;
+            ::usleep(10000);
+        }
+        return ids;
+    };
+    send(QEvent::KeyPress, 1000);
+    EXPECT_EQ(keyEvents(false), std::vector<EventId>{EventId::KeyDown});
+    for (ulong repeat : {1660ul, 1700ul, 1740ul}) {
+        send(QEvent::KeyRelease, repeat);
+        send(QEvent::KeyPress, repeat);
+    }
+    EXPECT_EQ(keyEvents(false), std::vector<EventId>(3, EventId::KeyRepeat))
+        << "the pairs of the held key are repeats, and no release comes between them";
+    send(QEvent::KeyRelease, 2600);
+    EXPECT_EQ(keyEvents(true), std::vector<EventId>{EventId::KeyUp}) << "the real release";
+    send(QEvent::KeyPress, 3000);
+    send(QEvent::KeyRelease, 3100);
+    send(QEvent::KeyPress, 3200);
+    EXPECT_EQ(keyEvents(false),
+              (std::vector<EventId>{EventId::KeyDown, EventId::KeyUp, EventId::KeyDown}))
+        << "a press at another time is a new press, and its release comes before it";
+}
+
+TEST_F(QtGadgets, EveryWindowAfterTheMainOneStaysInFrontOfItAndWorksWhileItIsDisabled) {
+    Gadget* main = gui->createWindow("Main", 0, 0, 990, 700, nullptr,
+                                     WindowStyle::TitleBar | WindowStyle::MenuBar);
+    Gadget* settings =
+        gui->createWindow("Settings", 100, 100, 600, 440, nullptr, WindowStyle::TitleBar);
+    Gadget* browser = gui->createWindow("Browser", 100, 100, 600, 440, nullptr,
+                                        WindowStyle::TitleBar | WindowStyle::ToolWindow);
+    Gadget* ok = gui->createGadget(GadgetClass::Button, 10, 10, 80, 24, settings, "OK");
+    gui->setEnabled(main, false);  // as a dialog opens
+    std::map<QString, QWidget*> tops;
+    for (QWidget* top : QApplication::topLevelWidgets()) tops[top->windowTitle()] = top;
+    ASSERT_TRUE(tops.count("Main") && tops.count("Settings") && tops.count("Browser"));
+    for (const char* dialog : {"Settings", "Browser"}) {
+        QWidget* window = tops[dialog];
+        window->show();
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), tops["Main"]->windowHandle())
+            << dialog << " is transient for the main window";
+        EXPECT_TRUE(window->isEnabled()) << dialog << " works while the main window is disabled";
+    }
+    EXPECT_EQ(tops["Browser"]->windowType(), Qt::Tool);
+    EXPECT_EQ(tops["Settings"]->windowType(), Qt::Dialog);
+    EXPECT_EQ(tops["Main"]->windowHandle()->transientParent(), nullptr);
+    tops["Browser"]->hide();
+    gui->setOwner(browser, settings);  // opened from the settings
+    tops["Browser"]->show();
+    EXPECT_EQ(tops["Browser"]->windowHandle()->transientParent(), tops["Settings"]->windowHandle())
+        << "a dialog opened from another stands over that one";
+    static_cast<QPushButton*>(tops["Settings"]->findChild<QPushButton*>())->click();
+    auto events = posted();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].source, ok);
 }
 
 TEST_F(QtGadgets, TheCloseBoxPostsTheWindowsCloseEventAndLeavesItOpen) {

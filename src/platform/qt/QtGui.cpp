@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -31,6 +32,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -40,6 +42,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/Diagnostics.h"
 #include "platform/Image.h"
@@ -228,21 +231,53 @@ class CanvasWidget : public QWidget {
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like others
 
   private:
+    void postRelease();
+
     QtGui& gui_;
     QtGadget& gadget_;
+    // X's auto-repeat sends a release and a press with one server time for each repeat,
+    // and Qt marks them as repeats only when the press is already queued as it reads the
+    // release: on a busy program it often is not. So a release waits here for the press
+    // that may follow (posted when another key comes or the timer runs out), and a press
+    // of that key at that time is a repeat.
+    int heldBackKey_ = 0;  // Qt key code, 0 none
+    quint64 heldBackTime_ = 0;
+    QTimer releaseTimer_;
 };
 
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(QtGui& gui, QtGadget& gadget) : gui_(gui), gadget_(gadget) {}
+    MainWindow(QtGui& gui, QtGadget& gadget, QWidget* owner)
+        : QMainWindow(nullptr, owner ? Qt::Dialog : Qt::Window), gui_(gui), gadget_(gadget) {
+        sizeSettled_.setSingleShot(true);
+        sizeSettled_.setInterval(100);
+        QObject::connect(&sizeSettled_, &QTimer::timeout, [this] { postSize(); });
+        // Transient, not a child: a disabled main window would disable a child window.
+        if (owner) {
+            owner->winId();  // both need their native windows for that
+            winId();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // An Escape that no gadget took closes a tool window (a dialog) as its close box does,
-    // also when nothing in it can hold the focus.
+    // A window maximized or restored reports its new state and its new size one after the
+    // other, in either order and not always together: the program hears of the size once
+    // both have settled, so its size rule never sees the state of one and the size of the
+    // other.
+    void changeEvent(QEvent* event) override {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) sizeSettled_.start();
+    }
+    // An Escape that no gadget took closes a dialog with a title bar as its close box
+    // does, also when nothing in it can hold the focus. A window without one (the name
+    // entry, the mouse test) has no close box and stays.
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && windowType() == Qt::Tool) {
+        const bool dialog = windowType() == Qt::Tool || windowType() == Qt::Dialog;
+        if (event->key() == Qt::Key_Escape && dialog &&
+            !(windowFlags() & Qt::FramelessWindowHint)) {
             close();
             return;
         }
@@ -250,8 +285,11 @@ class MainWindow : public QMainWindow {
     }
 
   private:
+    void postSize();
+
     QtGui& gui_;
     QtGadget& gadget_;
+    QTimer sizeSettled_;  // restarted by every change of size or state
 };
 
 class QtGui : public Gui {
@@ -269,7 +307,12 @@ class QtGui : public Gui {
     Gadget* createWindow(const std::string& title, int x, int y, int width, int height,
                          Gadget* parent, int style) override {
         auto* gadget = make(GadgetClass::Window, parent);
-        auto* window = new MainWindow(*this, *gadget);
+        // Every window after the main one is its dialog: the window manager keeps it in
+        // front of the main window (transient for it), also when the main window is clicked.
+        QMainWindow* owner =
+            parent && qtGadget(parent)->window ? qtGadget(parent)->window : mainWindow_;
+        auto* window = new MainWindow(*this, *gadget, owner);
+        if (!mainWindow_ && (style & WindowStyle::MenuBar)) mainWindow_ = window;
         gadget->window = window;
         gadget->widget = window;
         registerWidget(window, gadget);
@@ -332,6 +375,23 @@ class QtGui : public Gui {
         qtGadget(window)->widget->setWindowTitle(QString::fromStdString(translate(title)));
     }
 
+    void setOwner(Gadget* dialog, Gadget* owner) override {
+        if (!dialog || !owner || !qtGadget(dialog)->window || !qtGadget(owner)->window) return;
+        QMainWindow* over = qtGadget(dialog)->window;
+        if (over == mainWindow_ || over->isVisible()) return;  // taken when it is shown
+        qtGadget(owner)->window->winId();
+        over->windowHandle()->setTransientParent(qtGadget(owner)->window->windowHandle());
+    }
+
+    WindowState windowState(Gadget* window) override {
+        if (!window || !qtGadget(window)->window) return WindowState::Normal;
+        Qt::WindowStates states = qtGadget(window)->window->windowState();
+        if (states & Qt::WindowFullScreen) return WindowState::FullScreen;
+        if (states & Qt::WindowMaximized) return WindowState::Maximized;
+        if (states & Qt::WindowMinimized) return WindowState::Minimized;
+        return WindowState::Normal;
+    }
+
     void setVisible(Gadget* gadget, bool visible) override {
         if (gadget && qtGadget(gadget)->widget) qtGadget(gadget)->widget->setVisible(visible);
     }
@@ -344,6 +404,7 @@ class QtGui : public Gui {
         if (!gadget || !qtGadget(gadget)->widget) return;
         QWidget* widget = qtGadget(gadget)->widget;
         if (qtGadget(gadget)->window) {
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
             widget->raise();
             widget->activateWindow();
         }
@@ -369,6 +430,7 @@ class QtGui : public Gui {
         if (!gadget) return;
         auto* g = qtGadget(gadget);
         if (focus_ == gadget) focus_ = nullptr;
+        if (g->window && g->window == mainWindow_) mainWindow_ = nullptr;
         if (g->widget) {
             byWidget_.erase(g->widget);
             g->canvas.reset();
@@ -672,6 +734,14 @@ class QtGui : public Gui {
             diagnostic() << "browser: cannot open " << url;
     }
 
+    void showMessage(const std::string& title, const std::string& text) override {
+        // Off screen nobody could close the box, and it would wait for ever.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == "offscreen" || platform == "minimal") return;
+        QMessageBox::information(nullptr, QString::fromStdString(title),
+                                 QString::fromStdString(text));
+    }
+
     void registerWidget(QWidget* widget, Gadget* gadget) { byWidget_[widget] = gadget; }
 
   private:
@@ -724,7 +794,7 @@ class QtGui : public Gui {
                 auto* list = new QListWidget(parent);
                 auto select = [this, source] { postEvent({EventId::GadgetSelect, source}); };
                 QObject::connect(list, &QListWidget::itemSelectionChanged, select);
-                QObject::connect(list, &QListWidget::itemActivated, select);
+                QObject::connect(list, &QListWidget::itemActivated, act);  // double-click
                 return list;
             }
             case GadgetClass::Slider: {
@@ -872,6 +942,7 @@ class QtGui : public Gui {
     std::map<QWidget*, Gadget*> byWidget_;
     std::deque<Event> queue_;
     Gadget* focus_ = nullptr;
+    QMainWindow* mainWindow_ = nullptr;  // the first window with a menu bar
     QTimer tickTimer_;
     QElapsedTimer tickClock_;
     qint64 ticksDone_ = 0;
@@ -909,6 +980,11 @@ CanvasWidget::CanvasWidget(QtGui& gui, QtGadget& gadget, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     gui.registerWidget(this, &gadget);
+    // The press of a repeat follows its release at once; a tenth of a second covers a
+    // loaded machine and is shorter than any hold a learner notices.
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(100);
+    QObject::connect(&releaseTimer_, &QTimer::timeout, [this] { postRelease(); });
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
@@ -932,15 +1008,32 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     int key = virtualKey(event->key());
-    gui_.postEvent({event->isAutoRepeat() ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key});
+    bool repeat = event->isAutoRepeat();
+    if (heldBackKey_ == event->key() && heldBackTime_ == event->timestamp() && heldBackTime_ != 0) {
+        heldBackKey_ = 0;  // the release was half of a repeat: it never happened
+        releaseTimer_.stop();
+        repeat = true;
+    }
+    postRelease();
+    gui_.postEvent({repeat ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key});
+    if (event->key() == Qt::Key_Escape) event->ignore();  // a dialog's canvas: the dialog closes
     if (!event->text().isEmpty())
         gui_.postEvent(
             {EventId::KeyChar, &gadget_, static_cast<int>(event->text().at(0).unicode())});
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat())
-        gui_.postEvent({EventId::KeyUp, &gadget_, virtualKey(event->key())});
+    if (event->isAutoRepeat()) return;
+    postRelease();
+    heldBackKey_ = event->key();
+    heldBackTime_ = event->timestamp();
+    releaseTimer_.start();
+}
+
+void CanvasWidget::postRelease() {
+    if (heldBackKey_ == 0) return;
+    releaseTimer_.stop();
+    gui_.postEvent({EventId::KeyUp, &gadget_, virtualKey(std::exchange(heldBackKey_, 0))});
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -969,6 +1062,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    sizeSettled_.start();
+}
+
+void MainWindow::postSize() {
     gui_.postEvent({EventId::WindowSize, &gadget_, 0, width(), height()});
 }
 
