@@ -281,7 +281,9 @@ void HomePanel::check() {
     if (!newPress || !isShown() || !canvas || !MDI::Menus[MDI::MENU_OPEN]) return;
     for (const Button& button : buttons(canvas->width(), canvas->height())) {
         if (!button.contains(Maus::MausX, Maus::MausY)) continue;
-        if (Ui::gui->isMenuEnabled(MDI::Menus[button.tag])) MDI::MenuAction(button.tag);
+        // Posted as the menu posts it, so a button passes the same checks (the name first).
+        if (Ui::gui->isMenuEnabled(MDI::Menus[button.tag]))
+            Ui::gui->postEvent({EventId::MenuAction, nullptr, button.tag});
         return;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/HomePanel.h"
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "dialogs/Dialog.h"
@@ -132,6 +133,26 @@ TEST_F(NameEntryClosed, ByItsCloseBoxItAsksAgainBeforeTheExerciseWhichStartsOnce
     open(MDI::MENU_PAUSE);
     open(MDI::MENU_PRACTICE);
     EXPECT_FALSE(gui.isShown(I::Window)) << "a name given is not asked again";
+}
+
+TEST_F(NameEntryClosed, TheHomePanelsExaminationButtonAsksForTheNameAsTheMenuDoes) {
+    ASSERT_TRUE(gui.clickCloseBox(I::Window));  // Alt+F4
+    run();
+    ASSERT_FALSE(gui.isShown(I::Window));
+    ASSERT_TRUE(HomePanel::isShown());
+    Canvas* canvas = Ui::mainCanvas();
+    for (const HomePanel::Button& button : HomePanel::buttons(canvas->width(), canvas->height())) {
+        if (button.tag != MDI::MENU_COMPETITION) continue;
+        const int x = button.x + button.width / 2, y = button.y + button.height / 2;
+        Programm::HandleEvent({EventId::MouseMove, nullptr, 0, x, y});
+        Programm::HandleEvent({EventId::MouseDown, nullptr, 1, x, y});
+        tick();
+        Programm::HandleEvent({EventId::MouseUp, nullptr, 1, x, y});
+        tick();
+        run();
+    }
+    EXPECT_TRUE(gui.isShown(I::Window)) << "no examination without a name";
+    EXPECT_EQ(Spiel::CountdownZeit, 0);
 }
 
 TEST_F(NameEntryClosed, WithANameAcceptedNothingIsAskedAgain) {
