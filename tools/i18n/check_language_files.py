@@ -383,7 +383,7 @@ PHRASES = [
     ("Phrase58", "Please enter your first name first...", "Gib bitte zunächst Deinen Vornamen ein..."),
     ("Phrase59", "Enter secret code from student ... (A-Z only)",
      "Geheimcode vom Schüler eingeben... (nur A-Z)"),
-    ("Phrase60", "Training: What notes are these?", "Training: Welche Noten sind das?"),
+    ("Phrase60", "Practice: What notes are these?", "Training: Welche Noten sind das?"),
     ("Phrase61", "Exam: Test your performance", "Prüfung: Teste Deine Leistung"),
     ("Phrase62", "The range of notes for this exercise:", "Der Notenumfang dieser Übung:"),
     ("Phrase63", "Mouse Test\rAlways click the button with the 'HERE'",
