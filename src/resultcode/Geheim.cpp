@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
+#include "resultcode/Verdict.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "text/Text.h"
@@ -355,9 +356,11 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
         text::htmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
         "{{System}} = <b>'" + staffText(teil(9)) + "'</b><br>" + "{{Date}} = <b>" +
         text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, " s ") +
-        "</b><br>" + "{{Performance}} = <b>" + value(6, "% ") + "</b><br>" +
-        "{{Mistakes made}} = <b>" + value(7, isClamped(teil(7)) ? " " : "") + "</b> <br><br>" +
-        "{{Checksum}} = <b>" + (PruefSummeOk == 1 ? "{{Valid}}" : "{{Invalid}}") + "</b>";
+        "</b><br>" + "{{Performance}} = <b>" +
+        text::htmlEscape(teacherVerdict(LenientInt(withoutMark(teil(6))))) + " " + value(6, " ") +
+        "</b> ({{100 means passed in exactly the allowed time}})<br>" + "{{Mistakes made}} = <b>" +
+        value(7, isClamped(teil(7)) ? " " : "") + "</b> <br><br>" + "{{Checksum}} = <b>" +
+        (PruefSummeOk == 1 ? "{{Valid}}" : "{{Invalid}}") + "</b>";
     ReturnAnalyse = Lokalisiere(text);
     return ReturnAnalyse;
 }

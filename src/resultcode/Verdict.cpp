@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "i18n/Sprache.h"
+
 std::string UrteilFuer(int bewertung) {
     static const std::pair<int, const char*> kUrteile[] = {
         {151, "{{First class performance}}"},
@@ -25,4 +27,12 @@ std::string BestandenFuer(int bewertung) {
     if (bewertung >= 86) return "{{Phrase56}}";
     if (bewertung >= 79) return "{{Phrase57}}";
     return "{{Phrase49}}";
+}
+
+std::string teacherVerdict(int rating) {
+    std::string verdict = Lokalisiere(UrteilFuer(rating));
+    size_t end = verdict.find(". ");
+    if (end != std::string::npos) verdict.erase(end);
+    while (!verdict.empty() && (verdict.back() == '!' || verdict.back() == '.')) verdict.pop_back();
+    return verdict;
 }

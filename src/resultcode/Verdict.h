@@ -8,3 +8,7 @@
 // The verdict and the pass line of a rating, as language keys ("{{Good}}").
 std::string UrteilFuer(int bewertung);
 std::string BestandenFuer(int bewertung);
+
+// The verdict as a teacher reads it: its first sentence ("Nearly good", not "Nearly good.
+// Almost passed!"), in the current language.
+std::string teacherVerdict(int rating);

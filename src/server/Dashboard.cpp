@@ -96,16 +96,6 @@ std::string textOf(sqlite3_stmt* row, int column) {
     return text ? text : "";
 }
 
-// The result page's verdict as a teacher reads it: its first sentence ("Nearly good",
-// not "Nearly good. Almost passed!"), in the current language.
-std::string teacherVerdict(int rating) {
-    std::string verdict = Lokalisiere(UrteilFuer(rating));
-    size_t end = verdict.find(". ");
-    if (end != std::string::npos) verdict.erase(end);
-    while (!verdict.empty() && (verdict.back() == '!' || verdict.back() == '.')) verdict.pop_back();
-    return verdict;
-}
-
 DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis,
                      bool typed = false) {
     // The numbers as the columns hold them; the names in the page's language.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <regex>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/Clock.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
+#include "resultcode/Verdict.h"
 #include "settings/IniClass.h"
 #include "support/TestSupport.h"
 
@@ -88,9 +91,9 @@ TEST_F(ResultCode, EdgeCasesOfTheCode) {
         {"1 January gives BQ", firstOfJanuary, "BQ"},
         {"31 December gives UL", lastOfDecember, "UL"},
         {"a rating of 100 gives K", hand(100, 60).substr(0, 1), "K"},
-        {"K decodes to 100", decoded(hand(100, 60), "Leistung"), "100% "},
+        {"K decodes to 100", decoded(hand(100, 60), "Leistung"), "Gut 100 "},
         {"a rating of 95 gives J", hand(95, 60).substr(0, 1), "J"},
-        {"J decodes to 90", decoded(hand(95, 60), "Leistung"), "90% "},
+        {"J decodes to 90", decoded(hand(95, 60), "Leistung"), "Ziemlich Gut 90 "},
         {"130 seconds give FF", hand(100, 130).substr(8, 2), "FF"},
         {"FF decodes to 130", Geheim::CodeInWert("FF"), "130"},
         {"the analysis shows 130 seconds", decoded(hand(100, 130), "Benötigte Zeit"), "130 s "},
@@ -235,13 +238,13 @@ TEST_F(ResultCode, ValuesBeyondTheLettersAreClampedAndSaidSo) {
     EXPECT_EQ(Geheim::PruefSummeOk, 1);
     EXPECT_EQ(fields["Übung"], "'Lektion 25 oder mehr'");
     EXPECT_EQ(fields["Benötigte Zeit"], "624 s oder mehr");
-    EXPECT_EQ(fields["Leistung"], "250% oder mehr");
+    EXPECT_EQ(fields["Leistung"], "Spitzenleistung 250 oder mehr");
     EXPECT_EQ(fields["Gemachte Fehler"], "25 oder mehr");
 
     // The server line's exact values are shown as they are.
     auto exact = fieldsOf(Geheim::AnalyseAutoCode("CODE|05 Mar 2026|Anna|A|3|700|300|31|0|1|0"));
     EXPECT_EQ(exact["Benötigte Zeit"], "700 s ");
-    EXPECT_EQ(exact["Leistung"], "300% ");
+    EXPECT_EQ(exact["Leistung"], "Spitzenleistung 300 ");
     EXPECT_EQ(exact["Gemachte Fehler"], "31");
 
     AktSprache = 0;
@@ -368,7 +371,10 @@ TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
         EXPECT_EQ(fields["Übung"], "'" + lesson + "'") << what;
         EXPECT_EQ(fields["Tonart"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
         EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, " s ")) << what;
-        EXPECT_EQ(fields["Leistung"], clampedText(r.rating / 10 * 10, 250, "% ")) << what;
+        const int performance = std::min(r.rating / 10 * 10, 250);
+        EXPECT_EQ(fields["Leistung"],
+                  teacherVerdict(performance) + " " + clampedText(r.rating / 10 * 10, 250, " "))
+            << what;
         EXPECT_EQ(fields["Gemachte Fehler"],
                   r.mistakes >= 25 ? "25 oder mehr" : std::to_string(r.mistakes))
             << what;
@@ -416,7 +422,8 @@ TEST_F(ResultCode, TheServerLineAndTheHandCodeTellTheSameResult) {
         for (const char* same :
              {"Buch", "Übung", "Tonart", "Notensystem", "Benötigte Zeit", "Gemachte Fehler"})
             EXPECT_EQ(hand[same], server[same]) << same << " " << what;
-        EXPECT_EQ(hand["Leistung"], std::to_string(std::stoi(server["Leistung"]) / 10 * 10) + "% ")
+        EXPECT_EQ(hand["Leistung"], teacherVerdict(r.rating / 10 * 10) + " " +
+                                        std::to_string(r.rating / 10 * 10) + " ")
             << what;
         EXPECT_EQ(dayAndMonth(hand["Datum"]), dayAndMonth(server["Datum"])) << what;
         EXPECT_EQ(hand["Prüfsumme"], "Gültig");
