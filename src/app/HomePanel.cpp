@@ -6,6 +6,7 @@
 
 #include "app/MDI.h"
 #include "data/Daten.h"
+#include "dialogs/LektionenBrowser.h"
 #include "dialogs/LektionsBild.h"
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
@@ -79,39 +80,6 @@ void label(Canvas& canvas, const ImageFont* font, const std::string& text, float
     canvas.setScale(size, size);
     canvas.text(text, x, y);
     canvas.setScale(1.0f, 1.0f);
-}
-
-const char* const kKeyNames[12] = {
-    "{{C major}}",
-    "{{D flat major}}",
-    "{{D major}}",
-    "{{E flat major}}",
-    "{{E major}}",
-    "{{F major}}",
-    "",
-    "{{G major}}",
-    "{{A flat major}}",
-    "{{A major}}",
-    "{{B flat major}}",
-    "{{B major}}",
-};
-
-std::string staffName(int system) {
-    switch (system) {
-        case 1:
-            return "{{Treble clef}}";
-        case 2:
-            return "{{Bass clef}}";
-        case 3:
-            return "{{Grand staff}}";
-        default:
-            return "";
-    }
-}
-
-std::string keyName(int tonart) {
-    if (tonart < 0 || tonart > 11) return "";
-    return kKeyNames[tonart];
 }
 
 // The picture of the current lesson's notes, drawn again only when the lesson changes.
@@ -216,8 +184,8 @@ std::vector<std::string> HomePanel::lessonLines() {
     const std::string book = buch ? buch->Name : Lokalisiere("{{Lesson}}");
     const std::shared_ptr<Lektion>& lektion = Lektion::AktLektion;
     if (!lektion) return {book, Lokalisiere("{{HomeNoLesson}}"), "", ""};
-    std::string facts = Lokalisiere(staffName(lektion->System));
-    const std::string key = keyName(lektion->Tonart);
+    std::string facts = Lokalisiere(staffNameKey(lektion->System));
+    const std::string key = keyNameKey(lektion->Tonart);
     if (!key.empty()) facts += "  ·  " + Lokalisiere(key);
     facts += "  ·  " + Lokalisiere("{{Level}}") + " " + std::to_string(lektion->Level);
     const std::string beschreibung =

@@ -101,9 +101,7 @@ const char* const kTonartNamen[12] = {
 std::string keyInWords(const std::string& sektion) {
     if (leftOpen(sektion, "Tonart") || leftOpen(sektion, "Transpose"))
         return Lokalisiere("{{chosen on the circle of fifths}}");
-    int tonart = LenientInt(lessonValue(sektion, "Tonart"));
-    if (tonart < 0 || tonart > 11 || tonart == 6) return "";
-    return Lokalisiere(kTonartNamen[tonart]);
+    return Lokalisiere(keyNameKey(LenientInt(lessonValue(sektion, "Tonart"))));
 }
 
 std::string staffInWords(const std::string& sektion) {
@@ -111,17 +109,7 @@ std::string staffInWords(const std::string& sektion) {
     if (leftOpen(sektion, "System")) {
         worte = "{{chosen with the buttons below}}";
     } else {
-        switch (LenientInt(lessonValue(sektion, "System"))) {
-            case 1:
-                worte = "{{Treble clef}}";
-                break;
-            case 2:
-                worte = "{{Bass clef}}";
-                break;
-            case 3:
-                worte = "{{Grand staff}}";
-                break;
-        }
+        worte = staffNameKey(LenientInt(lessonValue(sektion, "System")));
     }
     if (IniClass::Value(lessonFile(), sektion, "ZweiHand") == 1) worte += ", {{both hands}}";
     return Lokalisiere(worte);
@@ -198,6 +186,24 @@ void dropWorkingCopyCache() {
     IniClass::UpdateIniFile(lessonFile());
 }
 }  // namespace
+
+std::string keyNameKey(int tonart) {
+    if (tonart < 0 || tonart > 11) return "";  // key 6 has no name: the list leaves it empty
+    return kTonartNamen[tonart];
+}
+
+std::string staffNameKey(int system) {
+    switch (system) {
+        case 1:
+            return "{{Treble clef}}";
+        case 2:
+            return "{{Bass clef}}";
+        case 3:
+            return "{{Grand staff}}";
+        default:
+            return "";
+    }
+}
 
 int LektionenBrowser::Quintenwahl(int x, int y) {
     for (int box = 0; box < 11; ++box) {

@@ -18,6 +18,11 @@ struct BrowserEintrag {
     bool operator==(const BrowserEintrag&) const = default;
 };
 
+// A lesson's key and staff as the preview names them, as language keys ("{{C major}}");
+// empty for a value no lesson holds. The home panel names the current lesson with them.
+std::string keyNameKey(int tonart);
+std::string staffNameKey(int system);
+
 class LektionenBrowser {
   public:
     static constexpr int SHOW_LEKTIONEN = 0, SHOW_BUECHER = 1;
