@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/HomePanel.h"
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "dialogs/Dialog.h"
@@ -140,17 +139,8 @@ TEST_F(NameEntryClosed, TheHomePanelsExaminationButtonAsksForTheNameAsTheMenuDoe
     run();
     ASSERT_FALSE(gui.isShown(I::Window));
     ASSERT_TRUE(HomePanel::isShown());
-    Canvas* canvas = Ui::mainCanvas();
-    for (const HomePanel::Button& button : HomePanel::buttons(canvas->width(), canvas->height())) {
-        if (button.tag != MDI::MENU_COMPETITION) continue;
-        const int x = button.x + button.width / 2, y = button.y + button.height / 2;
-        Programm::HandleEvent({EventId::MouseMove, nullptr, 0, x, y});
-        Programm::HandleEvent({EventId::MouseDown, nullptr, 1, x, y});
-        tick();
-        Programm::HandleEvent({EventId::MouseUp, nullptr, 1, x, y});
-        tick();
-        run();
-    }
+    clickHomeButton(MDI::MENU_COMPETITION);
+    run();
     EXPECT_TRUE(gui.isShown(I::Window)) << "no examination without a name";
     EXPECT_EQ(Spiel::CountdownZeit, 0);
 }

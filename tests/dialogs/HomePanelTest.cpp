@@ -41,13 +41,8 @@ class HomePanelTest : public ExerciseTest {
         return {};
     }
     void press(int tag) {
-        const HomePanel::Button target = button(tag);
-        const int x = target.x + target.width / 2, y = target.y + target.height / 2;
-        Programm::HandleEvent({EventId::MouseMove, nullptr, 0, x, y});
-        Programm::HandleEvent({EventId::MouseDown, nullptr, 1, x, y});
-        tick();
-        Programm::HandleEvent({EventId::MouseUp, nullptr, 1, x, y});
-        tick();
+        button(tag);  // fails the test when the panel has no such button
+        clickHomeButton(tag);
         run();
     }
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/HomePanel.h"
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "data/Daten.h"
@@ -13,6 +14,7 @@
 #include "lessons/LektionsDatei.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessGui.h"
+#include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
@@ -66,6 +68,20 @@ class ExerciseTest : public FreshProgramTest {
     }
     void ticksFor(int ms) {
         for (int passed = 0; passed < ms; passed += 16) tick(16);
+    }
+    // A click in the middle of the home panel's button for a menu tag, as a learner clicks it.
+    void clickHomeButton(int tag) {
+        Canvas* canvas = Ui::mainCanvas();
+        for (const HomePanel::Button& button :
+             HomePanel::buttons(canvas->width(), canvas->height())) {
+            if (button.tag != tag) continue;
+            const int x = button.x + button.width / 2, y = button.y + button.height / 2;
+            Programm::HandleEvent({EventId::MouseMove, nullptr, 0, x, y});
+            Programm::HandleEvent({EventId::MouseDown, nullptr, 1, x, y});
+            tick();
+            Programm::HandleEvent({EventId::MouseUp, nullptr, 1, x, y});
+            tick();
+        }
     }
     bool checked(int tag) { return gui.isChecked(MDI::Menus[tag]); }
     bool enabled(int tag) { return gui.isMenuEnabled(MDI::Menus[tag]); }
