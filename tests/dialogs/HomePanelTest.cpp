@@ -23,15 +23,10 @@ class HomePanelTest : public ExerciseTest {
   protected:
     void run() { Programm::EventLoop(); }
     RecordingCanvas& canvas() { return *static_cast<RecordingCanvas*>(Ui::mainCanvas()); }
-    bool drawn(const std::string& text) {
-        for (const DrawCall& call : canvas().calls)
-            if (call.kind == DrawCall::Text && call.imageName == text) return true;
-        return false;
-    }
     // The panel is on the last frame: its way to the lesson browser is drawn.
     bool panelDrawn() {
         tick();
-        return drawn(Lokalisiere("{{HomeChooseLesson}}"));
+        return shows(Lokalisiere("{{HomeChooseLesson}}"));
     }
     HomePanel::Button button(int tag) {
         for (const HomePanel::Button& each :
@@ -49,7 +44,7 @@ class HomePanelTest : public ExerciseTest {
 
 TEST_F(HomePanelTest, ShowsAtStartAndHidesWhileAnExerciseRuns) {
     EXPECT_TRUE(panelDrawn());
-    EXPECT_TRUE(drawn(Lokalisiere("2. {{Practice}}")));
+    EXPECT_TRUE(shows(Lokalisiere("2. {{Practice}}")));
     menu(MDI::MENU_PRACTICE);
     EXPECT_FALSE(panelDrawn()) << "practice runs";
     menu(MDI::MENU_PAUSE);
@@ -92,7 +87,7 @@ TEST_F(HomePanelTest, ComesBackWithTheLessonChosenInTheBrowser) {
     EXPECT_EQ(Lektion::AktLektionNr, 3);
     EXPECT_EQ(Spiel::SpielMode, Spiel::KeinSpiel);
     EXPECT_TRUE(panelDrawn());
-    EXPECT_TRUE(drawn(Lektion::AktLektion->Name)) << "the panel names the chosen lesson";
+    EXPECT_TRUE(shows(Lektion::AktLektion->Name)) << "the panel names the chosen lesson";
     press(MDI::MENU_PRACTICE);
     EXPECT_EQ(Spiel::SpielMode, Spiel::LaufendeNoten) << "scrolling notes, as the menu is ticked";
     EXPECT_NE(waitForNote(), nullptr);

@@ -39,12 +39,6 @@ TEST_F(ExerciseClock, PracticeStopsTheClockForAnAbsentLearner) {
 // The time counter's caption says "Pause" while the clock stands still, and the time
 // caption is back once an answer starts it again.
 TEST_F(ExerciseClock, AStoppedClockIsShownAsPausedUntilTheNextAnswer) {
-    auto shows = [](const std::string& text) {
-        auto* canvas = static_cast<RecordingCanvas*>(Ui::mainCanvas());
-        for (const DrawCall& call : canvas->calls)
-            if (call.kind == DrawCall::Text && call.imageName == text) return true;
-        return false;
-    };
     useLesson({"22|25|28"});
     menu(MDI::MENU_SINGLE);
     ticksFor(5000);
@@ -95,12 +89,6 @@ TEST_F(ExerciseClock, TheExaminationEndsWhenTheLastQuestionIsAnswered) {
 // The presence check of a stopped clock is not carried into the next exercise: a new
 // exercise, chosen while the old clock stood still, starts with its clock running.
 TEST_F(ExerciseClock, ANewExerciseNeverStartsPaused) {
-    auto shows = [](const std::string& text) {
-        auto* canvas = static_cast<RecordingCanvas*>(Ui::mainCanvas());
-        for (const DrawCall& call : canvas->calls)
-            if (call.kind == DrawCall::Text && call.imageName == text) return true;
-        return false;
-    };
     useLesson({"22|25|28"});
     menu(MDI::MENU_SINGLE);
     ticksFor(15000);

@@ -14,6 +14,7 @@
 #include "lessons/LektionsDatei.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessGui.h"
+#include "platform/RecordingCanvas.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "support/DiagnosticsCapture.h"
@@ -68,6 +69,13 @@ class ExerciseTest : public FreshProgramTest {
     }
     void ticksFor(int ms) {
         for (int passed = 0; passed < ms; passed += 16) tick(16);
+    }
+    // A text drawn on the main canvas since the last frame began.
+    bool shows(const std::string& text) {
+        auto* canvas = static_cast<RecordingCanvas*>(Ui::mainCanvas());
+        for (const DrawCall& call : canvas->calls)
+            if (call.kind == DrawCall::Text && call.imageName == text) return true;
+        return false;
     }
     // A click in the middle of the home panel's button for a menu tag, as a learner clicks it.
     void clickHomeButton(int tag) {
