@@ -132,8 +132,27 @@ float paragraph(Canvas& canvas, const std::string& text, float x, float y, int r
     return y;
 }
 
+// The lesson's texts, read again only when the lesson, its name or the language changes:
+// the panel is drawn on every frame.
+const std::vector<std::string>& shownLessonLines() {
+    static std::weak_ptr<Lektion> readFor;
+    static std::string readName;
+    static int readLanguage = -1;
+    static std::vector<std::string> lines;
+    const std::shared_ptr<Lektion>& lektion = Lektion::AktLektion;
+    const std::string name = lektion ? lektion->Name : "";
+    if (lines.empty() || readFor.lock() != lektion || readName != name ||
+        readLanguage != AktSprache) {
+        readFor = lektion;
+        readName = name;
+        readLanguage = AktSprache;
+        lines = HomePanel::lessonLines();
+    }
+    return lines;
+}
+
 void drawLesson(Canvas& canvas, const Area& area) {
-    const std::vector<std::string> lines = HomePanel::lessonLines();
+    const std::vector<std::string>& lines = shownLessonLines();
     const int room = area.width - 40;
     const float x = area.x + 20;
     setColour(canvas, kMuted);

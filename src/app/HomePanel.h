@@ -2,8 +2,9 @@
 // The home panel: what the main canvas shows while no exercise runs. It names the current
 // book and lesson with a picture of the lesson's notes, and offers the three work steps,
 // the methods and the lesson browser as big buttons. Each button carries the tag of its
-// menu entry and acts through MDI::MenuAction, so it does exactly what the entry does; it
-// is greyed while the entry is disabled and marked while the entry is ticked.
+// menu entry and posts that entry's command, so it does exactly what the entry does and
+// passes the same checks; it is greyed while the entry is disabled and marked while the
+// entry is ticked.
 
 #include <string>
 #include <vector>

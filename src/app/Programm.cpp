@@ -66,13 +66,25 @@ void SchreibeLetztenStart() {
 // The language chosen in an earlier run stays; a first start speaks the system's
 // language: German for a German locale, English otherwise. Set before the start-up copy,
 // so the lesson file and the templates come in that language.
+// The language this start speaks: the one chosen, else the system's (German for "de").
+std::string startLanguage() {
+    const std::string sprache = IniClass::Lesen("", "Allgemein", "Sprache");
+    if (!sprache.empty()) return sprache;
+    return SystemLanguage::code() == "de" ? "1" : "0";
+}
+
 void WaehleStartSprache() {
-    std::string sprache = IniClass::Lesen("", "Allgemein", "Sprache");
-    if (sprache.empty()) {
-        sprache = SystemLanguage::code() == "de" ? "1" : "0";
+    const std::string sprache = startLanguage();
+    if (IniClass::Lesen("", "Allgemein", "Sprache").empty())
         IniClass::Schreiben("", "Allgemein", "Sprache", sprache);
-    }
     AktSprache = LenientInt(sprache);
+}
+
+// Both language tables, and the current one of AktSprache.
+void loadLanguages() {
+    SprachLoader(0, "english");
+    SprachLoader(1, "deutsch");
+    SetCurrentLanguage(Language[AktSprache]);
 }
 
 // Until the learner chooses note names, they follow the language of the first start: a
@@ -142,11 +154,8 @@ void refuseSecondCopy(Gui& gui) {
     diagnostic() << "start-up: another copy of " << AppTitle << " runs on " << AppPfad
                  << "; this one ends without touching its files and brings that one to the "
                     "front";
-    const std::string sprache = IniClass::Lesen("", "Allgemein", "Sprache");
-    AktSprache = sprache.empty() ? (SystemLanguage::code() == "de" ? 1 : 0) : LenientInt(sprache);
-    SprachLoader(0, "english");
-    SprachLoader(1, "deutsch");
-    SetCurrentLanguage(Language[AktSprache]);
+    AktSprache = LenientInt(startLanguage());
+    loadLanguages();
     gui.showMessage(AppTitle,
                     Lokalisiere("{{Lesmora is already open for this user. Its window comes to "
                                 "the front.}}"));
@@ -269,10 +278,8 @@ void Programm::StartUp(Gui& gui) {
     SchreibeLetztenStart();
     CheckIniAufUnsinn();
     SchreibeLetztenStart();
-    SprachLoader(0, "english");
-    SprachLoader(1, "deutsch");
+    loadLanguages();
     gui.setTranslator(Lokalisiere);  // every caption is shown localized, now and after a switch
-    SetCurrentLanguage(Language[AktSprache]);
     LadeStartDaten();
     Worte::StartUp();
     ChromaTyp::StartUp();

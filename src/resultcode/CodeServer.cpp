@@ -202,19 +202,21 @@ int ReportStatus(const std::string& server, const std::string& pfad, const std::
     return readHead(*connection, server).status;
 }
 
+namespace {
+bool taken(int status) {
+    return status >= 200 && status < 300;
+}
+}  // namespace
+
 int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text) {
     const int status = ReportStatus(server, pfad, text);
-    if (status >= 200 && status < 300) return 1;
+    if (taken(status)) return 1;
     if (status != 0)
         diagnostic() << "code server: " << server << " refused the report (" << status << ")";
     return 0;
 }
 
 namespace {
-
-bool taken(int status) {
-    return status >= 200 && status < 300;
-}
 
 // The server looked at the line and will never take it; anything else (no answer, busy,
 // a server error, a proxy in the way) may pass later.
