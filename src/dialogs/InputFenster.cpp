@@ -31,11 +31,22 @@ bool istBuchstabeAZ(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// What follows the name comes once the entry has closed: a mouse test shown while the entry
+// still stood would stand over it, and so over nothing once it is gone.
 void nameEntryClosed() {
-    if (I::WasIstZuSehen != I::MODE_NAME || I::NameAngenommen) return;
-    I::OhneNameGeschlossen = true;
-    I::WartendesMenue = 0;
-    diagnostic() << "input window: closed without a name; it asks again before the next exercise";
+    if (I::WasIstZuSehen != I::MODE_NAME) return;
+    if (!I::NameAngenommen) {
+        I::OhneNameGeschlossen = true;
+        I::WartendesMenue = 0;
+        diagnostic() << "input window: closed without a name; it asks again before the next "
+                        "exercise";
+        return;
+    }
+    const int wartend = std::exchange(I::WartendesMenue, 0);
+    if (SpielFenster::MausZeit == 0)
+        QuestionFenster::Show();  // the exercise waits until the learner chooses it again
+    else if (wartend != 0 && Ui::gui)
+        Ui::gui->postEvent({EventId::MenuAction, nullptr, wartend});
 }
 
 std::string inGrossbuchstaben(std::string text) {
@@ -105,12 +116,7 @@ void InputFenster::CheckUserInput(const std::string& name) {
     SpielFenster::MausZeit = IniClass::Value("", name, "MausZeit");
     NameAngenommen = true;
     OhneNameGeschlossen = false;
-    SchliesseDialog(Window);
-    const int wartend = std::exchange(WartendesMenue, 0);
-    if (SpielFenster::MausZeit == 0)
-        QuestionFenster::Show();  // the exercise waits until the learner chooses it again
-    else if (wartend != 0 && Ui::gui)
-        Ui::gui->postEvent({EventId::MenuAction, nullptr, wartend});
+    SchliesseDialog(Window);  // the mouse test or the waiting command follows once it closed
 }
 
 bool InputFenster::FrageNameVor(int menuTag) {

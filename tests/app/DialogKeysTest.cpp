@@ -14,6 +14,7 @@
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/LektionenBrowser.h"
 #include "dialogs/Parameter.h"
+#include "dialogs/QuestionFenster.h"
 #include "exercise/ExerciseFixture.h"
 #include "lessons/Lektion.h"
 #include "platform/Ui.h"
@@ -143,6 +144,27 @@ TEST_F(NameEntryClosed, TheHomePanelsExaminationButtonAsksForTheNameAsTheMenuDoe
     run();
     EXPECT_TRUE(gui.isShown(I::Window)) << "no examination without a name";
     EXPECT_EQ(Spiel::CountdownZeit, 0);
+}
+
+// A first start: the mouse test follows the name and stands over the main window, not over
+// the name entry that closed, which a click on the main window would bring under it.
+class FirstStart : public DialogKeys {
+  protected:
+    void SetUp() override {
+        asksForName = true;
+        DialogKeys::SetUp();
+        tick();  // the name entry opens
+        run();
+    }
+};
+
+TEST_F(FirstStart, TheMouseTestAfterTheNameStandsOverTheMainWindow) {
+    ASSERT_TRUE(gui.isShown(I::Window));
+    ASSERT_TRUE(gui.type(I::TextFeld, "Anna\r"));
+    run();
+    EXPECT_FALSE(gui.isShown(I::Window));
+    ASSERT_TRUE(gui.isShown(QuestionFenster::Window)) << "the mouse test follows the name";
+    EXPECT_EQ(gui.record(QuestionFenster::Window)->owner, MDI::Window);
 }
 
 TEST_F(NameEntryClosed, WithANameAcceptedNothingIsAskedAgain) {
