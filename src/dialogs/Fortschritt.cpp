@@ -10,6 +10,7 @@
 #include "data/Files.h"
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "notation/MainStaffKept.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
@@ -127,7 +128,7 @@ void legende(PixelCanvas& c, float y) {
 // One row of the picture: notes of one staff, each column tinted by its accuracy, with
 // percent and median time under it.
 struct NotenZeile {
-    int systeme;  // 1 treble, 2 bass
+    int systeme;  // the staff value of the row's clef: 1 treble, 2 bass, 4 to 7 the others
     std::vector<NotenStand> noten;
 };
 
@@ -181,9 +182,11 @@ bool zeichneNoten(const std::vector<NotenStand>& noten, const std::string& datei
     const int proZeile =
         std::max(1, static_cast<int>((staffRow(0, 1)->FensterB - 40) / kNotenAbstand));
     std::vector<NotenZeile> zeilen;
-    for (int systeme : {1, 2}) {
+    // One run of rows per clef, in the order of the clef numbers: treble, bass, alto ...
+    for (int nummer = 0; nummer < clef::kCount; ++nummer) {
+        const int systeme = SchluesselNr(nummer).System;
         for (const NotenStand& n : noten) {
-            if ((n.Chroma > 100) != (systeme == 2)) continue;
+            if (SchluesselVon(n.Chroma).Nummer != nummer) continue;
             if (zeilen.empty() || zeilen.back().systeme != systeme ||
                 static_cast<int>(zeilen.back().noten.size()) >= proZeile)
                 zeilen.push_back({systeme, {}});

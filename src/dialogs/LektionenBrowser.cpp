@@ -12,6 +12,7 @@
 #include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
+#include "music/Schluessel.h"
 #include "music/Transposer.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
@@ -198,6 +199,11 @@ std::string staffNameKey(int system) {
             return "{{Treble clef}}";
         case 2:
             return "{{Bass clef}}";
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            return SchluesselFuerSystem(system).Token;
         case 3:
             return "{{Grand staff}}";
         default:

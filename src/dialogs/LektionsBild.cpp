@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Files.h"
+#include "music/Schluessel.h"
 #include "notation/MainStaffKept.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
@@ -31,9 +32,15 @@ std::vector<int> writtenNotes(const Lektion& lektion) {
 
 // The lesson's staff set; a lesson that names none shows the clefs its notes are in.
 int staffSetOf(const Lektion& lektion, const std::vector<int>& noten) {
-    if (lektion.System >= 1 && lektion.System <= 3) return lektion.System;
-    bool bass = std::any_of(noten.begin(), noten.end(), [](int c) { return c > 100; });
-    bool treble = std::any_of(noten.begin(), noten.end(), [](int c) { return c < 100; });
+    if (IstBekanntesSystem(lektion.System)) return lektion.System;
+    auto inClef = [&noten](int nummer) {
+        return std::any_of(noten.begin(), noten.end(),
+                           [nummer](int c) { return SchluesselVon(c).Nummer == nummer; });
+    };
+    for (int nummer = clef::kAlto; nummer < clef::kCount; ++nummer)
+        if (inClef(nummer)) return SchluesselNr(nummer).System;
+    bool bass = inClef(clef::kBass);
+    bool treble = inClef(clef::kTreble);
     return bass && treble ? 3 : bass ? 2 : 1;
 }
 

@@ -48,7 +48,7 @@ void BeschrifteButtons() {
     int oktave = TastenFeldTyp::Oktave;
     for (int i = 0; i < 21; ++i) {
         ButtonTyp& button = TastenFeldTyp::Button[i];
-        button.Name = ChromaTyp::Name(oktave * 21 + i + (oktave < 4 ? 100 : -84));
+        button.Name = ChromaTyp::Name(TastenFeldTyp::ChromaIn(oktave, i));
         button.TextOffX = ArialNormal ? ArialNormal->textWidth(button.Name) / 2 : 0;
     }
 }

@@ -12,6 +12,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/Worte.h"
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "notation/DigitalFeld.h"
 #include "platform/Clock.h"
 #include "platform/Ui.h"
@@ -107,8 +108,15 @@ bool klingtMit(const Note* erste, const Note* zweite) {
     return erste && zweite && zweite->TaktPos == erste->TaktPos;
 }
 
+// The note's chroma value, clef included, as the random pool holds it.
 int poolKey(const Note& note) {
-    return note.System * 100 + note.ChromaPos;
+    return note.ChromaEcht;
+}
+
+// The spelling index of a chroma value in any clef, or of a bare spelling index.
+int spellingOf(int chroma) {
+    const int s = ChromaTyp::spelling(chroma);
+    return s >= 0 ? s : ((chroma % 21) + 21) % 21;
 }
 
 void RichtigFuer(Note& note) {
@@ -117,11 +125,15 @@ void RichtigFuer(Note& note) {
     SpielFenster::RichtigOderFalsch(1, 0);
 }
 
-// Where the name label of learn and see stands: below (1) or above (0) the staff.
+// Where the name label of learn and see stands: below (1) or above (0) the staff, away
+// from a note high above or low below it.
 void SetzeNamensPlatz(int systeme, int chroma) {
     auto in = [chroma](int low, int high) { return chroma >= low && chroma <= high; };
     int unten = -1;
-    if (systeme == 2)
+    if (systeme > 3) {
+        const int y = ChromaTyp::Y(chroma);
+        unten = y >= 16 && y < 30 ? 1 : y <= 7 ? 0 : -1;
+    } else if (systeme == 2)
         unten = in(161, 199) ? 1 : in(101, 129) ? 0 : -1;
     else if (systeme == 3)
         unten = in(53, 89) ? 1 : in(101, 134) ? 0 : -1;
@@ -161,7 +173,7 @@ void MeldeUrteil(const Note& gefragt, int antwortChroma, int antwortMidi, bool r
     if (auto lektion = aktLektion()) e.Tonart = lektion->Tonart, e.System = lektion->System;
     e.Methode = S::SpielMode;
     e.Arbeitsschritt = S::AktGrade;
-    e.Chroma = gefragt.ChromaPos + (gefragt.System == 1 ? 100 : 0);
+    e.Chroma = gefragt.ChromaEcht;
     e.Gefragt = Verlauf::Buchstabiert(e.Chroma);
     e.Antwort = antwortChroma >= 0                ? Verlauf::Buchstabiert(antwortChroma)
                 : antwortMidi == gefragt.EchtMidi ? e.Gefragt
@@ -475,18 +487,17 @@ void SpielFenster::VergleichChroma(int chroma, int quelle) {
     Note *erste, *zweite;
     ersteZweiAktive(erste, zweite);
     if (!erste) return;
-    int c = chroma > 100 ? chroma - 100 : chroma;
-    int s = ((c % 21) + 21) % 21;
+    const int s = spellingOf(chroma);
     Note* richtig = nullptr;
-    if (erste->ChromaPos % 21 == s)
+    if (spellingOf(erste->ChromaEcht) == s)
         richtig = erste;
-    else if (klingtMit(erste, zweite) && zweite->ChromaPos % 21 == s)
+    else if (klingtMit(erste, zweite) && spellingOf(zweite->ChromaEcht) == s)
         richtig = zweite;
     if (!richtig) {
         const Note& gefragt = klingtMit(erste, zweite) ? *zweite : *erste;
         MeldeUrteil(gefragt, chroma, -1, false, quelle);
         WelcheWarFalsch(ChromaTyp::Midi(chroma), *erste, zweite ? *zweite : *erste);
-        TastenFeldTyp::SetError(chroma, gefragt.ChromaPos);
+        TastenFeldTyp::SetError(chroma, gefragt.ChromaEcht);
         return;
     }
     MeldeUrteil(*richtig, chroma, -1, true, quelle);
@@ -530,13 +541,13 @@ int SpielFenster::BestMatch(int chroma) {
     auto it = Haupt->Liste.begin();
     const Note& f = **it;
     const Note* g = std::next(it) != Haupt->Liste.end() ? std::next(it)->get() : nullptr;
-    int c = chroma > 100 ? chroma - 100 : chroma;
-    if (f.ChromaPos % 21 == ((c % 21) + 21) % 21) return f.EchtMidi;
+    const int s = spellingOf(chroma);
+    if (spellingOf(f.ChromaEcht) == s) return f.EchtMidi;
     auto lektion = aktLektion();
     if (lektion && lektion->AlsZweiHand == 1 && g && std::fabs(g->X - f.X) < 10.0f &&
-        g->ChromaPos == c)
+        g->ChromaPos == ChromaOhneSchluessel(chroma))
         return f.EchtMidi;
-    int halbtoene = ChromaTyp::Chroma[((c % 21) + 21) % 21]._Midi;
+    int halbtoene = ChromaTyp::Chroma[s]._Midi;
     return (halbtoene + 48) % 12 + 12 * (f.EchtMidi / 12);
 }
 

@@ -6,6 +6,7 @@
 #include "input/InstrumentFit.h"
 #include "lessons/Lektion.h"
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "notation/DigitalFeld.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
@@ -122,11 +123,36 @@ bool toPicture(int canvasX, int canvasY, int& lx, int& ly) {
     return true;
 }
 
-// The button of a chroma value: its spelling index, with the bass staff's 100 taken off
-// first (a bass value taken modulo 21 as it stands would name another spelling).
+// The button of a chroma value: its spelling index in its clef (a value taken modulo 21
+// as it stands would name another spelling outside the treble clef).
 int spellingOf(int chroma) {
-    const int c = chroma >= 100 ? chroma - 100 : chroma;
-    return ((c % 21) + 21) % 21;
+    const int s = ChromaTyp::spelling(chroma);
+    return s >= 0 ? s : ((chroma % 21) + 21) % 21;
+}
+
+// The C at the bottom of button octave k: octaves 0 to 3 are the bass clef's blocks 0 to
+// 3, octaves 4 to 7 the treble clef's blocks 0 to 3.
+int lowestMidiOf(int oktave) {
+    return oktave <= 3 ? 24 + 12 * oktave : 12 * oktave;
+}
+
+// The clef of a one-staff lesson beyond treble and bass, or none.
+const Schluessel* lessonsOtherClef() {
+    const auto& lektion = Lektion::AktLektion;
+    if (!lektion || lektion->System <= 3 || !IstBekanntesSystem(lektion->System)) return nullptr;
+    return &SchluesselFuerSystem(lektion->System);
+}
+
+// The block of the clef that button octave k stands for, -1 when it stands for none. An
+// upper clef takes octaves 4 to 7 and, below them, the bass side's 0 and 1; a lower clef
+// takes 0 to 3 and, above them, 6 and 7; so no pitch has two octaves.
+int blockIn(const Schluessel& schluessel, int oktave) {
+    const int tiefste = lowestMidiOf(oktave);
+    const bool seite =
+        schluessel.Unten ? (oktave <= 3 || tiefste > 60) : (oktave >= 4 || tiefste < 48);
+    const int block = (tiefste - schluessel.MidiBasis) / 12;
+    if (!seite || tiefste < schluessel.MidiBasis || block > 4) return -1;
+    return block;
 }
 
 // 0.5, 0.7, 1.0 and round again; a step the window cannot hold is cut down to fit. The
@@ -145,6 +171,10 @@ void switchSize() {
 }  // namespace
 
 int TastenFeldTyp::ChromaIn(int oktave, int i) {
+    if (const Schluessel* schluessel = lessonsOtherClef()) {
+        const int block = blockIn(*schluessel, oktave);
+        if (block >= 0) return ChromaImSchluessel(21 * block + i, schluessel->Nummer);
+    }
     return oktave < 4 ? 21 * oktave + 100 + i : 21 * oktave - 84 + i;
 }
 
@@ -194,10 +224,11 @@ void TastenFeldTyp::GueltigeOktaveFinden() {
 }
 
 void TastenFeldTyp::PassendeOktavenFinden(int minMidi, int maxMidi, int system) {
-    if (system >= 1 && system <= 3) {
+    if (IstBekanntesSystem(system)) {
         for (int k = 0; k < 8; ++k) {
-            const bool imSystem = system == 3 || (system == 1) == (k >= 4);
-            const int tiefste = k <= 3 ? 24 + 12 * k : 12 * k;
+            const bool imSystem = system > 3 ? blockIn(SchluesselFuerSystem(system), k) >= 0
+                                             : system == 3 || (system == 1) == (k >= 4);
+            const int tiefste = lowestMidiOf(k);
             Okt[k] = imSystem && minMidi <= tiefste + 11 && maxMidi >= tiefste ? 1 : 0;
         }
     }

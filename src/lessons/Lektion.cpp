@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "music/Transposer.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
@@ -32,9 +33,10 @@ int positiveModulo(int value, int divisor) {
     return (value % divisor + divisor) % divisor;
 }
 
-// The spelling index of a lesson note; a value of 100 or more loses its 100 first.
+// The spelling index of a lesson note in any clef.
 int spellingOf(int chroma) {
-    return positiveModulo(chroma >= 100 ? chroma - 100 : chroma, kSpellings);
+    const int s = ChromaTyp::spelling(chroma);
+    return s >= 0 ? s : positiveModulo(chroma, kSpellings);
 }
 
 bool isBlank(const std::string& text) {
@@ -59,23 +61,34 @@ std::vector<int> readElements(const std::string& noten) {
     return werte;
 }
 
+bool isTreble(int v) {
+    return SchluesselVon(v).Nummer == clef::kTreble;
+}
+
+bool isBass(int v) {
+    return SchluesselVon(v).Nummer == clef::kBass;
+}
+
+// A treble note to the same place in the bass clef and back; notes of the other clefs
+// keep their clef.
 int inOtherClef(int v) {
-    if (v < 100) return v + 100;
-    if (v > 100) return v - 100;
-    return v;  // 100 belongs to neither clef and stays
+    if (isTreble(v)) return v + 100;
+    if (isBass(v)) return v - 100;
+    return v;
 }
 
 // Moves the notes into the staff set the learner chose: 1 all treble, 2 all bass, 3 each
-// note in both clefs (the given notes first, then their copies), 0 as written.
+// note in both clefs (the given notes first, then their copies), 0 as written. Only
+// treble and bass notes move between those two clefs.
 std::vector<int> withStaffChoice(std::vector<int> werte, int wahl) {
     switch (wahl) {
         case 1:
             for (int& v : werte)
-                if (v > 100) v -= 100;
+                if (isBass(v)) v -= 100;
             break;
         case 2:
             for (int& v : werte)
-                if (v < 100) v += 100;
+                if (isTreble(v)) v += 100;
             break;
         case 3: {
             size_t gegeben = werte.size();
@@ -97,15 +110,16 @@ struct ClefRange {
     }
 };
 
+// The range of the lesson's notes in each clef.
 struct Ranges {
-    ClefRange violin;  // values up to 100
-    ClefRange bass;    // values above 100
-    const ClefRange& of(int v) const { return v <= 100 ? violin : bass; }
+    std::array<ClefRange, clef::kCount> perClef;
+    ClefRange& of(int v) { return perClef[SchluesselVon(v).Nummer]; }
+    const ClefRange& of(int v) const { return perClef[SchluesselVon(v).Nummer]; }
 };
 
 Ranges rangesOf(const std::vector<int>& werte) {
     Ranges ranges;
-    for (int v : werte) (v <= 100 ? ranges.violin : ranges.bass).take(v);
+    for (int v : werte) ranges.of(v).take(v);
     return ranges;
 }
 

@@ -9,6 +9,7 @@
 
 #include "lessons/Lektion.h"
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "notation/NotenFenster.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
@@ -38,14 +39,15 @@ int lessonSize() {
     return L::AktLektion ? L::AktLektion->Anzahl : 0;
 }
 
-// The staff of a chroma value: 1 treble up to 99, 2 bass from 100.
+// The staff of a chroma value: 1 the upper staff (treble and the C clefs), 2 the lower.
 int staffOf(int chroma) {
-    return chroma <= 99 ? 1 : 2;
+    return SchluesselVon(chroma).Unten ? 2 : 1;
 }
 
+// The treble clef's highest block-4 notes stay out of a wish for the upper staff.
 bool fitsWish(int chroma, int wunsch) {
-    if (wunsch == 1) return chroma <= 89;
-    if (wunsch == 2) return chroma >= 100;
+    if (wunsch == 1) return staffOf(chroma) == 1 && (chroma >= 100 || chroma <= 89);
+    if (wunsch == 2) return staffOf(chroma) == 2;
     return true;
 }
 

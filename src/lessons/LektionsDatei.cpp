@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/Daten.h"
+#include "music/Schluessel.h"
 #include "music/Transposer.h"
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
@@ -83,6 +84,11 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     lektion->Transpose = tonart.transpose;
     lektion->NotenFeldAusString(lies("Noten"), wahl);
     lektion->System = wahl != 0 ? wahl : zahl("System");
+    if (lektion->System != 0 && !IstBekanntesSystem(lektion->System)) {
+        diagnostic() << "lessons: " << sektion << " names the unknown staff " << lies("System")
+                     << "; it is read in the treble clef";
+        lektion->System = 1;
+    }
     lektion->MaxIntervall = zahl("Intervall");
     lektion->AlsZweiHand = zahl("ZweiHand");
     lektion->SpielZeit = zahl("SpielZeit");

@@ -5,6 +5,7 @@
 
 #include "i18n/Sprache.h"
 #include "music/Listen.h"
+#include "music/Schluessel.h"
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
@@ -18,17 +19,6 @@ int OktavName = 0;
 namespace {
 constexpr int kSpellings = 21;
 constexpr int kTableRows = 24;  // "NotenScroll" rows 0 to 23; rows 21 to 23 are filler
-
-// The value within its clef (bass values lose their 100), or -1 when not a pitch.
-int withinClef(int chroma) {
-    if (chroma >= 0 && chroma <= 90) return chroma;
-    if (chroma >= 101 && chroma <= 190) return chroma - 100;
-    return -1;
-}
-
-bool isBass(int chroma) {
-    return chroma > 100;
-}
 
 // Lower case for the names: ASCII and the Latin-1 capitals (UTF-8 "\xC3\x80" to
 // "\xC3\x9E" but not the multiplication sign), which covers the names a Western
@@ -49,7 +39,7 @@ std::string lowerName(const std::string& name) {
     return lower;
 }
 
-// The octave mark of the styles: o is the octave number (treble block + 2, bass block).
+// The octave mark of the styles: o is the octave number (0 for MIDI 24 to 35).
 std::string withOctaveMark(const std::string& name, int o, int style) {
     if (name.empty()) return "";  // a spelling without a name shows no lone octave mark
     switch (style) {
@@ -120,39 +110,35 @@ void ChromaTyp::SwitchNotenNamen() {
 }
 
 bool ChromaTyp::isPitch(int chroma) {
-    return withinClef(chroma) >= 0;
+    return ChromaOhneSchluessel(chroma) >= 0;
 }
 
 int ChromaTyp::spelling(int chroma) {
-    int c = withinClef(chroma);
+    int c = ChromaOhneSchluessel(chroma);
     return c < 0 ? -1 : c % kSpellings;
 }
 
 int ChromaTyp::Midi(int chroma) {
-    int c = withinClef(chroma);
+    int c = ChromaOhneSchluessel(chroma);
     if (c < 0) return 0;
-    int base = isBass(chroma) ? 24 : 48;
-    return base + 12 * (c / kSpellings) + Chroma[c % kSpellings]._Midi;
+    return SchluesselVon(chroma).MidiBasis + 12 * (c / kSpellings) + Chroma[c % kSpellings]._Midi;
 }
 
 int ChromaTyp::Y(int chroma) {
-    int c = withinClef(chroma);
+    int c = ChromaOhneSchluessel(chroma);
     if (c < 0) return 30;
-    // The bass clef sits two steps lower, so that both clefs have their lines at 9 to 17.
-    int shift = isBass(chroma) ? -2 : 0;
-    return Chroma[c % kSpellings]._Y + 7 * (c / kSpellings) + shift;
+    return SchluesselVon(chroma).YBasis + Chroma[c % kSpellings]._Y + 7 * (c / kSpellings);
 }
 
 int ChromaTyp::Vorzeichen(int chroma) {
-    int c = withinClef(chroma);
+    int c = ChromaOhneSchluessel(chroma);
     return c < 0 ? 0 : Chroma[c % kSpellings]._VorZeichen;
 }
 
 std::string ChromaTyp::Name(int chroma) {
-    int c = withinClef(chroma);
+    int c = ChromaOhneSchluessel(chroma);
     if (c < 0) return "";
-    int block = c / kSpellings;
-    int octave = isBass(chroma) ? block : block + 2;
+    int octave = SchluesselVon(chroma).OktaveBasis() + c / kSpellings;
     return withOctaveMark(Chroma[c % kSpellings]._Name, octave, OktavName);
 }
 

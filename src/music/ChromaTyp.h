@@ -1,10 +1,11 @@
 #pragma once
 // Spelled pitches. A chroma value packs clef, octave block and spelling into one int:
-// 0 to 90 treble, 101 to 190 bass (value - 100); for c in 0 to 90 the octave block is
-// c / 21 and the spelling index c % 21 (0 Cb, 1 C, 2 C#, 3 Db ... 19 B, 20 B#).
-// Treble 22 and bass 164 are middle C. Everything else (negative values, the rests 91
-// to 100, anything above 190) is not a pitch: MIDI 0, staff step 30, no accidental and
-// an empty name.
+// the hundreds name the clef (0 treble, 1 bass, 2 alto, 3 tenor, 4 treble 8vb, 5 bass 8vb;
+// see music/Schluessel.h), and for the rest c (0 to 90; 1 to 90 beyond the treble clef)
+// the octave block is c / 21 and the spelling index c % 21 (0 Cb, 1 C, 2 C#, 3 Db ...
+// 19 B, 20 B#). Treble 22, bass 164 and alto 243 are middle C. Everything else (negative
+// values, the rests 91 to 100, 200, anything above 590) is not a pitch: MIDI 0, staff
+// step 30, no accidental and an empty name.
 
 #include <array>
 #include <string>
@@ -34,7 +35,7 @@ class ChromaTyp {
     // "<tonic>-<localized {{Major}}>" for the major key `key` semitones above C.
     static std::string NameDerTonArt(int key);
 
-    // True for 0 to 90 and 101 to 190.
+    // True for 0 to 90, 101 to 190 and so on for each clef up to 590.
     static bool isPitch(int chroma);
     // The spelling index 0 to 20 of a pitch, -1 when not a pitch.
     static int spelling(int chroma);

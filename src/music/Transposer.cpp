@@ -6,6 +6,7 @@
 
 #include "music/ChromaTyp.h"
 #include "music/Listen.h"
+#include "music/Schluessel.h"
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 
@@ -67,8 +68,8 @@ int Transposer::Umrechnen(int chroma, int amount) {
         diagnostic() << "music: chroma " << chroma << " is not moved by " << amount;
         return chroma;
     }
-    bool bass = chroma > 100;
-    int c = bass ? chroma - 100 : chroma;
+    int clefBase = chroma - ChromaOhneSchluessel(chroma);  // the clef stays
+    int c = chroma - clefBase;
     int target = Tonart[amount]->werte[c % kSpellings];
     int r;
     if (amount <= 8) {
@@ -85,5 +86,5 @@ int Transposer::Umrechnen(int chroma, int amount) {
                      << " leaves the clef; it goes an octave lower";
         r -= kSpellings;
     }
-    return bass ? r + 100 : r;
+    return clefBase + r;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Daten.h"
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "notation/NotenFenster.h"
 #include "platform/Diagnostics.h"
 #include "state/ExerciseState.h"
@@ -22,8 +23,13 @@ bool twoHandLesson() {
     return Note::ZweiHandLektion && Note::ZweiHandLektion();
 }
 
-// The chroma value without the bass offset; above 90 it names a rest.
-int withoutBassOffset(int chroma) {
+// A value that is no pitch is a rest: above 100 in the lower staff, and it keeps a value
+// above 90 once the 100 is taken off.
+bool restInLowerStaff(int chroma) {
+    return chroma > 100;
+}
+
+int restValue(int chroma) {
     return chroma > 100 ? chroma - 100 : chroma;
 }
 
@@ -65,11 +71,12 @@ int Note::CreateMe(int chroma, int lang, float x, const std::array<int, 9>& /*vo
     return VorZeichen;
 }
 
-// Staff step, pitch and staff of the chroma value; a value above 90 (without the bass
-// offset) is a rest.
+// Staff step, pitch and staff of the chroma value; a value that is no pitch is a rest.
+// Its clef says whether it stands in the upper or the lower staff.
 void Note::placePitch(int chroma) {
-    System = chroma > 100 ? 1 : 0;
-    ChromaPos = withoutBassOffset(chroma);
+    const bool pitch = ChromaTyp::isPitch(chroma);
+    System = pitch ? SchluesselVon(chroma).Unten : (restInLowerStaff(chroma) ? 1 : 0);
+    ChromaPos = pitch ? ChromaOhneSchluessel(chroma) : restValue(chroma);
     Y = IstPauseWert() ? 30 : ChromaTyp::Y(chroma);
     EchtMidi = IstPauseWert() ? 0 : ChromaTyp::Midi(chroma);
 }

@@ -49,9 +49,9 @@ class Note : public std::enable_shared_from_this<Note> {
     int Lang = 0;        // length in eighths: 1, 2, 4, 8
     int BildNr = 0;      // cell of "Noten.png"
     int VorZeichen = 0;  // accidental printed: 0 none, 1 sharp, 2 flat, 3 natural
-    int ChromaPos = 0;   // chroma value without the bass offset
+    int ChromaPos = 0;   // chroma value without its clef's hundreds
     int EchtMidi = 0;    // MIDI number of the written pitch; 0 for a rest
-    int System = 0;      // 0 treble staff, 1 bass staff
+    int System = 0;      // 0 upper staff (treble, alto, tenor), 1 lower staff (bass)
     int ErrorCheck = 0;  // kept for answer evaluation
     int TaktPos = 0;     // bar position in eighths at which the note starts
     int Hals = 0;        // stem: 0 up, 1 down

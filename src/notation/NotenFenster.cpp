@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "data/Daten.h"
+#include "music/Schluessel.h"
 #include "music/Tonart.h"
 #include "platform/Diagnostics.h"
 #include "state/ExerciseState.h"
 
 std::shared_ptr<Image> NotenFenster::NotenBild;
+std::shared_ptr<Image> NotenFenster::SchluesselBild;
 std::string NotenFenster::HeadLine;
 std::string NotenFenster::NameLine;
 std::string NotenFenster::NameText;
@@ -22,10 +24,8 @@ constexpr float kPi = 3.14159265f;
 // Heights of the five staff lines below a staff's origin, at scale 1.
 constexpr int kLinien[5] = {70, 90, 110, 130, 150};
 
-// The order in which a signature's accidentals are written, as steps below the treble
-// staff's top line: F C G D A E for sharps, B E A D G C for flats.
-constexpr int kKreuzPositionen[6] = {0, 3, -1, 2, 5, 1};
-constexpr int kBePositionen[6] = {4, 1, 5, 2, 6, 3};
+// The staff step of the top line.
+constexpr int kObersteLinie = 17;
 
 // How far a note of each length moves the write position, in note spacings.
 float advanceFactor(int lang) {
@@ -39,13 +39,6 @@ float advanceFactor(int lang) {
         default:
             return 1.0f;
     }
-}
-
-// The letter (0 C ... 6 B) written at a staff step: in the bass clef a step lies two
-// letters higher than in the treble clef.
-int letterAt(int y, int system) {
-    int letter = (system == 1 ? y + 2 : y) % 7;
-    return letter < 0 ? letter + 7 : letter;
 }
 
 int barStateIndex(int y, int system) {
@@ -64,10 +57,12 @@ bool startsWithDigit(const std::string& text) {
 
 void NotenFenster::StartUp() {
     NotenBild = LadeBild("Noten.png", 60, 140, 18);
+    SchluesselBild = LadeBild("Schluessel.png", 60, 140, 4);
 }
 
 void NotenFenster::SetzeStartwerte() {
     NotenBild.reset();
+    SchluesselBild.reset();
     HeadLine.clear();
     NameLine.clear();
     NameText.clear();
@@ -87,6 +82,17 @@ std::shared_ptr<NotenFenster> NotenFenster::CreateIt(int x, int y, int width, in
 }
 
 void NotenFenster::ChangeWindow(int x, int y, int width, int systeme, int tonart) {
+    if (systeme < 0 || systeme > 7) {
+        diagnostic() << "staff: staff value " << systeme << " is unknown; a treble staff is shown";
+        systeme = 1;
+    }
+    SchluesselOben = clef::kTreble;
+    SchluesselUnten = clef::kBass;
+    if (systeme > 3) {  // one staff in another clef, in the place of its treble or bass staff
+        const Schluessel& schluessel = SchluesselFuerSystem(systeme);
+        (schluessel.Unten ? SchluesselUnten : SchluesselOben) = schluessel.Nummer;
+        systeme = schluessel.Unten ? 2 : 1;
+    }
     Systeme = systeme;
     FensterH = static_cast<int>(Scale * (systeme == 3 ? 460 : 300));
     NotenY = systeme == 2 ? -160 : systeme == 3 ? 15 : 40;
@@ -123,11 +129,13 @@ void NotenFenster::ResetSchreibX() {
     SchreibX = Spiel::AktGrade == Spiel::Lernen ? 900 : 30;
 }
 
-// Every position of both staves returns to what the key signature says for its letter.
+// Every position of both staves returns to what the key signature says for the letter
+// its clef writes there.
 void NotenFenster::ResetVersetzungen() {
     for (int index = 0; index < static_cast<int>(AktNotenlinieVersetzt.size()); ++index) {
         const int system = index >= 98 ? 1 : 0;
-        const int letter = letterAt(index - 100 * system, system);
+        const Schluessel& schluessel = SchluesselNr(system == 1 ? SchluesselUnten : SchluesselOben);
+        const int letter = schluessel.BuchstabeBei(index - 100 * system);
         AktNotenlinieVersetzt[index] = VorzeichenGesetzt[letter] == 1 ? VorzeichenGesetzt[8] : 0;
     }
 }
@@ -348,10 +356,31 @@ void NotenFenster::drawBarLine(Canvas& canvas, const Note& note) const {
 }
 
 void NotenFenster::drawClefs(Canvas& canvas) const {
-    if (ZeigtViolin()) canvas.image(NotenBild.get(), 0, 43 * Scale, Note::kViolinSchluessel);
-    if (ZeigtBass())
-        canvas.image(NotenBild.get(), 0, static_cast<float>(SystemDistanz + 52) * Scale,
-                     Note::kBassSchluessel);
+    if (ZeigtViolin()) drawClef(canvas, SchluesselOben, 0);
+    if (ZeigtBass()) drawClef(canvas, SchluesselUnten, SystemDistanz);
+}
+
+// Treble and bass come from the note sheet; the other clefs from their own sheet, whose
+// cells stand where the treble clef stands (the octave clefs of bass where the bass clef
+// stands).
+void NotenFenster::drawClef(Canvas& canvas, int nummer, int staffTop) const {
+    switch (nummer) {
+        case clef::kTreble:
+            canvas.image(NotenBild.get(), 0, static_cast<float>(staffTop + 43) * Scale,
+                         Note::kViolinSchluessel);
+            return;
+        case clef::kBass:
+            canvas.image(NotenBild.get(), 0, static_cast<float>(staffTop + 52) * Scale,
+                         Note::kBassSchluessel);
+            return;
+        case clef::kBass8vb:
+            canvas.image(SchluesselBild.get(), 0, static_cast<float>(staffTop + 52) * Scale, 3);
+            return;
+        default:  // alto 0, tenor 1, treble 8vb 2
+            canvas.image(SchluesselBild.get(), 0, static_cast<float>(staffTop + 43) * Scale,
+                         nummer - clef::kAlto);
+            return;
+    }
 }
 
 // The brace that joins the two staves of the grand staff, in the margin left of their
@@ -403,20 +432,20 @@ void NotenFenster::VorzeichenMalen(Canvas& canvas) {
 }
 
 void NotenFenster::DrawVorzeichen(Canvas& canvas, int anzahl, int art) {
-    const int* positionen = art == 1 ? kKreuzPositionen : kBePositionen;
-    for (int i = 0; i < std::min(anzahl, 6); ++i)
-        DrawVorzeichenInSystem(canvas, i, positionen[i], art);
+    for (int i = 0; i < std::min(anzahl, 6); ++i) DrawVorzeichenInSystem(canvas, i, art);
 }
 
-// One accidental of the signature, in each staff shown; in the bass staff two steps
-// lower, where the same letter lies.
-void NotenFenster::DrawVorzeichenInSystem(Canvas& canvas, int i, int position, int art) {
+void NotenFenster::DrawVorzeichenInSystem(Canvas& canvas, int i, int art) {
     const float x = static_cast<float>(60 + 20 * i) * Scale;
-    if (ZeigtViolin())
-        canvas.image(NotenBild.get(), x, static_cast<float>(10 * position) * Scale, art + 8);
-    if (ZeigtBass())
+    // The sign's cell is placed by the steps between its letter and the top line.
+    auto draw = [&](int nummer, int staffTop) {
+        const Schluessel& schluessel = SchluesselNr(nummer);
+        const int y = (art == 1 ? schluessel.KreuzY : schluessel.BeY)[i];
         canvas.image(NotenBild.get(), x,
-                     static_cast<float>(SystemDistanz + 20 + 10 * position) * Scale, art + 8);
+                     static_cast<float>(staffTop + 10 * (kObersteLinie - y)) * Scale, art + 8);
+    };
+    if (ZeigtViolin()) draw(SchluesselOben, 0);
+    if (ZeigtBass()) draw(SchluesselUnten, SystemDistanz);
 }
 
 void NotenFenster::SpreizeAlle() {

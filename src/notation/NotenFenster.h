@@ -1,9 +1,9 @@
 #pragma once
-// A rectangle of manuscript paper on a canvas: a treble, bass or grand staff with clefs
-// and key signature, notes that are written from the right, scroll to the left and are
-// dropped when they leave the paper, bar lines, a green column where the note to be
-// answered stands, and a few lines of text. It also keeps the accidentals valid in the
-// bar being written.
+// A rectangle of manuscript paper on a canvas: one staff in any clef, or the grand staff
+// (treble and bass), with clefs and key signature, notes that are written from the right, scroll to
+// the left and are dropped when they leave the paper, bar lines, a green column where the note to
+// be answered stands, and a few lines of text. It also keeps the accidentals valid in the bar being
+// written.
 
 #include <array>
 #include <functional>
@@ -38,6 +38,9 @@ class NotenFenster {
 
     // Class-wide state.
     static std::shared_ptr<Image> NotenBild;  // "Noten.png", 18 cells of 60 x 140
+    // "Schluessel.png": the clefs beyond treble and bass, 4 cells of 60 x 140: alto, tenor,
+    // treble 8vb, bass 8vb.
+    static std::shared_ptr<Image> SchluesselBild;
     static std::string HeadLine, NameLine, NameText;
     static int NameUnten;  // 1: the name texts at the bottom, 0 at the top
     // The bar position at which the note being added starts; 0 opens a new bar. Kept by
@@ -52,7 +55,9 @@ class NotenFenster {
     int NotenY = 0;                          // staff origin below the window's top, at scale 1
     float SchreibX = 0;                      // where the next note is written, at scale 1
     int NotenBreit = 0;                      // spacing unit between notes, at scale 1
-    int Systeme = 0;                         // 1 treble, 2 bass, 3 both
+    int Systeme = 0;                         // staves shown: 1 upper, 2 lower, 3 both
+    // The clef numbers (music/Schluessel.h) of the upper and the lower staff.
+    int SchluesselOben = 0, SchluesselUnten = 1;
     int MitSchatten = 0;                     // 1: drop shadow
     int MitGruen = 0;                        // 1: green answer column
     int MitWeissBlatt = 0;                   // 1: paper background
@@ -66,7 +71,7 @@ class NotenFenster {
     int FensterX = 0, FensterY = 0;
     float Scale = 0;
     int WoCheck = 0;          // reserved
-    int SystemDistanz = 200;  // treble staff origin to bass staff origin, at scale 1
+    int SystemDistanz = 200;  // upper staff origin to lower staff origin, at scale 1
     int HeuteFirstX = 0;      // where the note to be answered stops when notes scroll
 
     static void StartUp();
@@ -74,6 +79,8 @@ class NotenFenster {
 
     static std::shared_ptr<NotenFenster> CreateIt(int x, int y, int width, int notenBreit,
                                                   float scale, int systeme, int tonart);
+    // `systeme` is a lesson's staff value: 1 treble, 2 bass, 3 grand staff, 4 to 7 one
+    // staff in the alto, tenor, treble 8vb or bass 8vb clef.
     void ChangeWindow(int x, int y, int width, int systeme, int tonart);
     void ResetAll();
     // Gives the paper a new requested width and keeps its notes (a window resize).
@@ -90,13 +97,15 @@ class NotenFenster {
     void Draw(Canvas& canvas);
     void VorzeichenMalen(Canvas& canvas);
     void DrawVorzeichen(Canvas& canvas, int anzahl, int art);
-    void DrawVorzeichenInSystem(Canvas& canvas, int i, int position, int art);
+    // The i-th accidental of the signature (0 the first) in every staff shown, at the
+    // height its letter has in that staff's clef.
+    void DrawVorzeichenInSystem(Canvas& canvas, int i, int art);
     void SpreizeAlle();
     int ScrollIt(int mode, int speed);
 
     // Where things lie on the canvas.
-    bool ZeigtViolin() const { return (Systeme & 1) != 0; }
-    bool ZeigtBass() const { return (Systeme & 2) != 0; }
+    bool ZeigtViolin() const { return (Systeme & 1) != 0; }  // the upper staff
+    bool ZeigtBass() const { return (Systeme & 2) != 0; }    // the lower staff
     float StaffOriginX() const;
     float StaffOriginY() const;
     float NoteOriginX() const;  // the note origin lies at the staff origin's height
@@ -110,6 +119,7 @@ class NotenFenster {
     void drawNotes(Canvas& canvas) const;
     void drawBarLine(Canvas& canvas, const Note& note) const;
     void drawClefs(Canvas& canvas) const;
+    void drawClef(Canvas& canvas, int nummer, int staffTop) const;
     void drawBrace(Canvas& canvas) const;
     void drawTimeSignature(Canvas& canvas) const;
     void clipToPaper(Canvas& canvas) const;

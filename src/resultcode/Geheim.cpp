@@ -7,6 +7,7 @@
 #include "data/Daten.h"
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
+#include "music/Schluessel.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
@@ -315,6 +316,9 @@ std::string Geheim::staffText(const std::string& system) {
     if (system == "1") return "{{Treble}}";
     if (system == "2") return "{{Bass}}";
     if (system == "3") return "{{Treble}} & {{Bass}}";
+    const int nummer = LenientInt(system);
+    if (nummer >= 4 && std::to_string(nummer) == system && IstBekanntesSystem(nummer))
+        return SchluesselFuerSystem(nummer).Token;
     return text::htmlEscape(system);
 }
 

@@ -82,7 +82,8 @@ TEST_F(Pitches, TableRowsBeyondTheSpellingsAreFillerAndSlot24Empty) {
 }
 
 TEST_F(Pitches, ValuesThatAreNoPitchGiveNeutralAnswers) {
-    for (int chroma : {-1, -21, -100, INT_MIN, 91, 95, 99, 100, 191, 195, 290, 1000, INT_MAX}) {
+    for (int chroma :
+         {-1, -21, -100, INT_MIN, 91, 95, 99, 100, 191, 195, 200, 291, 600, 1000, INT_MAX}) {
         EXPECT_FALSE(ChromaTyp::isPitch(chroma)) << chroma;
         EXPECT_EQ(ChromaTyp::spelling(chroma), -1) << chroma;
         EXPECT_EQ(ChromaTyp::Midi(chroma), 0) << chroma;

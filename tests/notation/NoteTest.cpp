@@ -183,7 +183,7 @@ TEST_F(NoteTest, ValuesThatAreNoPitchNeverCrash) {
     EXPECT_EQ(negative->CreateMe(-1, 2, 10, {}, 0), 0);
     EXPECT_EQ(negative->Aktiv, 0);
     EXPECT_EQ(Note::Vornote, nullptr);
-    for (int chroma : {91, 100, 191, 250, 100000}) {
+    for (int chroma : {91, 100, 191, 200, 291, 600, 100000}) {
         auto note = std::make_shared<Note>();
         EXPECT_EQ(note->CreateMe(chroma, 2, 10, {}, 0), 0);
         EXPECT_EQ(note->Y, 30) << chroma;
