@@ -1223,7 +1223,7 @@ KONTRABASS = [
       right=25),
     L("Oktav-Bassschlüssel: Hilfslinien oben bis zum G",
       "Über der obersten Linie (A) liegen das H, das kleine c auf der ersten Hilfslinie, D, "
-      "E auf der zweiten Hilfslinie, F und G auf der dritten. So hoch steigt der Bass in "
+      "E auf der zweiten Hilfslinie, das F und das G auf der dritten. So hoch steigt der Bass in "
       "Melodien und Soli.",
       name_en="Bass 8vb: ledger lines up to G",
       desc_en="Above the top line (A) lie B, C on the first ledger line, D, E on the second "
