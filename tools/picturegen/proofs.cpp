@@ -147,13 +147,15 @@ QImage makeStaffProof(const QImage& notes, const QImage& beams, const QImage& sh
 namespace {
 
 // One clef on a short staff: the sheet, its cell, the cell's drawing height above the top
-// line (43 for clefs of the upper staff, 52 for those of the lower one), and the notes to
-// put on it as staff steps (lines at 9, 11, 13, 15, 17).
+// line (43 for clefs of the upper staff, 52 for those of the lower one), the steps of a
+// D major signature's two sharps, to show the room the clef leaves for a key signature,
+// and the notes to put on it as staff steps (lines at 9, 11, 13, 15, 17).
 struct ClefStaff {
     const QImage* sheet;
     int cell;
     int top;
     const char* label;
+    std::vector<int> sharps;
     std::vector<int> steps;
 };
 
@@ -176,15 +178,15 @@ QImage makeClefProof(const QImage& notes, const QImage& clefs) {
     // so its C3 at 19), the clef's reference line and its neighbours, ledger lines below and
     // above.
     const std::vector<ClefStaff> staves = {
-        {&notes, TREBLE_CLEF, 43, "treble", {7, 11, 13, 17, 21}},
-        {&notes, BASS_CLEF, 52, "bass", {3, 15, 17, 19, 21}},
-        {&clefs, clefcell::ALTO, 43, "alto", {5, 12, 13, 14, 20}},
-        {&clefs, clefcell::TENOR, 43, "tenor", {6, 14, 15, 16, 21}},
-        {&clefs, clefcell::TREBLE_8VB, 43, "treble 8vb", {7, 11, 13, 17, 21}},
-        {&clefs, clefcell::BASS_8VB, 52, "bass 8vb", {3, 15, 17, 19, 21}},
+        {&notes, TREBLE_CLEF, 43, "treble", {17, 14}, {7, 11, 13, 17, 21}},
+        {&notes, BASS_CLEF, 52, "bass", {15, 12}, {3, 15, 17, 19, 21}},
+        {&clefs, clefcell::ALTO, 43, "alto", {16, 13}, {5, 12, 13, 14, 20}},
+        {&clefs, clefcell::TENOR, 43, "tenor", {11, 15}, {6, 14, 15, 16, 21}},
+        {&clefs, clefcell::TREBLE_8VB, 43, "treble 8vb", {17, 14}, {7, 11, 13, 17, 21}},
+        {&clefs, clefcell::BASS_8VB, 52, "bass 8vb", {15, 12}, {3, 15, 17, 19, 21}},
     };
     const double zooms[] = {0.5, 0.75, 1.0, 1.5};
-    const int staffW = 330;
+    const int staffW = 350;
     int height = 20;
     for (double k : zooms) height += int(std::ceil(300 * k)) + 30;
     const int width = 40 + int(staves.size()) * int(std::ceil((staffW + 40) * 1.5));
@@ -204,9 +206,13 @@ QImage makeClefProof(const QImage& notes, const QImage& clefs) {
             for (int h = 70; h <= 150; h += 20)
                 p.fillRect(QRectF(ox, std::round(oy + h * k), staffW * k, 1), ink);
             scaledCell(p, *s.sheet, s.cell, W, H, k, ox, oy + s.top * k);
+            // The key signature starts at the cell's right edge, 20 pixels a sign.
+            for (size_t i = 0; i < s.sharps.size(); ++i)
+                scaledCell(p, notes, SHARP, W, H, k, ox + (60 + 20 * double(i)) * k,
+                           oy + 10 * (17 - s.sharps[i]) * k);
             // Notes as the note glyph draws them: cell top at 171 - 10 * step, ledger lines
             // 40 wide from 8 left of the note.
-            double x = 110;
+            double x = 130;
             for (int step : s.steps) {
                 const int c = step >= 13 ? QUARTER_DOWN : QUARTER_UP;
                 for (int l = 7; step < 8 && step <= l; l -= 2)
