@@ -83,6 +83,7 @@ struct PictureCase {
 const PictureCase PICTURES[] = {
     {"Noten.png", 1080, 140, 60, 140, 18},
     {"Balken.png", 800, 120, 80, 120, 10},
+    {"Schluessel.png", 240, 140, 60, 140, 4},
     {"Schatten.png", 700, 250},
     {"Tastatur3.png", KeyboardPicture::width(3), KeyboardPicture::H},
     {"Tastatur4.png", KeyboardPicture::width(4), KeyboardPicture::H},
@@ -243,6 +244,70 @@ TEST(NoteSheet, ClefsSitOnTheirLines) {
     EXPECT_FALSE(lowerDot.empty());
     EXPECT_TRUE(ink(p, f.right - 6, 37, f.right + 1, 40).empty())
         << "the F line runs between the dots";
+}
+
+// ---------------------------------------------------------------------------------------
+// Clef sheet: the staff window draws its cells where it draws the note sheet's clefs, the C
+// clefs and the treble 8vb clef at y 43 (staff lines on cell rows 27, 47, 67, 87, 107), the
+// bass 8vb clef at SystemDistanz + 52 (rows 18, 38, 58, 78, 98).
+
+TEST(ClefSheet, NoCellReachesIntoItsNeighbour) {
+    const Picture p = load("Schluessel.png");
+    ASSERT_TRUE(p.ok());
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_FALSE(ink(p, cell * 60, 0, cell * 60 + 60, 140, 1).empty()) << "cell " << cell;
+        EXPECT_TRUE(ink(p, cell * 60 + 59, 0, cell * 60 + 60, 140, 1).empty())
+            << "cell " << cell << ", right column";
+        EXPECT_TRUE(ink(p, cell * 60, 0, cell * 60 + 1, 140, 1).empty())
+            << "cell " << cell << ", left column";
+    }
+}
+
+TEST(ClefSheet, CClefSpansTheStaffCentredOnItsLine) {
+    const Picture p = load("Schluessel.png");
+    ASSERT_TRUE(p.ok());
+    // Alto: from the top line to the bottom line, centred on the middle line (row 67).
+    const InkBox alto = ink(p, 0, 0, 60, 140);
+    EXPECT_NEAR(alto.top, 27, 1.5);
+    EXPECT_NEAR(alto.bottom, 107, 1.5);
+    EXPECT_NEAR(alto.centreY(), 67.5, 1.0);
+    // Tenor: the same picture, pixel for pixel, 20 rows (one staff space) higher.
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const int expected = y + 20 < 140 ? p.alpha(x, y + 20) : 0;
+            ASSERT_EQ(p.alpha(60 + x, y), expected) << "tenor cell at " << x << "," << y;
+        }
+}
+
+// The octave clefs are the note sheet's clefs with a figure 8 added where the clef has no
+// ink: every pixel differs only inside the figure's box, and the box holds enough ink.
+TEST(ClefSheet, OctaveClefsAreTheNoteSheetClefsWithAnEight) {
+    const Picture clefs = load("Schluessel.png");
+    const Picture notes = load("Noten.png");
+    ASSERT_TRUE(clefs.ok() && notes.ok());
+    struct Case {
+        int clefCell, noteCell;
+        int x0, y0, x1, y1;  // where the 8 may be
+        const char* where;
+    } cases[] = {
+        {2, 0, 40, 110, 59, 140, "beside the treble clef's tail, below the staff"},
+        {3, 1, 5, 79, 40, 98, "in the lowest space, under the bass clef's hook"},
+    };
+    for (const Case& c : cases) {
+        int eight = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const int a = clefs.alpha(c.clefCell * 60 + x, y);
+                const int b = notes.alpha(c.noteCell * 60 + x, y);
+                const bool inBox = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                if (!inBox) {
+                    ASSERT_EQ(a, b) << "cell " << c.clefCell << " at " << x << "," << y;
+                } else if (a >= 128 && b == 0) {
+                    ++eight;
+                }
+            }
+        EXPECT_GE(eight, 40) << "cell " << c.clefCell << ": no figure 8 " << c.where;
+    }
 }
 
 // ---------------------------------------------------------------------------------------

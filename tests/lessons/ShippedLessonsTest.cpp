@@ -37,11 +37,14 @@ std::string field(int nummer, const char* key) {
     return IniClass::Lesen(lessonFile(), lessonSection(nummer), key);
 }
 
+// Treble (1) and bass (2) notes, both on the grand staff (3); System 4 to 7 (alto, tenor,
+// treble 8vb, bass 8vb) hold only the chroma values of their clef, 200 to 500 upwards.
 bool validInStaff(int chroma, int system) {
     if (!ChromaTyp::isPitch(chroma) || chroma == 0) return false;
     if (system == 1) return chroma <= 90;
-    if (system == 2) return chroma >= 101;
-    return system == 3;
+    if (system == 2) return chroma >= 101 && chroma <= 190;
+    if (system >= 4 && system <= 7) return chroma / 100 == system - 2;
+    return system == 3 && chroma <= 190;
 }
 
 // The choices the browser offers for a lesson: a staff for "?", a key for "?" or "T".
@@ -106,7 +109,7 @@ TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
                 const Lektion& l = *Lektion::AktLektion;
                 ASSERT_GT(l.Anzahl, 0) << wo;
                 ASSERT_LE(l.Anzahl, Lektion::kMaxNoten) << wo;
-                ASSERT_TRUE(l.System >= 1 && l.System <= 3) << wo;
+                ASSERT_TRUE(l.System >= 1 && l.System <= 7) << wo;
                 EXPECT_TRUE(l.Level >= 1 && l.Level <= 5) << wo;
                 EXPECT_TRUE(l.SpielZeit > 0 && l.MaxRichtig > 0 && l.MaxFalsch > 0) << wo;
                 for (int i = 0; i < l.Anzahl; ++i) {

@@ -8,7 +8,9 @@ to the CR) and compares it with a strict line-by-line parse. It then loads every
 lesson as the loader does, for every staff and key the browser can pick, and
 checks the notes that come out.
 
-Usage: python3 tools/lessons/check_lessons.py [assets folder]
+Usage: python3 tools/lessons/check_lessons.py [--steps] [assets folder]
+With --steps it also prints, for every lesson, the range of its notes: pitch names, chroma
+values, MIDI numbers and staff steps (lines at 9..17) with the ledger lines they need.
 Exit status 0 when every check passes, 1 otherwise.
 """
 
@@ -19,11 +21,13 @@ import re
 import sys
 
 GERMAN_FILES = ["Lektionen.ini.de", "ViolinLektionen.ini.de", "BassLektionen.ini.de",
-                "TonartenLektionen.ini.de"]
+                "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
+                "OktavSchluesselLektionen.ini.de"]
 # Every book in both languages: the same lessons, names and descriptions translated.
 LESSON_FILES = GERMAN_FILES + [f[: -len(".de")] + ".en" for f in GERMAN_FILES]
 REQUIRED_BOOK_FILES = ["ViolinLektionen.ini.de", "BassLektionen.ini.de",
-                       "TonartenLektionen.ini.de"]
+                       "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
+                       "OktavSchluesselLektionen.ini.de"]
 LESSON_KEYS = ["Name", "Noten", "System", "Tonart", "Transpose", "Intervall", "ZweiHand",
                "SpielZeit", "MaxRichtig", "MaxFalsch", "Level", "Beschreibung"]
 OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-"]
@@ -67,23 +71,55 @@ TRANSPOSE_TABLE = {t: [int(v) % 21 for v in row.split("|")] for t, row in EINFAC
 
 # ------------------------------------------------------------ pitch model ---
 
+# A chroma value v is clef n = v // 100 with c = v % 100 (1..90): octave block c // 21,
+# spelling c % 21. Per clef: the MIDI number of block 0's C, the staff step of block 0's C,
+# its name, and the System of a lesson in that clef alone. The 8vb clefs read an octave
+# below the treble and bass clefs.
+CLEFS = {
+    0: (48, 0, "treble", "1"),
+    1: (24, -2, "bass", "2"),
+    2: (36, -1, "alto", "4"),
+    3: (36, 1, "tenor", "5"),
+    4: (36, 0, "treble 8vb", "6"),
+    5: (12, -2, "bass 8vb", "7"),
+}
+# The clefs a lesson's notes may be written in, by its System.
+CLEFS_OF_SYSTEM = {"1": {0}, "2": {1}, "3": {0, 1}, "?": {0}, "4": {2}, "5": {3}, "6": {4},
+                   "7": {5}}
+CLEF_SYSTEMS = ("4", "5", "6", "7")
+# Staff steps: lines at 9, 11, 13, 15, 17. A lesson of the clef books stays within three
+# ledger lines below (step 3) and above (step 23) and the notes just beyond them.
+LOWEST_STEP, HIGHEST_STEP = 2, 24
+# The note each clef is named after, as a chroma value: its first lesson holds it.
+REFERENCE_NOTE = {"4": 243, "5": 343, "6": 434, "7": 552}   # C4, C4, G3, F2
+
+
+def clef(v: int) -> int:
+    return v // 100
+
+
 def valid_chroma(v: int) -> bool:
-    return 1 <= v <= 90 or 101 <= v <= 190
+    return clef(v) in CLEFS and 1 <= v % 100 <= 90
 
 
 def midi(v: int) -> int:
-    c = v - 100 if v > 100 else v
-    return (48 if v <= 100 else 24) + 12 * (c // 21) + SEMITONES[c % 21]
+    c = v % 100
+    return CLEFS[clef(v)][0] + 12 * (c // 21) + SEMITONES[c % 21]
+
+
+def staff_step(v: int) -> int:
+    c = v % 100
+    return STEP[c % 21] + 7 * (c // 21) + CLEFS[clef(v)][1]
 
 
 def spelling(v: int) -> int:
-    return (v - 100 if v > 100 else v) % 21
+    return (v % 100) % 21
 
 
 def name(v: int) -> str:
-    c = v - 100 if v > 100 else v
-    octave = c // 21 + (3 if v <= 100 else 1)
-    return f"{NAMES[c % 21]}{octave}{'' if v <= 100 else '(bass)'}"
+    octave = (midi(v) - SEMITONES[spelling(v)]) // 12 - 1
+    suffix = "" if clef(v) == 0 else f"({CLEFS[clef(v)][2]})"
+    return f"{NAMES[spelling(v)]}{octave}{suffix}"
 
 
 def scale_spellings(key: int) -> set[int]:
@@ -101,12 +137,11 @@ def umrechnen(v: int, t: int) -> int:
     """Moves a chroma value t semitones up, spelled by the table."""
     if t == 0:
         return v
-    bass = v > 100
-    c = v - 100 if bass else v
+    c = v % 100
     w = TRANSPOSE_TABLE[t][c % 21]
     start = c if t <= 8 else max(c - 21, w)
     r = start + (w - start) % 21
-    return r + 100 if bass else r
+    return v - c + r
 
 
 def load_notes(text: str, choice: int, transpose: int) -> list[int]:
@@ -122,14 +157,16 @@ def load_notes(text: str, choice: int, transpose: int) -> list[int]:
         elems = [e + 100 if e < 100 else e for e in elems]
     elif choice == 3:
         elems = elems + [e + 100 if e < 100 else e - 100 if e > 100 else e for e in elems]
-    t_lo = min([e for e in elems if e <= 100], default=999)
-    t_hi = max([e for e in elems if e <= 100], default=0)
-    b_lo = min([e for e in elems if e > 100], default=999)
-    b_hi = max([e for e in elems if e > 100], default=0)
+    def group(e: int) -> int:   # the range kept: treble up to 100, else the clef's
+        return 0 if e <= 100 else clef(e)
+    ranges = {}
+    for g in {group(e) for e in elems}:
+        members = [e for e in elems if group(e) == g]
+        ranges[g] = (min(members), max(members))
     out = []
     for e in elems:
         t = umrechnen(e, transpose)
-        lo, hi = (t_lo, t_hi) if e <= 100 else (b_lo, b_hi)
+        lo, hi = ranges[group(e)]
         if t > hi:
             t %= 21
             t += 21
@@ -311,7 +348,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
             rep.error(at, f"{key}={vals[key]!r} is not a plain number")
     num = {k: ini.value(sec, k) for k in num_keys}
     system, tonart, transpose = vals["System"], vals["Tonart"], vals["Transpose"]
-    if system not in ("1", "2", "3", "?"):
+    if system not in CLEFS_OF_SYSTEM:
         rep.error(at, f"System={system!r}")
         return {}
     if tonart != "?" and (not tonart.isdigit() or int(tonart) not in KEYS):
@@ -347,15 +384,27 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
     source = [int(p) for p in raw.split("|")]
     for v in source:
         if not valid_chroma(v):
-            rep.error(at, f"note {v} is no valid chroma value (treble 1-90, bass 101-190)")
+            rep.error(at, f"note {v} is no valid chroma value (n*100 + 1..90, n 0..5)")
     if len(set(source)) != len(source):
         rep.error(at, "a note is listed twice")
     if system == "?" and any(v > 100 for v in source):
         rep.error(at, "a lesson with System ? should list treble values only")
-    if system in ("1", "2"):
-        wrong = [v for v in source if (v > 100) != (system == "2")]
-        if wrong:
-            rep.error(at, f"notes in the other clef than System {system}: {wrong}")
+    wrong = [v for v in source if clef(v) not in CLEFS_OF_SYSTEM[system]]
+    if wrong:
+        rep.error(at, f"notes in another clef than System {system}'s: {wrong}")
+    if system in CLEF_SYSTEMS:
+        # The loader's clef switch and range keeping by transposition know the treble and
+        # bass clefs only; a lesson in another clef names its key and keeps its notes.
+        if tonart == "?" or transpose != "0":
+            rep.error(at, f"a System {system} lesson needs a fixed Tonart and Transpose 0")
+        steps = [staff_step(v) for v in source if valid_chroma(v)]
+        far = [name(v) for v in source
+               if valid_chroma(v) and not LOWEST_STEP <= staff_step(v) <= HIGHEST_STEP]
+        if far:
+            rep.error(at, f"notes beyond three ledger lines: {far}")
+        if num["Level"] == 1 and steps and (min(steps) < 8 or max(steps) > 18):
+            rep.error(at, f"a level 1 lesson stays on the staff (steps 8-18), not "
+                      f"{min(steps)}-{max(steps)}")
     transposable = tonart == "?" or transpose == "?"
     if transposable and any(spelling(v) % 3 != 1 for v in source):
         rep.error(at, "a lesson moved to a chosen key must be written in C with natural notes")
@@ -420,7 +469,8 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
                               f"a third or sixth below it (needs 2)")
     stats["max_notes"] = max(stats.get("max_notes", 0), max_count)
     return {"vals": vals, "num": num, "system": system, "tonart": tonart,
-            "transpose": transpose, "notes": len(source), "loaded_max": max_count}
+            "transpose": transpose, "notes": len(source), "loaded_max": max_count,
+            "source": source}
 
 
 def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict] | None:
@@ -441,11 +491,33 @@ def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict
     for n in range(1, count + 1):
         lessons.append(check_lesson(ini, sections.get(f"Lesen {n}", {}), n, path.name, rep,
                                     stats))
-    levels = [les["num"]["Level"] for les in lessons if les]
-    if set(levels) != {1, 2, 3, 4, 5}:
-        rep.error(path.name, f"levels {sorted(set(levels))} do not cover 1 to 5")
-    if levels != sorted(levels):
-        rep.error(path.name, f"levels do not rise through the book: {levels}")
+    # A book of the other clefs runs through its clefs one after the other: the levels rise
+    # within each clef, which has at least twelve lessons, the first on its reference line.
+    ok = [les for les in lessons if les]
+    clef_systems = [les["system"] for les in ok if les["system"] in CLEF_SYSTEMS]
+    runs = [ok]
+    if clef_systems:
+        order = list(dict.fromkeys(les["system"] for les in ok))
+        runs = [[les for les in ok if les["system"] == sy] for sy in order]
+        if len(clef_systems) != len(ok):
+            rep.error(path.name, "a clef book mixes System 4-7 with other staffs")
+        changes = sum(a["system"] != b["system"] for a, b in zip(ok, ok[1:]))
+        if changes != len(order) - 1:
+            rep.error(path.name, "the clefs' lessons are not one run per clef")
+        for run in runs:
+            sy = run[0]["system"]
+            if len(run) < 12:
+                rep.error(path.name, f"System {sy}: {len(run)} lessons, fewer than 12")
+            if REFERENCE_NOTE[sy] not in run[0]["source"]:
+                rep.error(path.name, f"System {sy}: the first lesson lacks the clef's "
+                          f"reference note {name(REFERENCE_NOTE[sy])}")
+    for run in runs:
+        levels = [les["num"]["Level"] for les in run]
+        what = f"System {run[0]['system']}" if clef_systems else "the book"
+        if set(levels) != {1, 2, 3, 4, 5}:
+            rep.error(path.name, f"levels {sorted(set(levels))} of {what} do not cover 1 to 5")
+        if levels != sorted(levels):
+            rep.error(path.name, f"levels do not rise through {what}: {levels}")
     names = [les["vals"]["Name"] for les in lessons if les]
     if len(set(names)) != len(names):
         rep.error(path.name, "two lessons share a name")
@@ -511,8 +583,37 @@ def check_pair(name: str, de: list[dict], en: list[dict], rep: Report) -> None:
                 rep.error(f"{name}.en [Lesen {n}]", f"{key} differs from the German file")
 
 
+def ledger_lines(step: int) -> int:
+    """Ledger lines a note on this staff step needs, below or above the staff."""
+    if step < 9:
+        return (9 - step) // 2
+    return (step - 17) // 2 if step > 17 else 0
+
+
+def step_table(per_file: dict[str, list[dict]]) -> list[str]:
+    rows = [f"{'file':<32} {'no':>2} {'System':<16} {'notes':<11} {'chroma':<9} "
+            f"{'MIDI':<7} {'steps':<7} ledger below/above"]
+    for f in GERMAN_FILES:
+        for n, les in enumerate(per_file.get(f, []), start=1):
+            notes = [v for v in les.get("source", []) if valid_chroma(v)] if les else []
+            if not notes:
+                continue
+            lo, hi = min(notes, key=midi), max(notes, key=midi)
+            steps = [staff_step(v) for v in notes]
+            clefs = "+".join(CLEFS[c][2] for c in sorted({clef(v) for v in notes}))
+            rows.append(
+                f"{f:<32} {n:>2} {les['system'] + ' ' + clefs:<16} "
+                f"{name(lo).split('(')[0] + '-' + name(hi).split('(')[0]:<11} "
+                f"{min(notes)}-{max(notes):<5} {midi(lo)}-{midi(hi):<4} "
+                f"{min(steps)}-{max(steps):<4} "
+                f"{ledger_lines(min(steps))}/{ledger_lines(max(steps))}")
+    return rows
+
+
 def main() -> int:
-    assets = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else \
+    args = [a for a in sys.argv[1:] if a != "--steps"]
+    show_steps = len(args) != len(sys.argv) - 1
+    assets = pathlib.Path(args[0]) if args else \
         pathlib.Path(__file__).resolve().parents[2] / "assets"
     rep = Report()
     stats: dict = {}
@@ -566,6 +667,8 @@ def main() -> int:
                 print(f"note: Listen.ini row Einfach{t} differs from the table checked here")
     print(f"largest lesson after clef doubling: {stats.get('max_notes', 0)} notes "
           f"(limit {MAX_NOTES})")
+    if show_steps:
+        print("\n".join(step_table(per_file)))
     if rep.errors:
         for e in rep.errors:
             print("ERROR", e)

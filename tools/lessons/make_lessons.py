@@ -34,6 +34,21 @@ ACCIDENTAL_INDEX = {"b": 0, "": 1, "#": 2}
 SEMITONES = [-1, 0, 1, 1, 2, 3, 3, 4, 5, 4, 5, 6, 6, 7, 8, 8, 9, 10, 10, 11, 12]
 
 TREBLE, BASS = "t", "b"
+ALTO, TENOR, TREBLE_8VB, BASS_8VB = "alto", "tenor", "treble8vb", "bass8vb"
+
+# A chroma value v packs the clef n = v // 100 and c = v % 100 (octave block c // 21,
+# spelling c % 21). Per clef: n, the octave of block 0's C (MIDI 12 * (octave + 1)), the
+# staff step of block 0's C, and the lesson's System. The 8vb clefs read an octave below
+# the treble and bass clefs: their notes are named here as they sound.
+CLEFS = {
+    TREBLE: (0, 3, 0, 1),
+    BASS: (1, 1, -2, 2),
+    ALTO: (2, 2, -1, 4),
+    TENOR: (3, 2, 1, 5),
+    TREBLE_8VB: (4, 2, 0, 6),
+    BASS_8VB: (5, 0, -2, 7),
+}
+CLEF_OF_NUMBER = {n: clef for clef, (n, _, _, _) in CLEFS.items()}
 
 
 def chroma(pitch: str, clef: str) -> int:
@@ -43,25 +58,34 @@ def chroma(pitch: str, clef: str) -> int:
     acc = pitch[1:-1]
     if letter not in LETTERS or acc not in ACCIDENTAL_INDEX:
         raise ValueError(f"bad pitch {pitch!r}")
+    n, block0, _, _ = CLEFS[clef]
     s = 3 * LETTERS.index(letter) + ACCIDENTAL_INDEX[acc]
-    block = octave - 3 if clef == TREBLE else octave - 1
-    c = 21 * block + s
+    c = 21 * (octave - block0) + s
     if not 1 <= c <= 90:
         raise ValueError(f"{pitch} cannot be written in the {clef} clef")
-    return c if clef == TREBLE else c + 100
+    return 100 * n + c
+
+
+def clef_of(value: int) -> str:
+    return CLEF_OF_NUMBER[value // 100]
 
 
 def midi(value: int) -> int:
-    c = value - 100 if value > 100 else value
-    base = 48 if value <= 100 else 24
-    return base + 12 * (c // 21) + SEMITONES[c % 21]
+    c = value % 100
+    block0 = CLEFS[clef_of(value)][1]
+    return 12 * (block0 + 1) + 12 * (c // 21) + SEMITONES[c % 21]
+
+
+def staff_step(value: int) -> int:
+    """Staff step of a note: lines at 9, 11, 13, 15, 17."""
+    c = value % 100
+    return (c % 21) // 3 + 7 * (c // 21) + CLEFS[clef_of(value)][2]
 
 
 def pitch_name(value: int) -> str:
-    c = value - 100 if value > 100 else value
+    c = value % 100
     k, s = divmod(c, 21)
-    octave = k + 3 if value <= 100 else k + 1
-    return LETTERS[s // 3] + ["b", "", "#"][s % 3] + str(octave)
+    return LETTERS[s // 3] + ["b", "", "#"][s % 3] + str(k + CLEFS[clef_of(value)][1])
 
 
 # ---------------------------------------------------------------- lessons ---
@@ -73,6 +97,8 @@ class Lesson:
     desc: str
     treble: str = ""
     bass: str = ""
+    notes: str = ""             # the notes of a lesson in one of the other clefs
+    clef: str = ""
     system: object = 1          # 1, 2, 3 or "?"
     key: object = 0             # 0..11 or "?"
     transpose: object = 0       # 0..11, "?" or "T"
@@ -87,6 +113,8 @@ class Lesson:
 
     def values(self) -> list[int]:
         """Notes in file order: the lower staff first, each staff ascending."""
+        if self.clef:
+            return [chroma(p, self.clef) for p in self.notes.split()]
         notes = [chroma(p, BASS) for p in self.bass.split()]
         notes += [chroma(p, TREBLE) for p in self.treble.split()]
         return notes
@@ -810,6 +838,438 @@ english(TONARTEN, [
      "below up to the E on the second ledger line above the staff, with big leaps."),
 ])
 
+# ------------------------------------------------------------ clef books ---
+# Lessons in the alto, tenor, treble 8vb and bass 8vb clefs. The notes are named as they
+# sound: the 8vb clefs read an octave below the treble and bass clefs, so the guitar's open
+# G string, on the second line, is G3. Per clef: the notes round the clef's reference line,
+# then the whole staff, then ledger lines, then keys, then everything.
+
+ALT = [
+    L("Altschlüssel: das Mittel-C auf der Mittellinie",
+      "Der Altschlüssel ist ein C-Schlüssel: Seine beiden Bögen treffen sich auf der "
+      "Mittellinie, und dort steht das Mittel-C. Bratschistinnen und Bratschisten lesen fast "
+      "alles in diesem Schlüssel. Um das C herum liegen A und H darunter, D und E darüber.",
+      name_en="Alto clef: middle C on the middle line",
+      desc_en="The alto clef is a C clef: its two curls meet on the middle line, and that "
+      "line is middle C. Violists read almost everything in this clef. Around C lie A and B "
+      "below it, D and E above.",
+      notes="A3 B3 C4 D4 E4", clef=ALTO, system=4, interval=4, level=1),
+    L("Altschlüssel: vom Mittel-C abwärts bis zum F",
+      "Vom Mittel-C auf der Mittellinie steigst du ab bis zum F auf der untersten Linie. Das "
+      "H steht im zweiten Zwischenraum, das A auf der zweiten Linie, das G im ersten "
+      "Zwischenraum.",
+      name_en="Alto clef: down from middle C to F",
+      desc_en="From middle C on the middle line you step down to the F on the bottom line. B "
+      "sits in the second space, A on the second line, G in the first space.",
+      notes="F3 G3 A3 B3 C4", clef=ALTO, system=4, interval=4, level=1),
+    L("Altschlüssel: vom Mittel-C aufwärts bis zum G",
+      "Vom Mittel-C aufwärts: D im dritten Zwischenraum, E auf der vierten Linie, F im "
+      "obersten Zwischenraum und G auf der obersten Linie. Das D ist die leere D-Saite der "
+      "Bratsche.",
+      name_en="Alto clef: up from middle C to G",
+      desc_en="From middle C upwards: D in the third space, E on the fourth line, F in the top "
+      "space and G on the top line. D is the viola's open D string.",
+      notes="C4 D4 E4 F4 G4", clef=ALTO, system=4, interval=4, level=1),
+    L("Altschlüssel: die Linien F, A, C, E, G",
+      "Nur die fünf Töne auf den Linien, von unten nach oben F, A, C, E und G. Das C in der "
+      "Mitte hält alles zusammen: Von ihm aus ist es eine Terz bis zur nächsten Linie darunter "
+      "und darüber.",
+      name_en="Alto clef: the lines F, A, C, E, G",
+      desc_en="Only the five notes on the lines, from the bottom F, A, C, E and G. C in the "
+      "middle holds them together: from it, the next line down or up is a third away.",
+      notes="F3 A3 C4 E4 G4", clef=ALTO, system=4, interval=4, level=2, right=20),
+    L("Altschlüssel: die Zwischenräume E, G, H, D, F, A",
+      "Nur die Töne zwischen den Linien: das E unter dem System, G, H, D und F in den vier "
+      "Zwischenräumen und das A über der obersten Linie, die leere A-Saite der Bratsche.",
+      name_en="Alto clef: the spaces E, G, B, D, F, A",
+      desc_en="Only the notes between the lines: E below the staff, G, B, D and F in the four "
+      "spaces, and A above the top line, the viola's open A string.",
+      notes="E3 G3 B3 D4 F4 A4", clef=ALTO, system=4, interval=4, level=2, right=20),
+    L("Altschlüssel: Linien und Zwischenräume",
+      "Alle elf Töne vom E unter bis zum A über dem System, gemischt. Entscheide bei jeder "
+      "Note zuerst: Linie oder Zwischenraum? Dann zählst du vom Mittel-C auf der Mittellinie "
+      "aus.",
+      name_en="Alto clef: lines and spaces",
+      desc_en="All eleven notes from E below to A above the staff, mixed. For each note decide "
+      "first: line or space? Then count from middle C on the middle line.",
+      notes=naturals("E3", "A4"), clef=ALTO, system=4, interval=7, level=2),
+    L("Altschlüssel: Hilfslinien unten bis zum C",
+      "Unter der untersten Linie (F) geht es weiter: das E direkt darunter, das D auf der "
+      "ersten Hilfslinie und das kleine c unter ihr, die tiefste Saite der Bratsche.",
+      name_en="Alto clef: ledger lines down to C",
+      desc_en="Below the bottom line (F) the notes go on: E just below it, D on the first "
+      "ledger line and the C below that, the viola's lowest string.",
+      notes="C3 D3 E3 F3 G3 A3", clef=ALTO, system=4, interval=5, level=3, time=90, right=25),
+    L("Altschlüssel: Hilfslinien oben bis zum E",
+      "Über der obersten Linie (G) liegen das A, das H auf der ersten Hilfslinie, das C "
+      "darüber, das D auf der zweiten Hilfslinie und das E. Noch höhere Stellen schreibt man "
+      "für die Bratsche meist im Violinschlüssel.",
+      name_en="Alto clef: ledger lines up to E",
+      desc_en="Above the top line (G) lie A, B on the first ledger line, C above it, D on the "
+      "second ledger line and E. Still higher passages for the viola are mostly written in the "
+      "treble clef.",
+      notes="G4 A4 B4 C5 D5 E5", clef=ALTO, system=4, interval=5, level=3, time=90, right=25),
+    L("Die leeren Saiten der Bratsche: C, G, D, A",
+      "Die vier Saiten der Bratsche im Altschlüssel: das C unter der ersten Hilfslinie, das G "
+      "im ersten Zwischenraum, das D im dritten Zwischenraum und das A über dem System. Von "
+      "Saite zu Saite ist es immer eine Quinte.",
+      name_en="The viola's open strings: C, G, D, A",
+      desc_en="The viola's four strings in the alto clef: C below the first ledger line, G in "
+      "the first space, D in the third space and A above the staff. From string to string is "
+      "always a fifth.",
+      notes="C3 G3 D4 A4", clef=ALTO, system=4, interval=7, level=3, time=90, right=25),
+    L("Altschlüssel: D-Dur mit zwei Kreuzen",
+      "Fis und Cis: In D-Dur sind F und C erhöht, in jeder Oktave und ohne Zeichen vor der "
+      "Note. Im Altschlüssel steht das Fis-Kreuz im obersten Zwischenraum, das Cis-Kreuz auf "
+      "der Mittellinie. D-Dur liegt der Bratsche gut: D und A sind leere Saiten.",
+      name_en="Alto clef: D major with two sharps",
+      desc_en="F sharp and C sharp: in D major F and C are raised, in every octave and with no "
+      "sign in front of the note. In the alto clef the F sharp of the key signature sits in the "
+      "top space, the C sharp on the middle line. D major suits the viola: D and A are open "
+      "strings.",
+      notes="D3 E3 F#3 G3 A3 B3 C#4 D4 E4 F#4 G4 A4", clef=ALTO, system=4, key=2, interval=7,
+      level=4),
+    L("Altschlüssel: F-Dur mit einem b",
+      "Das b am Zeilenanfang steht im Altschlüssel im zweiten Zwischenraum, dem H: In F-Dur "
+      "wird jedes H zum B, in jeder Oktave und ohne Zeichen vor der Note.",
+      name_en="Alto clef: F major with one flat",
+      desc_en="In the alto clef the flat of the key signature sits in the second space, on B: "
+      "in F major every B becomes B flat, in every octave and with no sign in front of the "
+      "note.",
+      notes="C3 D3 E3 F3 G3 A3 Bb3 C4 D4 E4 F4 G4", clef=ALTO, system=4, key=5, interval=7,
+      level=4),
+    L("Der ganze Altschlüssel mit Vorzeichen",
+      "Die Abschlussprüfung für den Altschlüssel: alle Töne vom tiefen C der Bratsche bis zum "
+      "E über der zweiten Hilfslinie, mit Kreuzen und Bs und Sprüngen bis fast zwei Oktaven.",
+      name_en="The whole alto clef with sharps and flats",
+      desc_en="The final test for the alto clef: every note from the viola's low C up to the E "
+      "above the second ledger line, with sharps and flats and leaps of almost two octaves.",
+      notes="C3 C#3 D3 Eb3 E3 F3 F#3 G3 Ab3 A3 Bb3 B3 C4 C#4 D4 Eb4 E4 F4 F#4 G4 G#4 A4 Bb4 "
+      "B4 C5 C#5 D5 Eb5 E5", clef=ALTO, system=4, interval=22, level=5),
+]
+
+TENOR_LESSONS = [
+    L("Tenorschlüssel: das Mittel-C auf der vierten Linie",
+      "Der Tenorschlüssel ist derselbe C-Schlüssel wie der Altschlüssel, nur eine Linie "
+      "höher: Seine Bögen treffen sich auf der vierten Linie, und dort steht das Mittel-C. "
+      "Cello, Fagott und Posaune lesen ihn in ihren hohen Lagen. Um das C herum liegen A und "
+      "H darunter, D und E darüber.",
+      name_en="Tenor clef: middle C on the fourth line",
+      desc_en="The tenor clef is the same C clef as the alto clef, one line higher: its curls "
+      "meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it "
+      "in their high registers. Around C lie A and B below it, D and E above.",
+      notes="A3 B3 C4 D4 E4", clef=TENOR, system=5, interval=4, level=1),
+    L("Tenorschlüssel: vom Mittel-C abwärts bis zum F",
+      "Vom Mittel-C auf der vierten Linie abwärts: das H im dritten Zwischenraum, das A auf "
+      "der Mittellinie, das G im zweiten Zwischenraum und das F auf der zweiten Linie.",
+      name_en="Tenor clef: down from middle C to F",
+      desc_en="From middle C on the fourth line downwards: B in the third space, A on the "
+      "middle line, G in the second space and F on the second line.",
+      notes="F3 G3 A3 B3 C4", clef=TENOR, system=5, interval=4, level=1),
+    L("Tenorschlüssel: vom D auf der untersten Linie",
+      "Die untere Hälfte des Systems: das D auf der untersten Linie, E, F, G und das A auf "
+      "der Mittellinie. Das D ist die leere D-Saite des Cellos, das A seine A-Saite.",
+      name_en="Tenor clef: up from D on the bottom line",
+      desc_en="The lower half of the staff: D on the bottom line, E, F, G and A on the middle "
+      "line. D is the cello's open D string, A its A string.",
+      notes="D3 E3 F3 G3 A3", clef=TENOR, system=5, interval=4, level=1),
+    L("Tenorschlüssel: die Linien D, F, A, C, E",
+      "Nur die fünf Töne auf den Linien, von unten nach oben D, F, A, C und E. Die vierte "
+      "Linie, das Mittel-C, zeigt dir der Schlüssel.",
+      name_en="Tenor clef: the lines D, F, A, C, E",
+      desc_en="Only the five notes on the lines, from the bottom D, F, A, C and E. The fourth "
+      "line, middle C, is the one the clef marks.",
+      notes="D3 F3 A3 C4 E4", clef=TENOR, system=5, interval=4, level=2, right=20),
+    L("Tenorschlüssel: die Zwischenräume C, E, G, H, D, F",
+      "Nur die Töne zwischen den Linien: das kleine c unter dem System, E, G, H und D in den "
+      "vier Zwischenräumen und das F über der obersten Linie.",
+      name_en="Tenor clef: the spaces C, E, G, B, D, F",
+      desc_en="Only the notes between the lines: C below the staff, E, G, B and D in the four "
+      "spaces, and F above the top line.",
+      notes="C3 E3 G3 B3 D4 F4", clef=TENOR, system=5, interval=4, level=2, right=20),
+    L("Tenorschlüssel: Linien und Zwischenräume",
+      "Alle elf Töne vom kleinen c unter bis zum F über dem System, gemischt. Entscheide bei "
+      "jeder Note zuerst: Linie oder Zwischenraum? Dann zählst du vom Mittel-C auf der vierten "
+      "Linie aus.",
+      name_en="Tenor clef: lines and spaces",
+      desc_en="All eleven notes from C below to F above the staff, mixed. For each note decide "
+      "first: line or space? Then count from middle C on the fourth line.",
+      notes=naturals("C3", "F4"), clef=TENOR, system=5, interval=7, level=2),
+    L("Tenorschlüssel: Hilfslinien oben bis zum C",
+      "Über der obersten Linie (E) liegen das F, das G auf der ersten Hilfslinie, das A, das "
+      "H auf der zweiten Hilfslinie und das C darüber: die hohe Sololage von Cello, Fagott "
+      "und Posaune.",
+      name_en="Tenor clef: ledger lines up to C",
+      desc_en="Above the top line (E) lie F, G on the first ledger line, A, B on the second "
+      "ledger line and C above it: the high solo register of cello, bassoon and trombone.",
+      notes="E4 F4 G4 A4 B4 C5", clef=TENOR, system=5, interval=5, level=3, time=90, right=25),
+    L("Tenorschlüssel: Hilfslinien unten bis zum G",
+      "Unter der untersten Linie (D) liegen das kleine c, das H auf der ersten Hilfslinie, "
+      "das A und das G auf der zweiten Hilfslinie. So tiefe Töne stehen meist im "
+      "Bassschlüssel; hier lernst du, sie auch im Tenorschlüssel zu erkennen.",
+      name_en="Tenor clef: ledger lines down to G",
+      desc_en="Below the bottom line (D) lie C, B on the first ledger line, A, and G on the "
+      "second ledger line. Notes this low are mostly written in the bass clef; here you learn "
+      "to recognise them in the tenor clef too.",
+      notes="G2 A2 B2 C3 D3 E3", clef=TENOR, system=5, interval=5, level=3, time=90, right=25),
+    L("Tenorschlüssel: zwei Oktaven",
+      "Alle Stammtöne vom A unter der ersten Hilfslinie bis zum A über der ersten Hilfslinie "
+      "oben. Die Sprünge dürfen bis zur kleinen Sexte reichen.",
+      name_en="Tenor clef: two octaves",
+      desc_en="Every natural note from the A below the first ledger line up to the A above the "
+      "first ledger line at the top. Leaps may reach a minor sixth.",
+      notes=naturals("A2", "A4"), clef=TENOR, system=5, interval=8, level=3),
+    L("Tenorschlüssel: D-Dur mit zwei Kreuzen",
+      "Fis und Cis: In D-Dur sind F und C erhöht, in jeder Oktave und ohne Zeichen vor der "
+      "Note. Das Cis-Kreuz steht im Tenorschlüssel auf der vierten Linie, dem Mittel-C; auch "
+      "das Fis-Kreuz hat hier seinen eigenen Platz, nicht den aus dem Bassschlüssel.",
+      name_en="Tenor clef: D major with two sharps",
+      desc_en="F sharp and C sharp: in D major F and C are raised, in every octave and with no "
+      "sign in front of the note. In the tenor clef the C sharp of the key signature sits on "
+      "the fourth line, middle C; the F sharp too has its own place here, not the one it has "
+      "in the bass clef.",
+      notes="C#3 D3 E3 F#3 G3 A3 B3 C#4 D4 E4 F#4 G4", clef=TENOR, system=5, key=2,
+      interval=7, level=4),
+    L("Tenorschlüssel: B-Dur mit zwei Bs",
+      "B und Es: In B-Dur sind H und E erniedrigt, in jeder Oktave. B-Dur ist die "
+      "Grundtonart der Posaune; achte auf das Es auf der obersten Linie und im ersten "
+      "Zwischenraum.",
+      name_en="Tenor clef: B flat major with two flats",
+      desc_en="B flat and E flat: in B flat major B and E are lowered, in every octave. B flat "
+      "is the trombone's home key; watch the E flat on the top line and in the first space.",
+      notes="Bb2 C3 D3 Eb3 F3 G3 A3 Bb3 C4 D4 Eb4 F4", clef=TENOR, system=5, key=10,
+      interval=7, level=4),
+    L("Der ganze Tenorschlüssel mit Vorzeichen",
+      "Die Abschlussprüfung für den Tenorschlüssel: alle Töne vom A unter der ersten "
+      "Hilfslinie bis zum C über der zweiten Hilfslinie, mit Kreuzen und Bs und Sprüngen bis "
+      "fast zwei Oktaven.",
+      name_en="The whole tenor clef with sharps and flats",
+      desc_en="The final test for the tenor clef: every note from the A below the first "
+      "ledger line up to the C above the second ledger line, with sharps and flats and leaps "
+      "of almost two octaves.",
+      notes="A2 Bb2 B2 C3 C#3 D3 Eb3 E3 F3 F#3 G3 G#3 A3 Bb3 B3 C4 C#4 D4 Eb4 E4 F4 F#4 G4 "
+      "Ab4 A4 Bb4 B4 C5", clef=TENOR, system=5, interval=22, level=5),
+]
+
+GITARRE = [
+    L("Oktav-Violinschlüssel: das G auf der zweiten Linie",
+      "Der Violinschlüssel mit der kleinen 8 darunter klingt eine Oktave tiefer, als er "
+      "aussieht: So lesen Gitarre und Tenorstimme. Das G auf der zweiten Linie, um die sich "
+      "der Schlüssel windet, ist die leere G-Saite der Gitarre. Auf dem Klavier oder der "
+      "MIDI-Tastatur spielst du die Töne eine Oktave tiefer, so wie sie klingen.",
+      name_en="Treble 8vb: G on the second line",
+      desc_en="The treble clef with a small 8 below it sounds an octave lower than it looks: "
+      "guitar and tenor voice read it. G on the second line, which the clef curls round, is "
+      "the guitar's open G string. On the piano or a MIDI keyboard you play the notes an "
+      "octave lower, as they sound.",
+      notes="E3 F3 G3 A3 B3", clef=TREBLE_8VB, system=6, interval=4, level=1),
+    L("Oktav-Violinschlüssel: G bis D",
+      "Vom G auf der zweiten Linie aufwärts bis zum D auf der vierten Linie. Das H auf der "
+      "Mittellinie ist die leere H-Saite der Gitarre, und das C im dritten Zwischenraum "
+      "klingt als Mittel-C.",
+      name_en="Treble 8vb: G to D",
+      desc_en="From G on the second line up to D on the fourth line. B on the middle line is "
+      "the guitar's open B string, and the C in the third space sounds as middle C.",
+      notes="G3 A3 B3 C4 D4", clef=TREBLE_8VB, system=6, interval=4, level=1),
+    L("Oktav-Violinschlüssel: D bis A",
+      "Unten im System: Das D direkt unter der untersten Linie ist die leere D-Saite der "
+      "Gitarre. Darüber folgen das E auf der untersten Linie, F, G und das A im zweiten "
+      "Zwischenraum.",
+      name_en="Treble 8vb: D to A",
+      desc_en="The bottom of the staff: D just below the bottom line is the guitar's open D "
+      "string. Above it come E on the bottom line, F, G and A in the second space.",
+      notes="D3 E3 F3 G3 A3", clef=TREBLE_8VB, system=6, interval=4, level=1),
+    L("Oktav-Violinschlüssel: die Linien E, G, H, D, F",
+      "Nur die fünf Töne auf den Linien, von unten nach oben E, G, H, D und F: dieselben "
+      "Linien wie im Violinschlüssel, nur eine Oktave tiefer gespielt. Ein Merksatz hilft: Es "
+      "geht hurtig durch Fleiß.",
+      name_en="Treble 8vb: the lines E, G, B, D, F",
+      desc_en="Only the five notes on the lines, from the bottom E, G, B, D and F: the same "
+      "lines as in the treble clef, played an octave lower. A rhyme helps: Every Good Boy "
+      "Deserves Fruit.",
+      notes="E3 G3 B3 D4 F4", clef=TREBLE_8VB, system=6, interval=4, level=2, right=20),
+    L("Oktav-Violinschlüssel: die Zwischenräume D, F, A, C, E, G",
+      "Nur die Töne zwischen den Linien: das D unter dem System, F, A, C und E in den vier "
+      "Zwischenräumen und das G über der obersten Linie. Das E im obersten Zwischenraum ist "
+      "die hohe E-Saite der Gitarre.",
+      name_en="Treble 8vb: the spaces D, F, A, C, E, G",
+      desc_en="Only the notes between the lines: D below the staff, F, A, C and E in the four "
+      "spaces, and G above the top line. The E in the top space is the guitar's high E "
+      "string.",
+      notes="D3 F3 A3 C4 E4 G4", clef=TREBLE_8VB, system=6, interval=4, level=2, right=20),
+    L("Oktav-Violinschlüssel: Linien und Zwischenräume",
+      "Alle elf Töne vom D unter bis zum G über dem System, gemischt. Entscheide bei jeder "
+      "Note zuerst: Linie oder Zwischenraum?",
+      name_en="Treble 8vb: lines and spaces",
+      desc_en="All eleven notes from D below to G above the staff, mixed. For each note decide "
+      "first: line or space?",
+      notes=naturals("D3", "G4"), clef=TREBLE_8VB, system=6, interval=7, level=2),
+    L("Oktav-Violinschlüssel: Hilfslinien unten, die Basssaiten",
+      "Unter dem System liegen die tiefen Saiten der Gitarre: das A auf der zweiten "
+      "Hilfslinie und das tiefe E unter der dritten. Das C auf der ersten Hilfslinie klingt "
+      "als kleines c, eine Oktave unter dem Mittel-C.",
+      name_en="Treble 8vb: ledger lines below, the bass strings",
+      desc_en="Below the staff lie the guitar's low strings: A on the second ledger line and "
+      "low E below the third. The C on the first ledger line sounds an octave below middle C.",
+      notes="E2 F2 G2 A2 B2 C3 D3", clef=TREBLE_8VB, system=6, interval=5, level=3, time=90,
+      right=25),
+    L("Oktav-Violinschlüssel: Hilfslinien oben bis zum C",
+      "Über der obersten Linie (F) liegen das G, das A auf der ersten Hilfslinie, das H und "
+      "das C auf der zweiten Hilfslinie. Auf der Gitarre findest du sie auf der hohen E-Saite "
+      "bis zum achten Bund.",
+      name_en="Treble 8vb: ledger lines up to C",
+      desc_en="Above the top line (F) lie G, A on the first ledger line, B, and C on the "
+      "second ledger line. On the guitar you find them on the high E string up to the eighth "
+      "fret.",
+      notes="F4 G4 A4 B4 C5", clef=TREBLE_8VB, system=6, interval=5, level=3, time=90,
+      right=25),
+    L("Die leeren Saiten der Gitarre",
+      "Die sechs leeren Saiten von der tiefsten zur höchsten: E unter der dritten "
+      "Hilfslinie, A auf der zweiten Hilfslinie, D unter dem System, G auf der zweiten Linie, "
+      "H auf der Mittellinie und E im obersten Zwischenraum.",
+      name_en="The guitar's open strings",
+      desc_en="The six open strings from lowest to highest: E below the third ledger line, A "
+      "on the second ledger line, D below the staff, G on the second line, B on the middle "
+      "line and E in the top space.",
+      notes="E2 A2 D3 G3 B3 E4", clef=TREBLE_8VB, system=6, interval=10, level=3, time=90,
+      right=25),
+    L("Oktav-Violinschlüssel: G-Dur mit einem Kreuz",
+      "Das Kreuz am Zeilenanfang steht auf der obersten Linie und gilt für jedes F: In G-Dur "
+      "spielst du Fis, auch ohne Zeichen vor der Note. G-Dur und e-Moll gehören zu den ersten "
+      "Tonarten auf der Gitarre.",
+      name_en="Treble 8vb: G major with one sharp",
+      desc_en="The sharp at the start of the line sits on the top line and holds for every F: "
+      "in G major you play F sharp, even with no sign in front of the note. G major and E "
+      "minor are among the first keys on the guitar.",
+      notes="D3 E3 F#3 G3 A3 B3 C4 D4 E4 F#4 G4", clef=TREBLE_8VB, system=6, key=7,
+      interval=7, level=4),
+    L("Oktav-Violinschlüssel: F-Dur mit einem b",
+      "Das b am Zeilenanfang steht auf der Mittellinie: In F-Dur wird jedes H zum B, auch "
+      "die leere H-Saite, die du nun im ersten Bund greifst.",
+      name_en="Treble 8vb: F major with one flat",
+      desc_en="The flat at the start of the line sits on the middle line: in F major every B "
+      "becomes B flat, the open B string too, which you now stop at the first fret.",
+      notes="C3 D3 E3 F3 G3 A3 Bb3 C4 D4 E4 F4 G4", clef=TREBLE_8VB, system=6, key=5,
+      interval=7, level=4),
+    L("Der ganze Oktav-Violinschlüssel mit Vorzeichen",
+      "Die Abschlussprüfung: alle Töne vom tiefen E der Gitarre bis zum C auf der zweiten "
+      "Hilfslinie, mit Kreuzen und Bs und Sprüngen bis fast zwei Oktaven. Für Tenorstimmen "
+      "ist das der ganze Stimmumfang und mehr.",
+      name_en="The whole treble 8vb clef with sharps and flats",
+      desc_en="The final test: every note from the guitar's low E up to the C on the second "
+      "ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices "
+      "this is the whole range and more.",
+      notes="E2 F2 F#2 G2 G#2 A2 Bb2 B2 C3 C#3 D3 Eb3 E3 F3 F#3 G3 G#3 A3 Bb3 B3 C4 C#4 D4 "
+      "Eb4 E4 F4 F#4 G4 Ab4 A4 Bb4 B4 C5", clef=TREBLE_8VB, system=6, interval=22, level=5),
+]
+
+KONTRABASS = [
+    L("Oktav-Bassschlüssel: das F zwischen den Punkten",
+      "Kontrabass und E-Bass klingen eine Oktave tiefer als notiert; der Bassschlüssel mit "
+      "der 8 darunter sagt es. Seine zwei Punkte umschließen die vierte Linie, das F; "
+      "darunter liegen D auf der Mittellinie und E, darüber G und A auf der obersten Linie. "
+      "Auf dem Klavier spielst du die Töne eine Oktave tiefer, so wie sie klingen.",
+      name_en="Bass 8vb: F between the dots",
+      desc_en="Double bass and bass guitar sound an octave lower than written; the bass clef "
+      "with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the "
+      "middle line and E, above it G and A on the top line. On the piano you play the notes "
+      "an octave lower, as they sound.",
+      notes="D2 E2 F2 G2 A2", clef=BASS_8VB, system=7, interval=4, level=1),
+    L("Oktav-Bassschlüssel: H bis F",
+      "Vom H auf der zweiten Linie aufwärts bis zum F auf der vierten Linie. Das D auf der "
+      "Mittellinie ist die leere D-Saite von Kontrabass und E-Bass.",
+      name_en="Bass 8vb: B to F",
+      desc_en="From B on the second line up to F on the fourth line. D on the middle line is "
+      "the open D string of double bass and bass guitar.",
+      notes="B1 C2 D2 E2 F2", clef=BASS_8VB, system=7, interval=4, level=1),
+    L("Oktav-Bassschlüssel: G bis D",
+      "Unten im System: das G auf der untersten Linie, das A im ersten Zwischenraum, die "
+      "leere A-Saite, dann H, C und das D auf der Mittellinie.",
+      name_en="Bass 8vb: G to D",
+      desc_en="The bottom of the staff: G on the bottom line, A in the first space, the open A "
+      "string, then B, C and D on the middle line.",
+      notes="G1 A1 B1 C2 D2", clef=BASS_8VB, system=7, interval=4, level=1),
+    L("Oktav-Bassschlüssel: die Linien G, H, D, F, A",
+      "Nur die fünf Töne auf den Linien, von unten nach oben G, H, D, F und A: dieselben "
+      "Linien wie im Bassschlüssel, nur eine Oktave tiefer gespielt.",
+      name_en="Bass 8vb: the lines G, B, D, F, A",
+      desc_en="Only the five notes on the lines, from the bottom G, B, D, F and A: the same "
+      "lines as in the bass clef, played an octave lower.",
+      notes="G1 B1 D2 F2 A2", clef=BASS_8VB, system=7, interval=4, level=2, right=20),
+    L("Oktav-Bassschlüssel: die Zwischenräume F, A, C, E, G, H",
+      "Nur die Töne zwischen den Linien: das F unter dem System, A, C, E und G in den vier "
+      "Zwischenräumen und das H über der obersten Linie. A und G sind leere Saiten.",
+      name_en="Bass 8vb: the spaces F, A, C, E, G, B",
+      desc_en="Only the notes between the lines: F below the staff, A, C, E and G in the four "
+      "spaces, and B above the top line. A and G are open strings.",
+      notes="F1 A1 C2 E2 G2 B2", clef=BASS_8VB, system=7, interval=4, level=2, right=20),
+    L("Oktav-Bassschlüssel: Linien und Zwischenräume",
+      "Alle elf Töne vom F unter bis zum H über dem System, gemischt. Entscheide bei jeder "
+      "Note zuerst: Linie oder Zwischenraum?",
+      name_en="Bass 8vb: lines and spaces",
+      desc_en="All eleven notes from F below to B above the staff, mixed. For each note decide "
+      "first: line or space?",
+      notes=naturals("F1", "B2"), clef=BASS_8VB, system=7, interval=7, level=2),
+    L("Oktav-Bassschlüssel: Hilfslinien unten, die E-Saite",
+      "Unter der untersten Linie (G) liegen das F, das tiefe E auf der ersten Hilfslinie, die "
+      "tiefste Saite des viersaitigen Basses, dann D und das C auf der zweiten Hilfslinie. "
+      "Diese beiden spielt der Kontrabass auf einer verlängerten E-Saite, der E-Bass auf "
+      "einer fünften Saite.",
+      name_en="Bass 8vb: ledger lines below, the E string",
+      desc_en="Below the bottom line (G) lie F, low E on the first ledger line, the lowest "
+      "string of the four-string bass, then D and C on the second ledger line. The double "
+      "bass plays those two on an extended E string, the bass guitar on a fifth string.",
+      notes="C1 D1 E1 F1 G1 A1", clef=BASS_8VB, system=7, interval=5, level=3, time=90,
+      right=25),
+    L("Oktav-Bassschlüssel: Hilfslinien oben bis zum G",
+      "Über der obersten Linie (A) liegen das H, das kleine c auf der ersten Hilfslinie, D, "
+      "E auf der zweiten Hilfslinie, das F und das G auf der dritten. So hoch steigt der Bass in "
+      "Melodien und Soli.",
+      name_en="Bass 8vb: ledger lines up to G",
+      desc_en="Above the top line (A) lie B, C on the first ledger line, D, E on the second "
+      "ledger line, F, and G on the third. The bass climbs this high in melodies and solos.",
+      notes="A2 B2 C3 D3 E3 F3 G3", clef=BASS_8VB, system=7, interval=5, level=3, time=90,
+      right=25),
+    L("Die leeren Saiten des Basses",
+      "Die vier Saiten von Kontrabass und E-Bass: E auf der ersten Hilfslinie unter dem "
+      "System, A im ersten Zwischenraum, D auf der Mittellinie und G im obersten "
+      "Zwischenraum. Von Saite zu Saite ist es eine Quarte.",
+      name_en="The bass's open strings",
+      desc_en="The four strings of double bass and bass guitar: E on the first ledger line "
+      "below the staff, A in the first space, D on the middle line and G in the top space. "
+      "From string to string is a fourth.",
+      notes="E1 A1 D2 G2", clef=BASS_8VB, system=7, interval=5, level=3, time=90, right=25),
+    L("Oktav-Bassschlüssel: G-Dur mit einem Kreuz",
+      "Das Kreuz am Zeilenanfang steht auf der vierten Linie, dem F, und gilt für jedes F, "
+      "auch für das Fis direkt unter dem System: In G-Dur spielst du Fis, auch ohne Zeichen "
+      "vor der Note.",
+      name_en="Bass 8vb: G major with one sharp",
+      desc_en="The sharp at the start of the line sits on the fourth line, F, and holds for "
+      "every F, the F sharp just below the staff too: in G major you play F sharp, even with "
+      "no sign in front of the note.",
+      notes="E1 F#1 G1 A1 B1 C2 D2 E2 F#2 G2 A2 B2", clef=BASS_8VB, system=7, key=7,
+      interval=7, level=4),
+    L("Oktav-Bassschlüssel: Es-Dur mit drei Bs",
+      "B, Es und As: In Es-Dur sind H, E und A erniedrigt, in jeder Oktave. Die drei Bs am "
+      "Zeilenanfang gelten auch für die leeren Saiten E und A, die du nun gegriffen spielst.",
+      name_en="Bass 8vb: E flat major with three flats",
+      desc_en="B flat, E flat and A flat: in E flat major B, E and A are lowered, in every "
+      "octave. The three flats at the start of the line hold for the open E and A strings too, "
+      "which you now stop with a finger.",
+      notes="F1 G1 Ab1 Bb1 C2 D2 Eb2 F2 G2 Ab2 Bb2", clef=BASS_8VB, system=7, key=3,
+      interval=7, level=4),
+    L("Der ganze Oktav-Bassschlüssel mit Vorzeichen",
+      "Die Abschlussprüfung: alle Töne vom tiefen E auf der ersten Hilfslinie unten bis zum "
+      "kleinen c auf der ersten Hilfslinie oben, mit Kreuzen und Bs und Sprüngen bis fast "
+      "zwei Oktaven.",
+      name_en="The whole bass 8vb clef with sharps and flats",
+      desc_en="The final test: every note from low E on the first ledger line below up to the "
+      "C on the first ledger line above the staff, with sharps and flats and leaps of almost "
+      "two octaves.",
+      notes="E1 F1 F#1 G1 Ab1 A1 Bb1 B1 C2 C#2 D2 Eb2 E2 F2 F#2 G2 G#2 A2 Bb2 B2 C3",
+      clef=BASS_8VB, system=7, interval=22, level=5),
+]
+
 BOOKS = [
     Book("ViolinLektionen.ini.de", "A", "Violinschlüssel",
          "Notenlesen im Violinschlüssel für die rechte Hand: vom Mittel-C über Linien und "
@@ -837,6 +1297,24 @@ BOOKS = [
          "Basic course", GRUNDKURS,
          desc_en="The course the program starts with: treble and bass clef in turn, ledger "
          "lines, the grand staff, sharps and flats, the first keys and both hands."),
+    # A book holds at most 24 lessons (the result code's lesson letter), so the four new
+    # clefs, twelve lessons each, fill two books: the C clefs and the octave clefs.
+    Book("SchluesselLektionen.ini.de", "E", "Schlüssel: Alt und Tenor",
+         "Die C-Schlüssel: der Altschlüssel der Bratsche und der Tenorschlüssel von Cello, "
+         "Fagott und Posaune. Je zwölf Lektionen: erst die Töne rund um das Mittel-C, dann das "
+         "ganze System, Hilfslinien und Tonarten.", "Clefs: alto and tenor", ALT + TENOR_LESSONS,
+         desc_en="The C clefs: the alto clef of the viola and the tenor clef of cello, bassoon "
+         "and trombone. Twelve lessons each: first the notes around middle C, then the whole "
+         "staff, ledger lines and keys."),
+    Book("OktavSchluesselLektionen.ini.de", "F", "Schlüssel: eine Oktave tiefer",
+         "Violin- und Bassschlüssel mit der 8 darunter: So lesen Gitarre und Tenorstimme, "
+         "E-Bass und Kontrabass, die eine Oktave tiefer klingen als notiert. Je zwölf "
+         "Lektionen: erst die Töne rund um die Schlüssellinie, dann das ganze System, "
+         "Hilfslinien und Tonarten.", "Clefs: an octave lower", GITARRE + KONTRABASS,
+         desc_en="The treble and bass clefs with an 8 below: read by guitar and tenor voice, "
+         "bass guitar and double bass, which sound an octave lower than written. Twelve "
+         "lessons each: first the notes around the clef's own line, then the whole staff, "
+         "ledger lines and keys."),
 ]
 
 # ---------------------------------------------------------------- writing ---
@@ -916,7 +1394,8 @@ def book_file() -> list[str]:
 
 KEY_NAMES = {0: "C", 1: "Db", 2: "D", 3: "Eb", 4: "E", 5: "F", 7: "G", 8: "Ab", 9: "A",
              10: "Bb", 11: "B"}
-STAFF_NAMES = {1: "treble", 2: "bass", 3: "grand", "?": "chosen (?)"}
+STAFF_NAMES = {1: "treble", 2: "bass", 3: "grand", 4: "alto (4)", 5: "tenor (5)",
+               6: "treble 8vb (6)", 7: "bass 8vb (7)", "?": "chosen (?)"}
 
 
 def span(values: list[int]) -> str:
@@ -929,6 +1408,10 @@ def span(values: list[int]) -> str:
 
 def range_text(lesson: Lesson) -> str:
     vals = lesson.values()
+    if lesson.clef:
+        steps = [staff_step(v) for v in vals]
+        return (f"{span(vals)}, chroma {min(vals)}–{max(vals)}, "
+                f"steps {min(steps)}–{max(steps)}")
     treble = [v for v in vals if v < 100]
     bass = [v for v in vals if v > 100]
     if lesson.system == "?":
@@ -978,6 +1461,25 @@ def docs() -> str:
         "copy puts `Lektionen.ini.de` or `.en` into the user folder as the working copy "
         "`Lektionen.ini`. Book `D` makes the same course selectable in the browser, so that a "
         "result code always carries a book letter.",
+        "",
+        "The two clef books (`E` and `F`) hold twelve lessons for each of the four clefs "
+        "beside treble and bass, one clef after the other: `System` 4 alto (viola), 5 tenor "
+        "(cello, bassoon, trombone), 6 treble 8vb (guitar, tenor voice), 7 bass 8vb (bass "
+        "guitar, double bass). Their notes are chroma values of the clef's own hundred: 2xx "
+        "alto, 3xx tenor, 4xx treble 8vb, 5xx bass 8vb, each c = v mod 100 in octave block "
+        "k = c div 21 with spelling s = c mod 21 as in the treble clef. MIDI = base + 12k + "
+        "semitones(s) with base 36 (alto, tenor, treble 8vb) or 12 (bass 8vb): the 8vb clefs "
+        "read an octave below the treble and bass clefs, so their pitch names below are the "
+        "sounding ones (the guitar's open G string on the second line is G3, chroma 434). The "
+        "staff step is Y = step(s) + 7k + shift with shift -1 (alto), 1 (tenor), 0 (treble "
+        "8vb), -2 (bass 8vb); the staff lines are Y 9, 11, 13, 15, 17, so middle C lies on "
+        "Y 13 in the alto clef and Y 15 in the tenor clef. Each clef's lessons go from the "
+        "notes round its reference line (level 1) over lines and spaces (2) and ledger lines "
+        "and open strings (3) to keys (4) and the whole range with accidentals (5); the "
+        "Range column gives the chroma values and staff steps, which "
+        "`tools/lessons/check_lessons.py --steps` prints for every lesson. Since a book holds "
+        "at most 24 lessons, the C clefs (alto, tenor) and the octave clefs (treble 8vb, bass "
+        "8vb) are two books, and their levels rise within each clef.",
         "",
         "How the course is graded: level 1 reads landmark notes around middle C (treble C4 and "
         "G4, bass F3 and C4) in five-note positions with `Intervall` 4 (steps and thirds); "

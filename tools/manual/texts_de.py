@@ -160,7 +160,8 @@ auch. So hörst du gleich, wie die Note klingt.</p>
 """,
         "lektion": """
 <p>Die Lektionen stehen in <b>Übungsbüchern</b>. Lesmora bringt mehrere Bücher mit, vom
-Grundkurs bis zu den Tonarten. Im Menü <b>Start</b> öffnet <b>Übung auswählen</b> das
+Grundkurs über die Tonarten bis zu den Schlüsseln von Bratsche, Cello, Gitarre und
+Kontrabass. Im Menü <b>Start</b> öffnet <b>Übung auswählen</b> das
 Buch, mit dem du gerade übst. Auf der Startseite geht das auch mit einem Knopf.</p>
 [[Lektionen|Die Übungsauswahl: links die Lektionen, rechts die Vorschau mit den Noten]]
 <p>Links steht die Liste der Lektionen, rechts die Vorschau. Sie zeigt den Namen, eine

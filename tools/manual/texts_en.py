@@ -155,8 +155,9 @@ straight away what the note sounds like.</p>
 """,
         "lektion": """
 <p>Lessons live in <b>exercise books</b>. Lesmora comes with several books, from the basic
-course to the keys. In the <b>Start</b> menu, <b>Select exercise</b> opens the book you are
-practising with. On the home screen, <b>Choose a lesson…</b> does the same.</p>
+course and the keys to the clefs of viola, cello, guitar and double bass. In the
+<b>Start</b> menu, <b>Select exercise</b> opens the book you are practising with. On the
+home screen, <b>Choose a lesson…</b> does the same.</p>
 [[Lektionen|The lesson browser: the lessons on the left, the preview with the notes on the right]]
 <p>On the left is the list of lessons, on the right the preview. It shows the name, a short
 description, the level, the key and the staff. It also tells you how many questions, how

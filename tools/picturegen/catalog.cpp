@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include "clefs.h"
 #include "keyboard.h"
 #include "notes.h"
 #include "panels.h"
@@ -10,6 +11,7 @@ std::vector<std::pair<QString, QImage>> allPictures() {
     std::vector<std::pair<QString, QImage>> all;
     all.emplace_back("Noten.png", makeNoteSheet());
     all.emplace_back("Balken.png", makeBeamSheet());
+    all.emplace_back("Schluessel.png", makeClefSheet());
     all.emplace_back("Schatten.png", makeShadow());
     all.emplace_back("quarter.png", makeLengthPicture());
     for (int octaves = 3; octaves <= 6; ++octaves)

@@ -3,10 +3,12 @@
 //
 //   picturegen OUTDIR                  writes all pictures into OUTDIR
 //   picturegen --contact-sheet FILE    writes one PNG with all pictures side by side
-//   picturegen --staff-proof FILE      writes a grand staff drawn from the note sheets
+//   picturegen --staff-proof FILE      writes a grand staff drawn from the note sheets and
+//                                      every clef on a staff at four zooms
 //
 // Run with QT_QPA_PLATFORM=offscreen when there is no display.
 #include "catalog.h"
+#include "clefs.h"
 #include "notes.h"
 #include "painting.h"
 #include "proofs.h"
@@ -47,9 +49,12 @@ int main(int argc, char** argv) {
             pictures.emplace_back("(proof) pressed keys", makeKeyboardProof());
             pictures.emplace_back("(proof) button field", makeButtonFieldProof());
             pictures.emplace_back("(proof) click boxes", makeCircleProof());
+            pictures.emplace_back("(proof) clefs on staves",
+                                  makeClefProof(makeNoteSheet(), makeClefSheet()));
             out = makeContactSheet(pictures);
         } else if (first == "--staff-proof")
-            out = makeStaffProof(makeNoteSheet(), makeBeamSheet(), makeShadow());
+            out = stacked(makeStaffProof(makeNoteSheet(), makeBeamSheet(), makeShadow()),
+                          makeClefProof(makeNoteSheet(), makeClefSheet()));
         else
             return usage();
         return writeFile(out, file) ? 0 : 1;

@@ -119,26 +119,45 @@ double fClefLine(const QPainterPath& clef) {
     return dots == 2 ? sum / 2 : all.top() + STAFF_SPACE;
 }
 
-void drawClefs(QPainter& p) {
+}  // namespace
+
+QPainterPath trebleClef(double x0) {
     using namespace notecell;
     // In the music font the staff's lowest line is the baseline and lines rise by a staff
     // space: the G line is one space up, the F line three.
     const QPainterPath g = Fonts::music(glyph::G_CLEF);
-    p.fillPath(
-        g.translated(TREBLE_CLEF * W + 5.0 - g.boundingRect().left(), TREBLE_G_LINE + STAFF_SPACE),
-        INK);
-    // The bass clef's F line lies midway between its two dots (in this font that is not a
-    // whole number of staff spaces above the baseline, so it is measured). The clef is drawn
-    // a little smaller than the font's so that its dots keep clear of the key signature,
-    // which starts at the cell's right edge; it is scaled round its F line.
-    QPainterPath f = Fonts::music(glyph::F_CLEF);
+    return g.translated(x0 + 5.0 - g.boundingRect().left(), TREBLE_G_LINE + STAFF_SPACE);
+}
+
+// The bass clef's F line lies midway between its two dots (in this font that is not a whole
+// number of staff spaces above the baseline, so it is measured). The clef is drawn a little
+// smaller than the font's so that its dots keep clear of the key signature, which starts at
+// the cell's right edge; it is scaled round its F line. Other outlines drawn with the bass
+// clef (the 8 of the bass 8vb clef) are moved and scaled alike.
+QPainterPath likeBassClef(const QPainterPath& outline) {
     QTransform t;
-    t.translate(0, -fClefLine(f));  // F line onto y = 0
-    f = t.map(f);
+    t.translate(0, -fClefLine(Fonts::music(glyph::F_CLEF)));  // F line onto y = 0
+    QPainterPath f = t.map(outline);
     QTransform s;
     s.scale(BASS_CLEF_SCALE, BASS_CLEF_SCALE);
-    f = s.map(f);
-    p.fillPath(f.translated(BASS_CLEF * W + 1.5 - f.boundingRect().left(), BASS_F_LINE), INK);
+    return s.map(f);
+}
+
+double bassClefShift(double x0) {
+    return x0 + 1.5 - likeBassClef(Fonts::music(glyph::F_CLEF)).boundingRect().left();
+}
+
+QPainterPath bassClef(double x0) {
+    return likeBassClef(Fonts::music(glyph::F_CLEF))
+        .translated(bassClefShift(x0), notecell::BASS_F_LINE);
+}
+
+namespace {
+
+void drawClefs(QPainter& p) {
+    using namespace notecell;
+    p.fillPath(trebleClef(TREBLE_CLEF * W), INK);
+    p.fillPath(bassClef(BASS_CLEF * W), INK);
 }
 
 void drawRests(QPainter& p) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 
 namespace picturegen {
 
@@ -81,6 +82,15 @@ QImage makeNoteSheet();
 QImage makeBeamSheet();
 QImage makeShadow();
 QImage makeLengthPicture();
+
+// The treble and bass clefs as drawn into a note cell whose left edge is x0; shared with
+// the clef sheet, whose octave clefs are these same clefs.
+QPainterPath trebleClef(double x0);
+QPainterPath bassClef(double x0);
+// An outline of the music font moved and scaled the way the bass clef is (F line on y = 0),
+// and the horizontal shift that then puts it into the cell at x0.
+QPainterPath likeBassClef(const QPainterPath& outline);
+double bassClefShift(double x0);
 
 // Stem x positions inside a note cell (left edge), shared with the staff proof.
 double stemUpLeft();

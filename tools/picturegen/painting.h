@@ -22,7 +22,10 @@ inline constexpr double MUSIC_EM = 4.0 * STAFF_SPACE;
 // Code points of the symbols we take from the music font.
 namespace glyph {
 inline constexpr char32_t G_CLEF = 0x1D11E;
+inline constexpr char32_t G_CLEF_8VB = 0x1D120;
+inline constexpr char32_t C_CLEF = 0x1D121;
 inline constexpr char32_t F_CLEF = 0x1D122;
+inline constexpr char32_t F_CLEF_8VB = 0x1D124;
 inline constexpr char32_t WHOLE_NOTE = 0x1D15D;
 inline constexpr char32_t VOID_HEAD = 0x1D157;
 inline constexpr char32_t BLACK_HEAD = 0x1D158;

@@ -1,5 +1,6 @@
 #include "proofs.h"
 
+#include "clefs.h"
 #include "keyboard.h"
 #include "notes.h"
 #include "painting.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace picturegen {
 
@@ -139,6 +141,105 @@ QImage makeStaffProof(const QImage& notes, const QImage& beams, const QImage& sh
                false);
         x += 100;
     }
+    return img;
+}
+
+namespace {
+
+// One clef on a short staff: the sheet, its cell, the cell's drawing height above the top
+// line (43 for clefs of the upper staff, 52 for those of the lower one), the steps of a
+// D major signature's two sharps, to show the room the clef leaves for a key signature,
+// and the notes to put on it as staff steps (lines at 9, 11, 13, 15, 17).
+struct ClefStaff {
+    const QImage* sheet;
+    int cell;
+    int top;
+    const char* label;
+    std::vector<int> sharps;
+    std::vector<int> steps;
+};
+
+// Draws a picture cell scaled by k with its top left at (x, y), as the staff window does:
+// the cell is shrunk or grown as a whole, averaging the pixels it covers.
+void scaledCell(QPainter& p, const QImage& sheet, int cell, int cellW, int cellH, double k,
+                double x, double y) {
+    const QImage c = sheet.copy(cell * cellW, 0, cellW, cellH)
+                         .scaled(int(std::lround(cellW * k)), int(std::lround(cellH * k)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(QPointF(std::round(x), std::round(y)), c);
+}
+
+}  // namespace
+
+QImage makeClefProof(const QImage& notes, const QImage& clefs) {
+    using namespace notecell;
+    // Treble and bass for comparison, then the four new clefs. The notes: middle C
+    // (treble step 7, bass 19, alto 13, tenor 15, treble 8vb 21, bass 8vb 26 is too high,
+    // so its C3 at 19), the clef's reference line and its neighbours, ledger lines below and
+    // above.
+    const std::vector<ClefStaff> staves = {
+        {&notes, TREBLE_CLEF, 43, "treble", {17, 14}, {7, 11, 13, 17, 21}},
+        {&notes, BASS_CLEF, 52, "bass", {15, 12}, {3, 15, 17, 19, 21}},
+        {&clefs, clefcell::ALTO, 43, "alto", {16, 13}, {5, 12, 13, 14, 20}},
+        {&clefs, clefcell::TENOR, 43, "tenor", {11, 15}, {6, 14, 15, 16, 21}},
+        {&clefs, clefcell::TREBLE_8VB, 43, "treble 8vb", {17, 14}, {7, 11, 13, 17, 21}},
+        {&clefs, clefcell::BASS_8VB, 52, "bass 8vb", {15, 12}, {3, 15, 17, 19, 21}},
+    };
+    const double zooms[] = {0.5, 0.75, 1.0, 1.5};
+    const int staffW = 350;
+    int height = 20;
+    for (double k : zooms) height += int(std::ceil(300 * k)) + 30;
+    const int width = 40 + int(staves.size()) * int(std::ceil((staffW + 40) * 1.5));
+    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(255, 245, 235));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(1, 1, 1);
+    double oy = 20;
+    for (double k : zooms) {
+        p.fillPath(Fonts::text(QString("zoom %1").arg(k), 14).translated(10, oy + 12),
+                   QColor(120, 60, 60));
+        double ox = 20;
+        for (const ClefStaff& s : staves) {
+            p.fillPath(Fonts::text(QString::fromLatin1(s.label), 13).translated(ox, oy + 30),
+                       QColor(60, 60, 120));
+            for (int h = 70; h <= 150; h += 20)
+                p.fillRect(QRectF(ox, std::round(oy + h * k), staffW * k, 1), ink);
+            scaledCell(p, *s.sheet, s.cell, W, H, k, ox, oy + s.top * k);
+            // The key signature starts at the cell's right edge, 20 pixels a sign.
+            for (size_t i = 0; i < s.sharps.size(); ++i)
+                scaledCell(p, notes, SHARP, W, H, k, ox + (60 + 20 * double(i)) * k,
+                           oy + 10 * (17 - s.sharps[i]) * k);
+            // Notes as the note glyph draws them: cell top at 171 - 10 * step, ledger lines
+            // 40 wide from 8 left of the note.
+            double x = 130;
+            for (int step : s.steps) {
+                const int c = step >= 13 ? QUARTER_DOWN : QUARTER_UP;
+                for (int l = 7; step < 8 && step <= l; l -= 2)
+                    p.fillRect(QRectF(ox + (x - 8) * k, std::round(oy + (240 - 10 * l) * k),
+                                      int(40 * k), 1),
+                               ink);
+                for (int l = 19; step > 18 && l <= step; l += 2)
+                    p.fillRect(QRectF(ox + (x - 8) * k, std::round(oy + (240 - 10 * l) * k),
+                                      int(40 * k), 1),
+                               ink);
+                scaledCell(p, notes, c, W, H, k, ox + x * k, oy + (171 - 10 * step) * k);
+                x += 44;
+            }
+            ox += (staffW + 40) * k;
+        }
+        oy += 300 * k + 30;
+    }
+    return img;
+}
+
+QImage stacked(const QImage& top, const QImage& bottom) {
+    QImage img(std::max(top.width(), bottom.width()), top.height() + bottom.height(),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(155, 155, 155));
+    QPainter p(&img);
+    p.drawImage(0, 0, top);
+    p.drawImage(0, top.height(), bottom);
     return img;
 }
 

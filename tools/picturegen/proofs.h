@@ -12,6 +12,14 @@ namespace picturegen {
 // A grand staff drawn the way the staff window draws it, from the note and beam sheets.
 QImage makeStaffProof(const QImage& notes, const QImage& beams, const QImage& shadow);
 
+// Every clef of the note and clef sheets on its own staff, with notes on and around its
+// reference line, at the zooms 0.5, 0.75, 1 and 1.5, scaled the way the staff window
+// scales its pictures.
+QImage makeClefProof(const QImage& notes, const QImage& clefs);
+
+// Two proofs one above the other.
+QImage stacked(const QImage& top, const QImage& bottom);
+
 // All pictures side by side with their names and sizes.
 QImage makeContactSheet(const std::vector<std::pair<QString, QImage>>& pictures);
 
