@@ -12,6 +12,7 @@
 #include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
+#include "music/Tonart.h"
 #include "music/Transposer.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
@@ -98,10 +99,37 @@ const char* const kTonartNamen[12] = {
     "{{B major}}",
 };
 
+// The minor forms by the value of the lesson key "Moll".
+const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
+
+// The twelve relative minors of kTonartNamen, by the key of their signature.
+const char* const kMollNamen[12] = {
+    "{{A minor}}",
+    "{{B flat minor}}",
+    "{{B minor}}",
+    "{{C minor}}",
+    "{{C sharp minor}}",
+    "{{D minor}}",
+    "",
+    "{{E minor}}",
+    "{{F minor}}",
+    "{{F sharp minor}}",
+    "{{G minor}}",
+    "{{G sharp minor}}",
+};
+
+int minorFormIn(const std::string& sektion) {
+    return std::max(0, minorFormOf(lessonValue(sektion, "Moll")));
+}
+
 std::string keyInWords(const std::string& sektion) {
-    if (leftOpen(sektion, "Tonart") || leftOpen(sektion, "Transpose"))
-        return Lokalisiere("{{chosen on the circle of fifths}}");
-    return Lokalisiere(keyNameKey(LenientInt(lessonValue(sektion, "Tonart"))));
+    const int moll = minorFormIn(sektion);
+    if (leftOpen(sektion, "Tonart") || leftOpen(sektion, "Transpose")) {
+        std::string worte = "{{chosen on the circle of fifths}}";
+        if (moll != kDur) worte += ", " + minorFormKey(moll);
+        return Lokalisiere(worte);
+    }
+    return Lokalisiere(keyNameKey(LenientInt(lessonValue(sektion, "Tonart")), moll));
 }
 
 std::string staffInWords(const std::string& sektion) {
@@ -187,9 +215,21 @@ void dropWorkingCopyCache() {
 }
 }  // namespace
 
-std::string keyNameKey(int tonart) {
-    if (tonart < 0 || tonart > 11) return "";  // key 6 has no name: the list leaves it empty
-    return kTonartNamen[tonart];
+std::string keyNameKey(int tonart, int moll) {
+    if (tonart < 0 || tonart > 11) return "";  // key 6 has no name: the lists leave it empty
+    if (moll < kMollNatuerlich || moll > kMollMelodisch) return kTonartNamen[tonart];
+    if (tonart == 6) return "";
+    return std::string(kMollNamen[tonart]) + " (" + kMollFormen[moll] + ")";
+}
+
+std::string minorFormKey(int moll) {
+    if (moll < kMollNatuerlich || moll > kMollMelodisch) return "";
+    return std::string("{{Minor}} (") + kMollFormen[moll] + ")";
+}
+
+std::string LektionenBrowser::KreisTitel(int nummer) {
+    const std::string form = minorFormKey(minorFormIn(lessonSection(nummer)));
+    return "{{Select Scale}}..." + (form.empty() ? "" : " " + form);
 }
 
 std::string staffNameKey(int system) {
@@ -334,7 +374,10 @@ bool LektionenBrowser::HatNoten(int nummer) {
 int LektionenBrowser::LetzterSchrittTonarten() {
     const std::string sektion = lessonSection(LastLektionauswahl);
     if (!leftOpen(sektion, "Tonart") && !leftOpen(sektion, "Transpose")) return 0;
-    if (Window && QuintenWindow) ZeigeModal(QuintenWindow);
+    if (Window && QuintenWindow) {
+        Ui::gui->setTitle(QuintenWindow, KreisTitel(LastLektionauswahl));
+        ZeigeModal(QuintenWindow);
+    }
     return 1;
 }
 

@@ -41,11 +41,9 @@ KeyAndTransposition resolveChoices(const std::string& tonart, const std::string&
 // "Moll" names the form of a minor key; absent, it is a major key. A value that names no
 // form reads as major, so the lesson still loads.
 int minorForm(const std::string& wert, const std::string& sektion) {
-    const std::string text = trimmed(wert);
-    if (text.empty()) return kDur;
-    const int form = LenientInt(text);
-    if (std::to_string(form) == text && form >= kDur && form <= kMollMelodisch) return form;
-    diagnostic() << "lessons: " << sektion << " names the minor form \"" << text
+    const int form = minorFormOf(wert);
+    if (form >= kDur) return form;
+    diagnostic() << "lessons: " << sektion << " names the minor form \"" << trimmed(wert)
                  << "\", which is none; the lesson is read as major";
     return kDur;
 }
@@ -81,6 +79,14 @@ std::string asOneLine(const std::string& text, const char* key) {
     return zeile;
 }
 }  // namespace
+
+int minorFormOf(const std::string& wert) {
+    const std::string text = trimmed(wert);
+    if (text.empty()) return kDur;
+    const int form = LenientInt(text);
+    if (std::to_string(form) == text && form >= kDur && form <= kMollMelodisch) return form;
+    return -1;
+}
 
 std::string lessonFile() {
     return AppPfad + "Lektionen.ini";
