@@ -59,6 +59,26 @@ constexpr KlickBox kKreis[11] = {
     {114, 307, 1},   // D flat
 };
 constexpr int kBoxBreite = 83, kBoxHoehe = 59;
+// The inner ring: the relative minor of each box, in the same order. A click on it picks
+// the same signature as its major box; tested after the eleven boxes above.
+constexpr KlickBox kInnererKreis[11] = {
+    {274, 261, 11},  // g sharp
+    {311, 223, 4},   // c sharp
+    {325, 173, 9},   // f sharp
+    {311, 122, 2},   // b
+    {274, 84, 7},    // e
+    {223, 71, 0},    // a, at the top
+    {172, 84, 5},    // d
+    {134, 122, 10},  // g
+    {121, 173, 3},   // c
+    {134, 223, 8},   // f
+    {172, 261, 1},   // b flat
+};
+constexpr int kInnenBreite = 42, kInnenHoehe = 28;
+
+bool inBox(const KlickBox& b, int breite, int hoehe, int x, int y) {
+    return x >= b.x0 && x <= b.x0 + breite - 1 && y >= b.y0 && y <= b.y0 + hoehe - 1;
+}
 
 std::string trimmed(const std::string& text) {
     size_t anfang = text.find_first_not_of(" \t");
@@ -246,11 +266,10 @@ std::string staffNameKey(int system) {
 }
 
 int LektionenBrowser::Quintenwahl(int x, int y) {
-    for (int box = 0; box < 11; ++box) {
-        const KlickBox& b = kKreis[box];
-        if (x >= b.x0 && x <= b.x0 + kBoxBreite - 1 && y >= b.y0 && y <= b.y0 + kBoxHoehe - 1)
-            return box + 1;
-    }
+    for (int box = 0; box < 11; ++box)
+        if (inBox(kKreis[box], kBoxBreite, kBoxHoehe, x, y)) return box + 1;
+    for (int box = 0; box < 11; ++box)
+        if (inBox(kInnererKreis[box], kInnenBreite, kInnenHoehe, x, y)) return box + 1;
     return 0;
 }
 

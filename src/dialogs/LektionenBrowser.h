@@ -62,7 +62,8 @@ class LektionenBrowser {
 
     // Writes the preview page AppPfad + "Lektion.html" for item `nummer` of the list shown.
     static void HtmlAusBrowser(const std::string& nummer);
-    // The click box of the circle of fifths at a point: 1 to 11, 0 none.
+    // The click box of the circle of fifths at a point: 1 to 11, 0 none. A minor key of
+    // the inner ring gives the box of its relative major.
     static int Quintenwahl(int x, int y);
     // The transposition picked at a point: 0 to 11, -1 none.
     static int TransposeWahl(int x, int y);

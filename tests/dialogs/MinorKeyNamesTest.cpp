@@ -52,6 +52,33 @@ const MinorKey kMinorKeys[] = {
     {11, "G sharp minor", "gis-Moll", "B major"},
 };
 
+// A click on a minor key of the inner ring picks its signature, as its major box does.
+TEST(InnerRing, PicksTheSignatureOfTheRelativeMajor) {
+    const struct {
+        int x, y, transpose;
+        const char* what;
+    } rows[] = {
+        {244, 85, 0, "a"},
+        {295, 98, 7, "e"},
+        {332, 136, 2, "b"},
+        {346, 187, 9, "f sharp"},
+        {332, 237, 4, "c sharp"},
+        {295, 275, 11, "g sharp"},
+        {193, 275, 1, "b flat"},
+        {155, 237, 8, "f"},
+        {142, 187, 3, "c"},
+        {155, 136, 10, "g"},
+        {193, 98, 5, "d"},
+        {223, 71, 0, "a's top left corner"},
+        {264, 98, 0, "a's bottom right corner (42 x 28)"},
+        {265, 98, -1, "right of a"},
+        {243, 288, -1, "d sharp / e flat has no box"},
+        {243, 186, -1, "the middle"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(B::TransposeWahl(row.x, row.y), row.transpose) << row.what;
+}
+
 TEST_F(MinorKeyNames, EverySignatureNamesItsRelativeMinorInBothLanguagesAndEveryForm) {
     const struct {
         int moll;
