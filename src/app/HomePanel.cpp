@@ -204,7 +204,7 @@ std::vector<std::string> HomePanel::lessonLines() {
     const std::shared_ptr<Lektion>& lektion = Lektion::AktLektion;
     if (!lektion) return {book, Lokalisiere("{{HomeNoLesson}}"), "", ""};
     std::string facts = Lokalisiere(staffNameKey(lektion->System));
-    const std::string key = keyNameKey(lektion->Tonart);
+    const std::string key = keyNameKey(lektion->Tonart, lektion->Moll);
     if (!key.empty()) facts += "  ·  " + Lokalisiere(key);
     facts += "  ·  " + Lokalisiere("{{Level}}") + " " + std::to_string(lektion->Level);
     const std::string beschreibung =

@@ -13,6 +13,7 @@
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
 #include "music/Schluessel.h"
+#include "music/Tonart.h"
 #include "music/Transposer.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
@@ -59,6 +60,26 @@ constexpr KlickBox kKreis[11] = {
     {114, 307, 1},   // D flat
 };
 constexpr int kBoxBreite = 83, kBoxHoehe = 59;
+// The inner ring: the relative minor of each box, in the same order. A click on it picks
+// the same signature as its major box; tested after the eleven boxes above.
+constexpr KlickBox kInnererKreis[11] = {
+    {274, 261, 11},  // g sharp
+    {311, 223, 4},   // c sharp
+    {325, 173, 9},   // f sharp
+    {311, 122, 2},   // b
+    {274, 84, 7},    // e
+    {223, 71, 0},    // a, at the top
+    {172, 84, 5},    // d
+    {134, 122, 10},  // g
+    {121, 173, 3},   // c
+    {134, 223, 8},   // f
+    {172, 261, 1},   // b flat
+};
+constexpr int kInnenBreite = 42, kInnenHoehe = 28;
+
+bool inBox(const KlickBox& b, int breite, int hoehe, int x, int y) {
+    return x >= b.x0 && x <= b.x0 + breite - 1 && y >= b.y0 && y <= b.y0 + hoehe - 1;
+}
 
 std::string trimmed(const std::string& text) {
     size_t anfang = text.find_first_not_of(" \t");
@@ -99,10 +120,37 @@ const char* const kTonartNamen[12] = {
     "{{B major}}",
 };
 
+// The minor forms by the value of the lesson key "Moll".
+const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
+
+// The twelve relative minors of kTonartNamen, by the key of their signature.
+const char* const kMollNamen[12] = {
+    "{{A minor}}",
+    "{{B flat minor}}",
+    "{{B minor}}",
+    "{{C minor}}",
+    "{{C sharp minor}}",
+    "{{D minor}}",
+    "",
+    "{{E minor}}",
+    "{{F minor}}",
+    "{{F sharp minor}}",
+    "{{G minor}}",
+    "{{G sharp minor}}",
+};
+
+int minorFormIn(const std::string& sektion) {
+    return std::max(0, minorFormOf(lessonValue(sektion, "Moll")));
+}
+
 std::string keyInWords(const std::string& sektion) {
-    if (leftOpen(sektion, "Tonart") || leftOpen(sektion, "Transpose"))
-        return Lokalisiere("{{chosen on the circle of fifths}}");
-    return Lokalisiere(keyNameKey(LenientInt(lessonValue(sektion, "Tonart"))));
+    const int moll = minorFormIn(sektion);
+    if (leftOpen(sektion, "Tonart") || leftOpen(sektion, "Transpose")) {
+        std::string worte = "{{chosen on the circle of fifths}}";
+        if (moll != kDur) worte += ", " + minorFormKey(moll);
+        return Lokalisiere(worte);
+    }
+    return Lokalisiere(keyNameKey(LenientInt(lessonValue(sektion, "Tonart")), moll));
 }
 
 std::string staffInWords(const std::string& sektion) {
@@ -188,9 +236,21 @@ void dropWorkingCopyCache() {
 }
 }  // namespace
 
-std::string keyNameKey(int tonart) {
-    if (tonart < 0 || tonart > 11) return "";  // key 6 has no name: the list leaves it empty
-    return kTonartNamen[tonart];
+std::string keyNameKey(int tonart, int moll) {
+    if (tonart < 0 || tonart > 11) return "";  // key 6 has no name: the lists leave it empty
+    if (moll < kMollNatuerlich || moll > kMollMelodisch) return kTonartNamen[tonart];
+    if (tonart == 6) return "";
+    return std::string(kMollNamen[tonart]) + " (" + kMollFormen[moll] + ")";
+}
+
+std::string minorFormKey(int moll) {
+    if (moll < kMollNatuerlich || moll > kMollMelodisch) return "";
+    return std::string("{{Minor}} (") + kMollFormen[moll] + ")";
+}
+
+std::string LektionenBrowser::KreisTitel(int nummer) {
+    const std::string form = minorFormKey(minorFormIn(lessonSection(nummer)));
+    return "{{Select Scale}}..." + (form.empty() ? "" : " " + form);
 }
 
 std::string staffNameKey(int system) {
@@ -212,11 +272,10 @@ std::string staffNameKey(int system) {
 }
 
 int LektionenBrowser::Quintenwahl(int x, int y) {
-    for (int box = 0; box < 11; ++box) {
-        const KlickBox& b = kKreis[box];
-        if (x >= b.x0 && x <= b.x0 + kBoxBreite - 1 && y >= b.y0 && y <= b.y0 + kBoxHoehe - 1)
-            return box + 1;
-    }
+    for (int box = 0; box < 11; ++box)
+        if (inBox(kKreis[box], kBoxBreite, kBoxHoehe, x, y)) return box + 1;
+    for (int box = 0; box < 11; ++box)
+        if (inBox(kInnererKreis[box], kInnenBreite, kInnenHoehe, x, y)) return box + 1;
     return 0;
 }
 
@@ -340,7 +399,10 @@ bool LektionenBrowser::HatNoten(int nummer) {
 int LektionenBrowser::LetzterSchrittTonarten() {
     const std::string sektion = lessonSection(LastLektionauswahl);
     if (!leftOpen(sektion, "Tonart") && !leftOpen(sektion, "Transpose")) return 0;
-    if (Window && QuintenWindow) ZeigeModal(QuintenWindow);
+    if (Window && QuintenWindow) {
+        Ui::gui->setTitle(QuintenWindow, KreisTitel(LastLektionauswahl));
+        ZeigeModal(QuintenWindow);
+    }
     return 1;
 }
 

@@ -18,10 +18,14 @@ struct BrowserEintrag {
     bool operator==(const BrowserEintrag&) const = default;
 };
 
-// A lesson's key and staff as the preview names them, as language keys ("{{C major}}");
-// empty for a value no lesson holds. The home panel names the current lesson with them.
-std::string keyNameKey(int tonart);
+// A lesson's key and staff as the preview names them, as language keys ("{{C major}}";
+// a minor form names the relative minor of the signature `tonart` and the form, "{{A
+// minor}} ({{harmonic}})"); empty for a value no lesson holds. The home panel names the
+// current lesson with them.
+std::string keyNameKey(int tonart, int moll = 0);
 std::string staffNameKey(int system);
+// The form of a minor key alone, "{{Minor}} ({{harmonic}})"; empty for major.
+std::string minorFormKey(int moll);
 
 class LektionenBrowser {
   public:
@@ -58,12 +62,16 @@ class LektionenBrowser {
 
     // Writes the preview page AppPfad + "Lektion.html" for item `nummer` of the list shown.
     static void HtmlAusBrowser(const std::string& nummer);
-    // The click box of the circle of fifths at a point: 1 to 11, 0 none.
+    // The click box of the circle of fifths at a point: 1 to 11, 0 none. A minor key of
+    // the inner ring gives the box of its relative major.
     static int Quintenwahl(int x, int y);
     // The transposition picked at a point: 0 to 11, -1 none.
     static int TransposeWahl(int x, int y);
     // Opens the circle when the selected lesson leaves its key open: 1 if it did, else 0.
+    // Its title names the minor form of a minor lesson, whose keys are the inner ring's.
     static int LetzterSchrittTonarten();
+    // The circle's title for lesson `nummer`.
+    static std::string KreisTitel(int nummer);
 
     // What the lists hold: every named book; the lessons that pass a level filter.
     static std::vector<BrowserEintrag> BuchListe();

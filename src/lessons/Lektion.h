@@ -43,6 +43,9 @@ class Lektion {
     std::array<int, kSlots> Midi{};    // the MIDI number of each note
     int Anzahl = 0;
     int Tonart = 0;  // key of the signature
+    // 0 a major key; a minor key in the signature of `Tonart`, its relative major:
+    // 1 natural, 2 harmonic, 3 melodic minor.
+    int Moll = 0;
     int MaxIntervall = 0;
     int AlsZweiHand = 0;  // 1: both hands play
     int SpielZeit = 0;    // seconds

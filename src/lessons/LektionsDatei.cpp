@@ -4,6 +4,7 @@
 
 #include "data/Daten.h"
 #include "music/Schluessel.h"
+#include "music/Tonart.h"
 #include "music/Transposer.h"
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
@@ -38,6 +39,26 @@ KeyAndTransposition resolveChoices(const std::string& tonart, const std::string&
     return wahl;
 }
 
+// "Moll" names the form of a minor key; absent, it is a major key. A value that names no
+// form reads as major, so the lesson still loads.
+int minorForm(const std::string& wert, const std::string& sektion) {
+    const int form = minorFormOf(wert);
+    if (form >= kDur) return form;
+    diagnostic() << "lessons: " << sektion << " names the minor form \"" << trimmed(wert)
+                 << "\", which is none; the lesson is read as major";
+    return kDur;
+}
+
+// A minor lesson moved to another key keeps its raised sixth and seventh spelled as those
+// degrees of the minor key the notes land in (written in C when the key is chosen).
+void spellRaisedDegrees(Lektion& lektion, int transpose, const std::string& tonart) {
+    if (transpose < 1 || transpose > 11) return;
+    const int von = trimmed(tonart) == "?" ? 0 : LenientInt(tonart);
+    const int ziel = ((von + transpose) % 12 + 12) % 12;
+    for (int i = 0; i < lektion.Anzahl; ++i)
+        lektion.Chroma[i] = Transposer::spellAsRaisedDegree(lektion.Chroma[i], ziel);
+}
+
 // A two-hand lesson runs as scrolling notes only; a one-hand lesson offers every method.
 void fitMethodsTo(const Lektion& lektion) {
     bool zweiHand = lektion.AlsZweiHand == 1;
@@ -59,6 +80,14 @@ std::string asOneLine(const std::string& text, const char* key) {
     return zeile;
 }
 }  // namespace
+
+int minorFormOf(const std::string& wert) {
+    const std::string text = trimmed(wert);
+    if (text.empty()) return kDur;
+    const int form = LenientInt(text);
+    if (std::to_string(form) == text && form >= kDur && form <= kMollMelodisch) return form;
+    return -1;
+}
 
 std::string lessonFile() {
     return AppPfad + "Lektionen.ini";
@@ -83,6 +112,8 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     lektion->Tonart = tonart.tonart;
     lektion->Transpose = tonart.transpose;
     lektion->NotenFeldAusString(lies("Noten"), wahl);
+    lektion->Moll = minorForm(lies("Moll"), sektion);
+    if (lektion->Moll != kDur) spellRaisedDegrees(*lektion, tonart.transpose, lies("Tonart"));
     lektion->System = wahl != 0 ? wahl : zahl("System");
     if (lektion->System != 0 && !IstBekanntesSystem(lektion->System)) {
         diagnostic() << "lessons: " << sektion << " names the unknown staff " << lies("System")

@@ -46,6 +46,10 @@ bool IstVollstaendigeLektion(const std::string& datei, int nummer);
 // The first lesson number from 1 to 99 whose section has no name; 99 when all have one.
 int FindeFreiINILektion();
 
+// The minor form a lesson's "Moll" value names (0 major when empty, 1 natural, 2 harmonic,
+// 3 melodic minor); -1 for a value that names none.
+int minorFormOf(const std::string& wert);
+
 // AppPfad + "Lektionen.ini".
 std::string lessonFile();
 // "Lesen <nummer>".

@@ -17,3 +17,7 @@ extern std::array<int, 12> IstAktivBeiTonart;  // 1: the pitch class is in the m
 void HatVorzeichenSetzen(int key);
 
 void SetzeStartwerteTonart();
+
+// The form of a lesson's key: major, or one of the three minor scales, whose signature is
+// that of the relative major (A minor is written with the signature of C major).
+inline constexpr int kDur = 0, kMollNatuerlich = 1, kMollHarmonisch = 2, kMollMelodisch = 3;

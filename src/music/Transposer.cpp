@@ -24,6 +24,24 @@ int firstAtOrAbove(int from, int spelling) {
     int offset = ((spelling - from) % kSpellings + kSpellings) % kSpellings;
     return from + offset;
 }
+// The letter (0 C ... 6 B) of the tonic of the minor key whose relative major is the key
+// `tonart` semitones above C; -1 for 6, which is no key.
+int minorTonicLetter(int tonart) {
+    //                              a  bb b  c  c# d  -   e  f  f# g  g#
+    static constexpr int kLetter[] = {5, 6, 6, 0, 0, 1, -1, 2, 3, 3, 4, 4};
+    return kLetter[tonart];
+}
+
+// The spelling index of `letter` with the accidental that makes it sound `pitchClass`;
+// -1 when that needs a double accidental.
+int spellingOf(int letter, int pitchClass) {
+    static constexpr int kNatural[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int shift = ((pitchClass - kNatural[letter]) % 12 + 12) % 12;
+    if (shift == 11) return 3 * letter;  // flat
+    if (shift == 0) return 3 * letter + 1;
+    if (shift == 1) return 3 * letter + 2;  // sharp
+    return -1;
+}
 }  // namespace
 
 bool Transposer::isEmpty() const {
@@ -87,4 +105,22 @@ int Transposer::Umrechnen(int chroma, int amount) {
         r -= kSpellings;
     }
     return clefBase + r;
+}
+
+int Transposer::spellAsRaisedDegree(int chroma, int tonart) {
+    if (tonart < 0 || tonart > 11 || minorTonicLetter(tonart) < 0 || !ChromaTyp::isPitch(chroma))
+        return chroma;
+    const int clef = chroma - chroma % 100, c = chroma % 100;
+    const int spelling = c % kSpellings, block = c / kSpellings;
+    const int sounding = 12 * block + ChromaTyp::Chroma[spelling]._Midi;
+    const int tonic = (tonart + 9) % 12, tonicLetter = minorTonicLetter(tonart);
+    int target = -1;
+    if ((sounding - tonic + 120) % 12 == 9) target = spellingOf((tonicLetter + 5) % 7, tonic + 9);
+    if ((sounding - tonic + 120) % 12 == 11) target = spellingOf((tonicLetter + 6) % 7, tonic + 11);
+    if (target < 0 || target == spelling) return chroma;
+    // The same pitch in the new spelling: B# lies in the block below its C.
+    const int semitones = sounding - ChromaTyp::Chroma[target]._Midi;
+    if (semitones % 12 != 0) return chroma;
+    const int respelled = clef + kSpellings * (semitones / 12) + target;
+    return ChromaTyp::isPitch(respelled) && respelled != 0 ? respelled : chroma;
 }

@@ -27,5 +27,13 @@ class Transposer {
     // outside 1 to 11) and a value that is not a pitch come back unchanged.
     static int Umrechnen(int chroma, int amount);
 
+    // A note of a minor lesson moved into the key whose signature is `tonart` (its relative
+    // major): when it sounds the raised sixth or seventh of that minor key it is written as
+    // that degree (D# in E minor, not Eb; B# in C# minor, not C), at the same pitch. The
+    // rows above spell for the major key and so miss these in a few keys. Any other note,
+    // a key without a signature, and a degree that would need a double sharp (the F## of
+    // G# minor) or leave the clef come back unchanged.
+    static int spellAsRaisedDegree(int chroma, int tonart);
+
     static void SetzeStartwerte();
 };

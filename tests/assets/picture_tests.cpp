@@ -496,4 +496,23 @@ TEST(CircleOfFifths, EveryClickBoxHoldsAKey) {
     }
 }
 
+// The inner ring: each minor key's click box (42 x 28) holds its name, dark on light, and
+// lies apart from the major boxes but for a corner.
+TEST(CircleOfFifths, EveryMinorKeyOfTheInnerRingHoldsItsName) {
+    const Picture p = load("Quinte.png");
+    ASSERT_TRUE(p.ok());
+    const int boxes[11][2] = {{274, 261}, {311, 223}, {325, 173}, {311, 122}, {274, 84}, {223, 71},
+                              {172, 84},  {134, 122}, {121, 173}, {134, 223}, {172, 261}};
+    for (const auto& b : boxes) {
+        int dark = 0, light = 0;
+        for (int y = b[1]; y < b[1] + 28; ++y)
+            for (int x = b[0]; x < b[0] + 42; ++x) {
+                dark += p.luma(x, y) < 100;
+                light += p.luma(x, y) > 200;
+            }
+        EXPECT_GT(dark, 40) << "minor box at " << b[0] << "," << b[1];
+        EXPECT_GT(light, 28 * 42 / 2) << "minor box at " << b[0] << "," << b[1];
+    }
+}
+
 }  // namespace

@@ -320,6 +320,21 @@ VOCABULARY = [
     ("A major", "Lesson browser: preview"),
     ("B flat major", "Lesson browser: preview"),
     ("B major", "Lesson browser: preview"),
+    ("A minor", "Lesson browser: preview; home panel"),
+    ("B flat minor", "Lesson browser: preview; home panel"),
+    ("B minor", "Lesson browser: preview; home panel"),
+    ("C minor", "Lesson browser: preview; home panel"),
+    ("C sharp minor", "Lesson browser: preview; home panel"),
+    ("D minor", "Lesson browser: preview; home panel"),
+    ("E minor", "Lesson browser: preview; home panel"),
+    ("F minor", "Lesson browser: preview; home panel"),
+    ("F sharp minor", "Lesson browser: preview; home panel"),
+    ("G minor", "Lesson browser: preview; home panel"),
+    ("G sharp minor", "Lesson browser: preview; home panel"),
+    ("Minor", "Lesson browser: preview; circle of fifths: title"),
+    ("natural", "Minor key names: the form"),
+    ("harmonic", "Minor key names: the form"),
+    ("melodic", "Minor key names: the form"),
 ]
 
 # The numbered phrases: key, English text (None: the German text), German text.
@@ -419,7 +434,8 @@ GERMAN_EXACT = {
     "Beginners": "Neulinge", "Right": "Richtig", "Wrong": "Falsch", "Lives": "Leben",
     "Questions": "Fragen", "Time": "Zeit", "Step": "Schritt", "Ready": "Fertig",
     "Checksum": "Prüfsumme", "Student": "Schüler", "Teacher": "Lehrer", "Book": "Buch",
-    "Lesson": "Lektion", "Description": "Beschreibung", "Major": "Dur",
+    "Lesson": "Lektion", "Description": "Beschreibung", "Major": "Dur", "Minor": "Moll",
+    "A minor": "a-Moll", "F sharp minor": "fis-Moll", "B minor": "h-Moll", "B flat minor": "b-Moll",
     # main menu
     "Start": "Start", "Select exercise": "Übung auswählen", "Change exercise book": "Buch wechseln",
     "Create exercise": "Übung erstellen", "Exit": "Ende", "Method": "Methode",
@@ -466,6 +482,8 @@ ENGLISH_TEXTS = {
     "HomeHint": "Pick a lesson, then press Practice. Answer with the buttons, the letters C–B on "
                 "your keyboard, the piano, or a MIDI keyboard.",
     "HomeNoLesson": "No lesson chosen yet",
+    # the minor form after a key name: "chosen on the circle of fifths, minor (harmonic)"
+    "Minor": "minor",
 }
 
 INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte", "Fourth"),
@@ -482,7 +500,8 @@ PROGRAM_TEXTS = [
     "{{Guess Words}}", "{{Work steps}}", "1. {{Learn and see}}", "2. {{Practice}}",
     "3. {{Examination}}", "{{Stopp}}", "{{Options}}   ", "{{Info about}} Lesmora", "{{Settings}}",
     "{{Help}}", "{{Input Name}}", "{{Analyse Student Code}}", "{{Mouse Test}}",
-    "{{Select exercise}}...", "{{Select Scale}}...", "{{Violin}}+{{Bass}}", "{{Teacher}} ID:",
+    "{{Select exercise}}...", "{{Select Scale}}...", "{{Select Scale}}... {{Minor}} ({{melodic}})",
+    "{{chosen on the circle of fifths}}, {{Minor}} ({{natural}})", "{{C sharp minor}} ({{harmonic}})", "{{Violin}}+{{Bass}}", "{{Teacher}} ID:",
     "{{Sight Read training}} Version", "{{Treble}} & {{Bass}}", "{{This note is named}}: ",
     "{{Student}} = <b>x</b><br>{{Book}} = {{Exercise}} = {{Scale}} = {{System}} = {{Date}} = "
     "{{Needed time}} = {{Performance}} = {{Mistakes made}} = {{Checksum}} = {{Valid}} {{Invalid}}",
