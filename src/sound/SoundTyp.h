@@ -1,9 +1,9 @@
 #pragma once
 // Every sound of the program is a scheduled event in one list. Once per tick the due
-// events are carried out: as MIDI Note On messages, or as piano samples played through
-// the audio output. An event with a length schedules its own ending as further events
-// (a velocity-0 Note On, or a 21-step fade of the sample). Nothing sounds at the moment
-// of the request.
+// events are carried out: as MIDI Note On messages, or as samples of the chosen
+// instrument played through the audio output. An event with a length schedules its own
+// ending as further events (a velocity-0 Note On, or a 21-step fade of the sample).
+// Nothing sounds at the moment of the request.
 
 #include <list>
 #include <memory>
