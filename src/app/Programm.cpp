@@ -254,7 +254,7 @@ void Programm::SetzeStartwerte() {
 
 void Programm::LadeStartDaten() {
     DatenLaden();
-    SoundTyp::ReloadAudioSounds("Piano/Acoustic Grand Piano", 24);
+    SoundTyp::LoadAudioInstrument(IniClass::Lesen("", "MIDI", "AudioInstrument"));
     Transposer::LoadDefinitions();
 }
 

@@ -198,7 +198,9 @@ std::vector<std::string> gmNames() {
 }
 
 std::vector<std::string> audioInstrumentNames() {
-    return {"Piano"};
+    std::vector<std::string> names;
+    for (const SampleSet& set : SampleSets::all()) names.push_back(set.name);
+    return names;
 }
 
 int instrumentOnOpen() {
@@ -315,8 +317,7 @@ void chooseAudioInput(const std::string& name) {
 
 void chooseAudioInstrument(const std::string& name) {
     writeMidi("AudioInstrument", name);
-    // "Piano" is the one sample set the archive carries.
-    SoundTyp::ReloadAudioSounds("Piano/Acoustic Grand Piano", 24);
+    SoundTyp::LoadAudioInstrument(name);
 }
 
 void chooseOutputChannel(int channel) {

@@ -48,7 +48,8 @@ int activeAudioOutput(const std::vector<AudioOutputEntry>& entries);
 // The General MIDI names of "Listen.ini", keys "0", "1", ... up to the first missing
 // one, at most 88.
 std::vector<std::string> gmNames();
-// The sampled instruments: the single entry "Piano".
+// The sampled instruments of the archive's table, "Piano" first: the entries are language
+// keys (shown translated) and the names "AudioInstrument" stores.
 std::vector<std::string> audioInstrumentNames();
 
 // "Instrument" as the dialog opens: 0 (missing) becomes 1 and is written. Sets the

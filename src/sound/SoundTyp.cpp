@@ -1,6 +1,9 @@
 #include "sound/SoundTyp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "data/Daten.h"
 #include "data/Files.h"
@@ -112,13 +115,18 @@ void HalteLaderAn() {
 }
 }  // namespace
 
-void SoundTyp::ReloadAudioSounds(const std::string& prefix, int firstMidi) {
-    AnzahlSounds = 65;
-    SoundNrOffset = firstMidi;
+namespace {
+// A new bank for the notes first to last, slot k holding the file fileOf(first + k) (none
+// for an empty name); it replaces the bank in use and decodes in the background.
+void LoadBank(int first, int last, const std::function<std::string(int)>& fileOf) {
+    last = std::min(last, first + SampleBank::kSlots - 1);
+    SoundTyp::AnzahlSounds = last - first;
+    SoundTyp::SoundNrOffset = first;
     HalteLaderAn();
     auto bank = std::make_shared<SampleBank>();
-    for (int k = 0; k <= AnzahlSounds; ++k) {
-        std::string name = prefix + std::to_string(firstMidi + k) + ".ogg";
+    for (int k = 0; k <= SoundTyp::AnzahlSounds; ++k) {
+        std::string name = fileOf(first + k);
+        if (name.empty()) continue;
         std::optional<std::string> bytes = Files::readBytes(DatenPfad + name);
         if (!bytes) {
             diagnostic() << "sound: sample '" << name << "' is missing; its slot stays empty";
@@ -126,14 +134,36 @@ void SoundTyp::ReloadAudioSounds(const std::string& prefix, int firstMidi) {
         }
         bank->set(k, name, std::move(*bytes));
     }
-    Audio = bank;
+    SoundTyp::Audio = bank;
     std::shared_ptr<AudioOutput> ausgabe = AudioPlatform::output();
     std::string treiber = IniClass::Lesen("", "MIDI", "AudioOutDevice");
     std::string geraet = IniClass::Lesen("", "MIDI", "AudioOutName");
-    Lader = std::jthread([bank, ausgabe, treiber, geraet](std::stop_token stop) {
+    SoundTyp::Lader = std::jthread([bank, ausgabe, treiber, geraet](std::stop_token stop) {
         ausgabe->open(treiber, geraet);
         bank->decodeAll(stop);
     });
+}
+
+std::string FileOf(const std::string& prefix, int note) {
+    return prefix + std::to_string(note) + ".ogg";
+}
+}  // namespace
+
+void SoundTyp::ReloadAudioSounds(const std::string& prefix, int firstMidi) {
+    LoadBank(firstMidi, firstMidi + 65, [&](int note) { return FileOf(prefix, note); });
+}
+
+void SoundTyp::LoadSampleSet(const SampleSet& set) {
+    const SampleSet piano = SampleSets::piano();
+    LoadBank(std::min(set.lowest, piano.lowest), std::max(set.highest, piano.highest),
+             [&](int note) {
+                 if (set.has(note)) return FileOf(set.prefix, note);
+                 return piano.has(note) ? FileOf(piano.prefix, note) : std::string();
+             });
+}
+
+void SoundTyp::LoadAudioInstrument(const std::string& name) {
+    LoadSampleSet(SampleSets::find(name));
 }
 
 void SoundTyp::WarteAufLader() {

@@ -1,9 +1,9 @@
 #pragma once
 // Every sound of the program is a scheduled event in one list. Once per tick the due
-// events are carried out: as MIDI Note On messages, or as piano samples played through
-// the audio output. An event with a length schedules its own ending as further events
-// (a velocity-0 Note On, or a 21-step fade of the sample). Nothing sounds at the moment
-// of the request.
+// events are carried out: as MIDI Note On messages, or as samples of the chosen
+// instrument played through the audio output. An event with a length schedules its own
+// ending as further events (a velocity-0 Note On, or a 21-step fade of the sample).
+// Nothing sounds at the moment of the request.
 
 #include <list>
 #include <memory>
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "sound/SampleBank.h"
+#include "sound/SampleSets.h"
 
 class SoundTyp {
   public:
@@ -48,6 +49,12 @@ class SoundTyp {
     // data archive. The files are decoded in the background (or at first use) and the
     // audio device is opened there too, so loading never holds up the program.
     static void ReloadAudioSounds(const std::string& prefix, int firstMidi);
+    // Fills the sample bank with one sampled instrument: a note of its range gets its own
+    // file, any other note the piano's, so every note the piano plays still sounds.
+    static void LoadSampleSet(const SampleSet& set);
+    // Loads the set of that name (the setting "AudioInstrument"); an empty or unknown
+    // name loads the piano.
+    static void LoadAudioInstrument(const std::string& name);
     // Waits until the background loading has finished (benchmarks, tests, tools).
     static void WarteAufLader();
 

@@ -1,11 +1,15 @@
-// The piano samples: mono tones of about 2.5 s at the pitch their name promises, and
-// small enough to carry in the executable.
+// The samples: mono tones at the pitch their name promises, audible, unclipped, ending
+// in a fade, and small enough to carry in the executable. The piano's are 2.5 s long; the
+// other instruments of SampleSets.ini are shorter.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +133,95 @@ TEST(PianoSamples, AllSixtySixNotesArePresentAndSmall) {
         EXPECT_TRUE(std::filesystem::is_regular_file(sampleFile(midi))) << "MIDI " << midi;
     EXPECT_EQ(count, 66);
     EXPECT_LT(total, 3u * 1024 * 1024);
+}
+
+struct Set {
+    std::string name, prefix;
+    int lowest = 0, highest = -1;
+};
+
+// The sections of SampleSets.ini in order (a plain reading: "[section]" and "key=value").
+std::vector<Set> sampleSets() {
+    std::ifstream in(std::filesystem::path(ASSETS_DIR) / "SampleSets.ini");
+    std::vector<std::map<std::string, std::string>> sections;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            sections.emplace_back();
+        } else if (size_t eq = line.find('='); eq != std::string::npos && !sections.empty()) {
+            sections.back()[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    std::vector<Set> sets;
+    for (auto& keys : sections)
+        sets.push_back(
+            {keys["Name"], keys["Prefix"], std::stoi(keys["Lowest"]), std::stoi(keys["Highest"])});
+    return sets;
+}
+
+std::filesystem::path setFile(const Set& set, int midi) {
+    return std::filesystem::path(ASSETS_DIR) / (set.prefix + std::to_string(midi) + ".ogg");
+}
+
+TEST(InstrumentSamples, EveryNoteIsAnAudibleUnclippedMonoToneThatFadesOut) {
+    const std::vector<Set> sets = sampleSets();
+    ASSERT_GE(sets.size(), 8u);
+    for (const Set& set : sets) {
+        for (int midi = set.lowest; midi <= set.highest; ++midi) {
+            SCOPED_TRACE(set.prefix + std::to_string(midi));
+            const Decoded d = decode(setFile(set, midi));
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(d.channels, 1);
+            ASSERT_EQ(d.rate, 44100);
+            const size_t ms = 44, n = d.samples.size();
+            ASSERT_GE(n, 1400 * ms);
+            EXPECT_LE(n, 2600 * ms);
+            // Speaks within 50 ms, and its attack is as loud as every other note's.
+            EXPECT_GT(rms(d.samples, 0, 50 * ms), 0.01) << "silent start";
+            const double attack = rms(d.samples, 0, 400 * ms);
+            EXPECT_GT(attack, 0.1);
+            EXPECT_LT(attack, 0.2);
+            float peak = 0;
+            for (float v : d.samples) peak = std::max(peak, std::abs(v));
+            EXPECT_LT(peak, 0.95f) << "too near full scale";
+            // Ends far below its body (bowed and blown notes may swell after the attack).
+            const double body = std::max(attack, rms(d.samples, 400 * ms, 1000 * ms));
+            EXPECT_LT(rms(d.samples, n - 20 * ms, n), 0.1 * body) << "no fade at the end";
+        }
+    }
+}
+
+TEST(InstrumentSamples, TheLowestMiddleAndHighestNotesAreAtTheirPitch) {
+    for (const Set& set : sampleSets()) {
+        // The pitch finder reaches 2 kHz, with a margin up to A6 (1760 Hz).
+        const int high = std::min(set.highest, 93);
+        for (int midi : {set.lowest, (set.lowest + high) / 2, high}) {
+            SCOPED_TRACE(set.prefix + std::to_string(midi));
+            const Decoded d = decode(setFile(set, midi));
+            ASSERT_TRUE(d.ok);
+            const size_t from = 300 * 44, length = 500 * 44;
+            ASSERT_GT(d.samples.size(), from + length + size_t(d.rate / 25) + 2);
+            const double f = fundamental(d.samples, d.rate, from, length);
+            ASSERT_GT(f, 0) << "no period found";
+            const double expected = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+            EXPECT_LT(std::abs(12.0 * std::log2(f / expected)), 0.5)
+                << "found " << f << " Hz, expected " << expected;
+        }
+    }
+}
+
+TEST(InstrumentSamples, TheSetsBesideThePianoTakeUnderFourMegabytes) {
+    std::uintmax_t total = 0;
+    int files = 0;
+    for (const Set& set : sampleSets()) {
+        if (set.name == "Piano") continue;
+        for (int midi = set.lowest; midi <= set.highest; ++midi, ++files)
+            total += std::filesystem::file_size(setFile(set, midi));
+    }
+    EXPECT_GE(files, 7 * 24);
+    EXPECT_LT(total, 4u * 1000 * 1000);
 }
 
 }  // namespace

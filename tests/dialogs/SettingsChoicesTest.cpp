@@ -373,7 +373,7 @@ TEST_F(Choices, TheGmListHasTheEightyEightNamesOfTheTable) {
     EXPECT_EQ(names.front(), "Acoustic Grand Piano");
     EXPECT_EQ(names[40], "Violin");
     EXPECT_EQ(names.back(), "Lead and Bass");
-    EXPECT_EQ(audioInstrumentNames(), std::vector<std::string>{"Piano"});
+    EXPECT_EQ(audioInstrumentNames().front(), "Piano");
 }
 
 // ---- the teacher page --------------------------------------------------------------

@@ -187,6 +187,13 @@ VOCABULARY = [
     ("Analyse Student Code", "Main menu: Options"),
     ("Audio Input", "Settings: input page"),
     ("Audio Instrument", "Settings: output page"),
+    ("AudioCello", "Settings: audio instrument list"),
+    ("AudioChoir", "Settings: audio instrument list"),
+    ("AudioClarinet", "Settings: audio instrument list"),
+    ("AudioFlute", "Settings: audio instrument list"),
+    ("AudioNylonGuitar", "Settings: audio instrument list"),
+    ("AudioTrumpet", "Settings: audio instrument list"),
+    ("AudioViolin", "Settings: audio instrument list"),
     ("Audio Output", "Settings: output page"),
     ("B", "Mouse test: button"),
     ("BACK", "Information window: button"),
@@ -484,6 +491,10 @@ ENGLISH_TEXTS = {
     "HomeNoLesson": "No lesson chosen yet",
     # the minor form after a key name: "chosen on the circle of fifths, minor (harmonic)"
     "Minor": "minor",
+    # the sampled instruments (SampleSets.ini)
+    "AudioFlute": "Flute", "AudioViolin": "Violin", "AudioCello": "Cello",
+    "AudioClarinet": "Clarinet", "AudioTrumpet": "Trumpet",
+    "AudioNylonGuitar": "Nylon-string guitar", "AudioChoir": "Choir (aah)",
 }
 
 INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte", "Fourth"),
@@ -751,6 +762,8 @@ ENGLISH_WORDS = {
 }
 # Texts that speak both languages on purpose: the way back to a language one can read.
 BOTH_LANGUAGES = {"Language/Sprache"}
+# Places where "Violin" is the instrument in English, not the German name of the treble.
+VIOLIN_THE_INSTRUMENT = {"{{AudioViolin}}"}
 
 
 def visible_words(text: str) -> list[str]:
@@ -780,6 +793,8 @@ def check_one_language(report: Report, label: str, language: str, texts: list[tu
     """Every (place, text) shown in one language holds no word of the other."""
     for place, text in texts:
         wrong = foreign_words(text, language)
+        if language == "en" and place in VIOLIN_THE_INSTRUMENT:
+            wrong = [word for word in wrong if word.lower() != "violin"]
         report.check(not wrong, f"{label} {place} shows {wrong} of the other language: {text!r}")
 
 
