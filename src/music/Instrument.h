@@ -19,8 +19,11 @@ struct Instrument {
     int GmProgramm;     // General MIDI program (0-based) that plays it
 
     // The sounding pitch of a written MIDI number, and the written pitch of a sounding one.
-    int Klingend(int geschrieben) const { return geschrieben + Transposition; }
-    int Geschrieben(int klingend) const { return klingend - Transposition; }
+    // MIDI 0 stands for no pitch everywhere and stays 0.
+    int Klingend(int geschrieben) const {
+        return geschrieben == 0 ? 0 : geschrieben + Transposition;
+    }
+    int Geschrieben(int klingend) const { return klingend == 0 ? 0 : klingend - Transposition; }
     bool ImUmfang(int geschrieben) const {
         return geschrieben >= TiefsteMidi && geschrieben <= HoechsteMidi;
     }

@@ -69,6 +69,9 @@ TEST(InstrumentTable, SoundingAndWrittenPitchesAreOneStepApart) {
     EXPECT_EQ(Instrument::Finde("recorder")->Klingend(72), 84);   // an octave up
     EXPECT_EQ(Instrument::Finde("horn-f")->Klingend(67), 60);     // a fifth down
     EXPECT_EQ(Instrument::Klavier().Klingend(61), 61);
+    // MIDI 0 is no pitch, on every instrument.
+    EXPECT_EQ(Instrument::Finde("recorder")->Klingend(0), 0);
+    EXPECT_EQ(klarinette.Geschrieben(0), 0);
 }
 
 TEST(InstrumentTable, IdsIgnoreCaseAndBlanksAndUnknownOnesAreNone) {

@@ -1,0 +1,17 @@
+#include "lessons/LektionsInstrument.h"
+
+#include "lessons/Lektion.h"
+
+const Instrument& AktInstrument() {
+    const Lektion* lektion = Lektion::AktLektion.get();
+    const Instrument* eigenes = lektion ? Instrument::Finde(lektion->Instrument) : nullptr;
+    return eigenes ? *eigenes : Instrument::Eigenes();
+}
+
+int KlingendeMidi(int geschrieben) {
+    return AktInstrument().Klingend(geschrieben);
+}
+
+int GeschriebeneMidi(int klingend) {
+    return AktInstrument().Geschrieben(klingend);
+}
