@@ -10,6 +10,7 @@
 #include "i18n/Sprache.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsInstrument.h"
 #include "lessons/Worte.h"
 #include "music/ChromaTyp.h"
 #include "notation/DigitalFeld.h"
@@ -163,9 +164,10 @@ void MeldeUrteil(const Note& gefragt, int antwortChroma, int antwortMidi, bool r
     e.Arbeitsschritt = S::AktGrade;
     e.Chroma = gefragt.ChromaPos + (gefragt.System == 1 ? 100 : 0);
     e.Gefragt = Verlauf::Buchstabiert(e.Chroma);
-    e.Antwort = antwortChroma >= 0                ? Verlauf::Buchstabiert(antwortChroma)
-                : antwortMidi == gefragt.EchtMidi ? e.Gefragt
-                                                  : "MIDI " + std::to_string(antwortMidi);
+    e.Antwort = antwortChroma >= 0 ? Verlauf::Buchstabiert(antwortChroma)
+                : antwortMidi == KlingendeMidi(gefragt.EchtMidi)
+                    ? e.Gefragt
+                    : "MIDI " + std::to_string(antwortMidi);
     e.Richtig = richtig ? 1 : 0;
     e.Millis = static_cast<int>(std::max<int64_t>(0, jetzt - seit));
     e.Geraet = quelle;
@@ -418,8 +420,10 @@ void SpielFenster::EmpfangeNote(int midi, int quelle) {
     if (S::SpielMode == S::Diktat) return;
     auto lektion = aktLektion();
     if (S::AktGrade == S::Lernen) {
-        if (!lektion || !Haupt || !lektion->IstInLektion(midi, 0, 0)) return nameWrittenNote(false);
-        writeAndName(lektion->ChromaAusLektion(midi), 0);
+        const int geschrieben = GeschriebeneMidi(midi);
+        if (!lektion || !Haupt || !lektion->IstInLektion(geschrieben, 0, 0))
+            return nameWrittenNote(false);
+        writeAndName(lektion->ChromaAusLektion(geschrieben), 0);
     } else if (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung) {
         VergleichNote(midi, quelle);
     }
@@ -456,9 +460,9 @@ void SpielFenster::VergleichNote(int midi, int quelle) {
     ersteZweiAktive(erste, zweite);
     if (!erste) return;
     Note* richtig = nullptr;
-    if (erste->EchtMidi == midi)
+    if (KlingendeMidi(erste->EchtMidi) == midi)
         richtig = erste;
-    else if (klingtMit(erste, zweite) && zweite->EchtMidi == midi)
+    else if (klingtMit(erste, zweite) && KlingendeMidi(zweite->EchtMidi) == midi)
         richtig = zweite;
     if (!richtig) {
         MeldeUrteil(*erste, -1, midi, false, quelle);
@@ -485,7 +489,7 @@ void SpielFenster::VergleichChroma(int chroma, int quelle) {
     if (!richtig) {
         const Note& gefragt = klingtMit(erste, zweite) ? *zweite : *erste;
         MeldeUrteil(gefragt, chroma, -1, false, quelle);
-        WelcheWarFalsch(ChromaTyp::Midi(chroma), *erste, zweite ? *zweite : *erste);
+        WelcheWarFalsch(KlingendeMidi(ChromaTyp::Midi(chroma)), *erste, zweite ? *zweite : *erste);
         TastenFeldTyp::SetError(chroma, gefragt.ChromaPos);
         return;
     }
@@ -518,10 +522,11 @@ void SpielFenster::RichtigOderFalsch(int richtig, int erwartet) {
 
 void SpielFenster::WelcheWarFalsch(int midi, Note& erste, Note& zweite) {
     RichtigOderFalsch(0, erste.EchtMidi);
-    bool zweiteNaeher = std::abs(midi - zweite.EchtMidi) <= std::abs(midi - erste.EchtMidi) &&
+    bool zweiteNaeher = std::abs(midi - KlingendeMidi(zweite.EchtMidi)) <=
+                            std::abs(midi - KlingendeMidi(erste.EchtMidi)) &&
                         std::fabs(zweite.X - erste.X) < 10.0f;
     Note& schuld = zweiteNaeher ? zweite : erste;
-    Lektion::ZufallAnpassen(midi, poolKey(schuld), -1);
+    Lektion::ZufallAnpassen(GeschriebeneMidi(midi), poolKey(schuld), -1);
     schuld.ErrorCheck = 1;
 }
 
@@ -531,13 +536,13 @@ int SpielFenster::BestMatch(int chroma) {
     const Note& f = **it;
     const Note* g = std::next(it) != Haupt->Liste.end() ? std::next(it)->get() : nullptr;
     int c = chroma > 100 ? chroma - 100 : chroma;
-    if (f.ChromaPos % 21 == ((c % 21) + 21) % 21) return f.EchtMidi;
+    if (f.ChromaPos % 21 == ((c % 21) + 21) % 21) return KlingendeMidi(f.EchtMidi);
     auto lektion = aktLektion();
     if (lektion && lektion->AlsZweiHand == 1 && g && std::fabs(g->X - f.X) < 10.0f &&
         g->ChromaPos == c)
-        return f.EchtMidi;
+        return KlingendeMidi(f.EchtMidi);
     int halbtoene = ChromaTyp::Chroma[((c % 21) + 21) % 21]._Midi;
-    return (halbtoene + 48) % 12 + 12 * (f.EchtMidi / 12);
+    return KlingendeMidi((halbtoene + 48) % 12 + 12 * (f.EchtMidi / 12));
 }
 
 void SpielFenster::SetzeStartwerte() {
