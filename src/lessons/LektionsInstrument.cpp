@@ -1,6 +1,7 @@
 #include "lessons/LektionsInstrument.h"
 
 #include "lessons/Lektion.h"
+#include "settings/IniClass.h"
 
 const Instrument& AktInstrument() {
     const Lektion* lektion = Lektion::AktLektion.get();
@@ -14,4 +15,9 @@ int KlingendeMidi(int geschrieben) {
 
 int GeschriebeneMidi(int klingend) {
     return AktInstrument().Geschrieben(klingend);
+}
+
+int AusgabeProgramm() {
+    if (IniClass::Lesen("", "MIDI", "MidiInstrument").empty()) return AktInstrument().GmProgramm;
+    return IniClass::Value("", "MIDI", "MidiInstrument");
 }

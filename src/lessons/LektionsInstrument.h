@@ -12,3 +12,6 @@ const Instrument& AktInstrument();
 int KlingendeMidi(int geschrieben);
 // The written MIDI number of a sounding one (a played key) on the current instrument.
 int GeschriebeneMidi(int klingend);
+// The General MIDI program the MIDI output plays: the learner's choice ("MidiInstrument"
+// of section "MIDI") once made, else the current instrument's own.
+int AusgabeProgramm();
