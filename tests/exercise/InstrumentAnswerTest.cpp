@@ -84,6 +84,14 @@ TEST_F(InstrumentAnswers, TheOnScreenPianoOffersTheSoundingPitches) {
     for (int midi : {59, 61, 64}) EXPECT_FALSE(KlavierTyp::Erlaubt(midi)) << midi;
 }
 
+TEST_F(InstrumentAnswers, TheFittingPianoSpansThePitchesTheLessonSounds) {
+    IniClass::Schreiben("", "Allgemein", "KurzesKlavier", "1");
+    practise("22|40", "recorder", 22);  // written C4 and B4 sound C5 and B5
+    ASSERT_FALSE(KlavierTyp::Liste.empty());
+    EXPECT_LE(KlavierTyp::Liste.front().Midi, 72);
+    EXPECT_GE(KlavierTyp::Liste.back().Midi, 83);
+}
+
 TEST_F(InstrumentAnswers, TheButtonToneSoundsTheSoundingPitch) {
     practise("22|25|28", "clarinet-bb", D4);
     EXPECT_EQ(AntwortEmpfaenger::Aktiv().Klang(kButtonD), 60);
