@@ -10,6 +10,7 @@
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
+#include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
@@ -178,6 +179,7 @@ void buildOutputPage(Gadget* page) {
     P::Button[P::BUT_TONAN] = G::checkBox("{{Key sound on}}", 10, 200, 150, 24, page);
     G::setChecked(P::Button[P::BUT_TONAN], true);
     P::Button[P::BUT_TESTTON] = G::pushButton("{{Test}}", 370, 230, 90, 30, page);
+    P::ComboBox[P::COMB_EIGENES] = captionedList("{{My instrument}}", 280, 280, page);
 }
 
 // The controls as the settings hold them, in the order of the dialog's set-up.
@@ -255,10 +257,13 @@ void fillOutputSide() {
 
     const std::vector<std::string> gm = gmNames();
     fillList(P::ComboBox[P::COMB_MIDI_GM], gm);
-    const int program = IniClass::Value("", "MIDI", "MidiInstrument");
+    const int program = AusgabeProgramm();  // the instrument's own until one is chosen
     if (!gm.empty())
         G::select(P::ComboBox[P::COMB_MIDI_GM],
                   program >= 0 && program < int(gm.size()) ? program : 0);
+
+    fillList(P::ComboBox[P::COMB_EIGENES], ownInstrumentNames());
+    G::select(P::ComboBox[P::COMB_EIGENES], ownInstrumentPosition());
 
     fillList(P::ComboBox[P::COMB_AUDIO_GM], audioInstrumentNames());
     P::SelectComboBox(P::ComboBox[P::COMB_AUDIO_GM], midiValue("AudioInstrument"));
@@ -414,6 +419,9 @@ bool listEvent(Gadget* source) {
                 break;
             case P::COMB_AUDIO_GM:
                 chooseAudioInstrument(text);
+                break;
+            case P::COMB_EIGENES:
+                chooseOwnInstrument(position);
                 break;
         }
         return true;

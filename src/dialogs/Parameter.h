@@ -39,6 +39,8 @@ struct Parameter {
                          BUT_LANG_2 = 24, BUT_LANG_3 = 25, BUT_LANG_4 = 26;
     static constexpr int COMB_MIDI_OUT = 0, COMB_AUDIO_OUT = 1, COMB_MIDI_IN = 2, COMB_AUDIO_IN = 3,
                          COMB_MIDI_GM = 4, COMB_AUDIO_GM = 5, COMB_SPRACHE = 6;
+    // Beyond them on the output page: the learner's own instrument.
+    static constexpr int COMB_EIGENES = 7;
     static constexpr int LABEL_KEIN = 0, LABEL_AKTIV = 1, LABEL_NOTEDA = 2, LABEL_MIDIERGEBNIS = 7,
                          LABEL_HOMEPAGE = 8;
     static constexpr int SLID_TON_KAN = 0, SLID_IN_KANAL = 1;

@@ -12,7 +12,9 @@
 #include "input/KlavierTyp.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
+#include "music/Instrument.h"
 #include "music/Listen.h"
 #include "platform/AudioOutput.h"
 #include "platform/Diagnostics.h"
@@ -37,6 +39,13 @@ void writeGeneral(const std::string& key, const std::string& value) {
 }
 void writeMidi(const std::string& key, const std::string& value) {
     IniClass::Schreiben("", "MIDI", key, value);
+}
+// The piano offers the keys the current lesson sounds on its instrument.
+void fitPianoToLesson() {
+    const auto& lektion = Lektion::AktLektion;
+    if (lektion)
+        KlavierTyp::PassendeTastatur(KlingendeMidi(lektion->MinimumMidi),
+                                     KlingendeMidi(lektion->MaximumMidi));
 }
 
 // The parts each box adds, so that "NoteLang" weighs the lengths as the feed expects.
@@ -217,8 +226,27 @@ void choosePiano(bool fitting) {
     writeGeneral("Instrument", "1");
     writeGeneral("KurzesKlavier", fitting ? "1" : "0");
     Spiel::AktMusikInstrument = Spiel::Klavier;
-    const auto& lektion = Lektion::AktLektion;
-    if (lektion) KlavierTyp::PassendeTastatur(lektion->MinimumMidi, lektion->MaximumMidi);
+    fitPianoToLesson();
+}
+
+std::vector<std::string> ownInstrumentNames() {
+    std::vector<std::string> names;
+    for (const Instrument& instrument : Instrument::Alle())
+        names.push_back(std::string("{{") + instrument.NameKey + "}}");
+    return names;
+}
+
+int ownInstrumentPosition() {
+    const Instrument& eigenes = Instrument::Eigenes();
+    return static_cast<int>(&eigenes - Instrument::Alle().data());
+}
+
+void chooseOwnInstrument(int p) {
+    const auto alle = Instrument::Alle();
+    if (p < 0 || p >= static_cast<int>(alle.size())) return;
+    Instrument::WaehleEigenes(alle[p]);
+    fitPianoToLesson();
+    SoundTyp::StartUpWennGeaendert();  // the MIDI output plays the new instrument
 }
 
 void chooseGuitar() {

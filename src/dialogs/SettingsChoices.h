@@ -59,6 +59,13 @@ int instrumentOnOpen();
 // octaves); the on-screen piano is rebuilt for the current lesson.
 void choosePiano(bool fitting);
 void chooseGuitar();
+// The learner's own instrument, which plays every lesson that names none: the list of
+// every instrument's name (language tokens, table order), the position of the chosen one,
+// and the choice, written to "EigenesInstrument" and taking effect at once (the answers,
+// the button tone, the piano's keys and the MIDI program).
+std::vector<std::string> ownInstrumentNames();
+int ownInstrumentPosition();
+void chooseOwnInstrument(int p);
 // "NotenNamen" = set (0 "C C# Db", 1 "C Cis Des", 2 "Do Do# Reb", 3 individual); the
 // names are reloaded and the note-name buttons relabelled.
 void chooseNoteNames(int set);

@@ -9,6 +9,7 @@
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsDatei.h"
+#include "lessons/LektionsInstrument.h"
 #include "lessons/Worte.h"
 #include "music/ChromaTyp.h"
 #include "notation/DigitalFeld.h"
@@ -134,7 +135,8 @@ void MidiEingang() {
 void LektionAnpassen() {
     const auto& lektion = Lektion::AktLektion;
     if (!lektion) return;
-    KlavierTyp::PassendeTastatur(lektion->MinimumMidi, lektion->MaximumMidi);
+    KlavierTyp::PassendeTastatur(KlingendeMidi(lektion->MinimumMidi),
+                                 KlingendeMidi(lektion->MaximumMidi));
     TastenFeldTyp::PassendeOktavenFinden(lektion->MinimumMidi, lektion->MaximumMidi,
                                          lektion->System);
     if (SpielFenster::Haupt)

@@ -10,6 +10,7 @@
 #include "i18n/Sprache.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsInstrument.h"
 #include "lessons/Worte.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
@@ -175,9 +176,10 @@ void MeldeUrteil(const Note& gefragt, int antwortChroma, int antwortMidi, bool r
     e.Arbeitsschritt = S::AktGrade;
     e.Chroma = gefragt.ChromaEcht;
     e.Gefragt = Verlauf::Buchstabiert(e.Chroma);
-    e.Antwort = antwortChroma >= 0                ? Verlauf::Buchstabiert(antwortChroma)
-                : antwortMidi == gefragt.EchtMidi ? e.Gefragt
-                                                  : "MIDI " + std::to_string(antwortMidi);
+    e.Antwort = antwortChroma >= 0 ? Verlauf::Buchstabiert(antwortChroma)
+                : antwortMidi == KlingendeMidi(gefragt.EchtMidi)
+                    ? e.Gefragt
+                    : "MIDI " + std::to_string(antwortMidi);
     e.Richtig = richtig ? 1 : 0;
     e.Millis = static_cast<int>(std::max<int64_t>(0, jetzt - seit));
     e.Geraet = quelle;
@@ -430,8 +432,10 @@ void SpielFenster::EmpfangeNote(int midi, int quelle) {
     if (S::SpielMode == S::Diktat) return;
     auto lektion = aktLektion();
     if (S::AktGrade == S::Lernen) {
-        if (!lektion || !Haupt || !lektion->IstInLektion(midi, 0, 0)) return nameWrittenNote(false);
-        writeAndName(lektion->ChromaAusLektion(midi), 0);
+        const int geschrieben = GeschriebeneMidi(midi);
+        if (!lektion || !Haupt || !lektion->IstInLektion(geschrieben, 0, 0))
+            return nameWrittenNote(false);
+        writeAndName(lektion->ChromaAusLektion(geschrieben), 0);
     } else if (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung) {
         VergleichNote(midi, quelle);
     }
@@ -468,9 +472,9 @@ void SpielFenster::VergleichNote(int midi, int quelle) {
     ersteZweiAktive(erste, zweite);
     if (!erste) return;
     Note* richtig = nullptr;
-    if (erste->EchtMidi == midi)
+    if (KlingendeMidi(erste->EchtMidi) == midi)
         richtig = erste;
-    else if (klingtMit(erste, zweite) && zweite->EchtMidi == midi)
+    else if (klingtMit(erste, zweite) && KlingendeMidi(zweite->EchtMidi) == midi)
         richtig = zweite;
     if (!richtig) {
         MeldeUrteil(*erste, -1, midi, false, quelle);
@@ -496,7 +500,7 @@ void SpielFenster::VergleichChroma(int chroma, int quelle) {
     if (!richtig) {
         const Note& gefragt = klingtMit(erste, zweite) ? *zweite : *erste;
         MeldeUrteil(gefragt, chroma, -1, false, quelle);
-        WelcheWarFalsch(ChromaTyp::Midi(chroma), *erste, zweite ? *zweite : *erste);
+        WelcheWarFalsch(KlingendeMidi(ChromaTyp::Midi(chroma)), *erste, zweite ? *zweite : *erste);
         TastenFeldTyp::SetError(chroma, gefragt.ChromaEcht);
         return;
     }
@@ -529,10 +533,11 @@ void SpielFenster::RichtigOderFalsch(int richtig, int erwartet) {
 
 void SpielFenster::WelcheWarFalsch(int midi, Note& erste, Note& zweite) {
     RichtigOderFalsch(0, erste.EchtMidi);
-    bool zweiteNaeher = std::abs(midi - zweite.EchtMidi) <= std::abs(midi - erste.EchtMidi) &&
+    bool zweiteNaeher = std::abs(midi - KlingendeMidi(zweite.EchtMidi)) <=
+                            std::abs(midi - KlingendeMidi(erste.EchtMidi)) &&
                         std::fabs(zweite.X - erste.X) < 10.0f;
     Note& schuld = zweiteNaeher ? zweite : erste;
-    Lektion::ZufallAnpassen(midi, poolKey(schuld), -1);
+    Lektion::ZufallAnpassen(GeschriebeneMidi(midi), poolKey(schuld), -1);
     schuld.ErrorCheck = 1;
 }
 
@@ -542,13 +547,13 @@ int SpielFenster::BestMatch(int chroma) {
     const Note& f = **it;
     const Note* g = std::next(it) != Haupt->Liste.end() ? std::next(it)->get() : nullptr;
     const int s = spellingOf(chroma);
-    if (spellingOf(f.ChromaEcht) == s) return f.EchtMidi;
+    if (spellingOf(f.ChromaEcht) == s) return KlingendeMidi(f.EchtMidi);
     auto lektion = aktLektion();
     if (lektion && lektion->AlsZweiHand == 1 && g && std::fabs(g->X - f.X) < 10.0f &&
         g->ChromaPos == ChromaOhneSchluessel(chroma))
-        return f.EchtMidi;
+        return KlingendeMidi(f.EchtMidi);
     int halbtoene = ChromaTyp::Chroma[s]._Midi;
-    return (halbtoene + 48) % 12 + 12 * (f.EchtMidi / 12);
+    return KlingendeMidi((halbtoene + 48) % 12 + 12 * (f.EchtMidi / 12));
 }
 
 void SpielFenster::SetzeStartwerte() {

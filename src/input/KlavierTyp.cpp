@@ -7,6 +7,7 @@
 #include "input/InstrumentFit.h"
 #include "input/KeyboardPicture.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsInstrument.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
@@ -95,9 +96,10 @@ bool IstEoderB(const KlavierTyp& taste) {
     return taste.Midi % 12 == 4 || taste.Midi % 12 == 11;
 }
 
-// The lesson uses this note.
+// The lesson uses this note: a key sounds the pitch, the lesson holds written notes.
 bool InLektion(int midi) {
-    return Lektion::AktLektion && Lektion::AktLektion->IstInLektion(midi, 0, 0) != 0;
+    return Lektion::AktLektion &&
+           Lektion::AktLektion->IstInLektion(GeschriebeneMidi(midi), 0, 0) != 0;
 }
 
 std::shared_ptr<Image> Bild(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "data/Daten.h"
 #include "input/InstrumentFit.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
 #include "notation/DigitalFeld.h"
@@ -343,7 +344,7 @@ void TastenFeldTyp::Check() {
     // In learn and see the button sounds its own octave; in practice and examination
     // (octave 1, where only the spelling counts) it sounds the note the staff asks for.
     const int chroma = ChromaIn(Oktave, index);
-    const int midi = Spiel::AktGrade == Spiel::Lernen ? MidiIn(Oktave, index)
+    const int midi = Spiel::AktGrade == Spiel::Lernen ? KlingendeMidi(MidiIn(Oktave, index))
                                                       : AntwortEmpfaenger::Aktiv().Klang(chroma);
     if (IstIn[index] == 0) return;  // greyed buttons light up but neither sound nor answer
     SoundTyp::AddSound(static_cast<int>(Runtime::millisecs()), midi, 1, 80, 500, 0, 1.0f);

@@ -57,6 +57,9 @@ class Lektion {
     int MinimumMidi = 999;
     int MaximumMidi = 0;
     std::string GeheimCode;  // reserved
+    // The id of the instrument the lesson is written for (music/Instrument.h); empty: the
+    // lesson is open and played on the learner's own instrument.
+    std::string Instrument;
 
     // Fills Chroma, Midi and Anzahl from a "Noten" text ("22|25|28"); `wahl` moves the
     // notes to the treble (1), the bass (2) or both staffs (3), 0 keeps them. Each note

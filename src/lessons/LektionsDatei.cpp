@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/Daten.h"
+#include "music/Instrument.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
 #include "music/Transposer.h"
@@ -66,6 +67,35 @@ void fitMethodsTo(const Lektion& lektion) {
     if (zweiHand) Spiel::SpielMode = Spiel::LaufendeNoten;
 }
 
+// The lesson's "Instrument" key: empty leaves the lesson open, an unknown id plays it on
+// the piano.
+std::string instrumentOf(const std::string& eintrag, const std::string& sektion) {
+    if (trimmed(eintrag).empty()) return "";
+    const Instrument* instrument = Instrument::Finde(eintrag);
+    if (instrument) return instrument->Id;
+    diagnostic() << "lessons: " << sektion << " names the unknown instrument '" << eintrag
+                 << "'; it is played on the piano";
+    return Instrument::Klavier().Id;
+}
+
+// Notes the lesson's own instrument cannot play are left out, as non-pitches are.
+void keepWithinRange(Lektion& lektion) {
+    const Instrument* instrument = Instrument::Finde(lektion.Instrument);
+    if (!instrument) return;
+    int behalten = 0;
+    for (int i = 0; i < lektion.Anzahl; ++i) {
+        if (!instrument->ImUmfang(lektion.Midi[i])) {
+            diagnostic() << "lessons: note " << lektion.Chroma[i] << " lies outside the range of "
+                         << instrument->Id << "; it is left out";
+            continue;
+        }
+        lektion.Chroma[behalten] = lektion.Chroma[i];
+        lektion.Midi[behalten++] = lektion.Midi[i];
+    }
+    for (int i = behalten; i <= lektion.Anzahl; ++i) lektion.Chroma[i] = lektion.Midi[i] = 0;
+    lektion.Anzahl = behalten;
+}
+
 // A line break would split the entry and a "[" would end the section for every later
 // key, so a saved text holds neither.
 std::string asOneLine(const std::string& text, const char* key) {
@@ -114,6 +144,8 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     lektion->NotenFeldAusString(lies("Noten"), wahl);
     lektion->Moll = minorForm(lies("Moll"), sektion);
     if (lektion->Moll != kDur) spellRaisedDegrees(*lektion, tonart.transpose, lies("Tonart"));
+    lektion->Instrument = instrumentOf(lies("Instrument"), sektion);
+    keepWithinRange(*lektion);
     lektion->System = wahl != 0 ? wahl : zahl("System");
     if (lektion->System != 0 && !IstBekanntesSystem(lektion->System)) {
         diagnostic() << "lessons: " << sektion << " names the unknown staff " << lies("System")

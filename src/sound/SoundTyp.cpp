@@ -7,6 +7,7 @@
 
 #include "data/Daten.h"
 #include "data/Files.h"
+#include "lessons/LektionsInstrument.h"
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
@@ -90,6 +91,7 @@ void SoundTyp::StartUpWennGeaendert() {
     for (const char* key : {"SignalOut", "MidiInstrument", "AudioOutDevice", "AudioOutName",
                             "MidiOutDevice", "MidiInDevice"})
         einstellungen += IniClass::Lesen("", "MIDI", key) + "\n";
+    einstellungen += std::to_string(AusgabeProgramm());  // the lesson's instrument may change it
     if (einstellungen == AngewandteEinstellungen) return;
     AngewandteEinstellungen = einstellungen;
     StartUp();
@@ -103,7 +105,7 @@ void SoundTyp::StartUp() {
         return;
     }
     MIDI::StartUp();
-    int programm = IniClass::Value("", "MIDI", "MidiInstrument");
+    int programm = AusgabeProgramm();
     for (int kanal = 1; kanal <= 3; ++kanal) MIDI::SendProgrammChange(kanal, programm);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "dialogs/Dialog.h"
 #include "dialogs/Parameter.h"
 #include "exercise/ExerciseFixture.h"
 #include "i18n/Sprache.h"
@@ -250,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"MIDI output", P::COMB_MIDI_OUT, 3, 1, "MIDI", "MidiOutDevice", "Piano:1"},
         ListCase{"GM instrument", P::COMB_MIDI_GM, 3, 19, "MIDI", "MidiInstrument", "19"},
         ListCase{"audio instrument", P::COMB_AUDIO_GM, 3, 0, "MIDI", "AudioInstrument", "Piano"},
+        ListCase{"own instrument", P::COMB_EIGENES, 3, 7, "Allgemein", "EigenesInstrument",
+                 "clarinet-bb"},
         ListCase{"MIDI input", P::COMB_MIDI_IN, 2, 1, "MIDI", "MidiInDevice", "Pads:1"},
         ListCase{"audio input, its one entry", P::COMB_AUDIO_IN, 2, 0, "MIDI", "AudioInDevice",
                  "Line 1"}));
@@ -447,6 +450,37 @@ TEST_F(SettingsDialog, TheListsShowThePortsTheDriversAndTheInstruments) {
     EXPECT_EQ(midi("MidiInDevice"), "Keys:0") << "the first input is written while none is set";
     EXPECT_EQ(value(P::ComboBox[P::COMB_MIDI_IN]), 0);
     EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_AUDIO_IN]), 1);
+}
+
+TEST_F(SettingsDialog, TheOwnInstrumentListNamesEveryInstrumentAndPlaysOpenLessonsAtOnce) {
+    withPorts();
+    useLesson({"22|25|28"});  // an open lesson: C4 D4 E4 as written
+    menu(MDI::MENU_SINGLE);
+    open();
+    page(3);
+    Gadget* liste = P::ComboBox[P::COMB_EIGENES];
+    ASSERT_TRUE(reachable(liste));
+    ASSERT_EQ(gui.itemCount(liste), 19);
+    EXPECT_EQ(value(liste), 0) << "the piano until the learner chooses";
+    EXPECT_EQ(Lokalisiere(gui.itemText(liste, 7)), "Klarinette in B");
+    EXPECT_EQ(Lokalisiere(gui.itemText(liste, 18)), "Stimme: Bass");
+    EXPECT_EQ(value(P::ComboBox[P::COMB_MIDI_GM]), 0);
+
+    choose(liste, 9);  // alto saxophone in E-flat: written C4 sounds Eb3
+    EXPECT_EQ(general("EigenesInstrument"), "alto-sax");
+    EXPECT_TRUE(KlavierTyp::Erlaubt(51));
+    EXPECT_FALSE(KlavierTyp::Erlaubt(60));
+    SpielFenster::Haupt->AddChromaNote(22, 2, 1, 0);
+    while (asked() && asked()->ChromaPos != 22) SpielFenster::EmpfangeChroma(asked()->ChromaPos, 3);
+    const int richtig = Spiel::SpielerRichtig;
+    SpielFenster::EmpfangeNote(51, 2);
+    EXPECT_EQ(Spiel::SpielerRichtig, richtig + 1);
+
+    SchliesseDialog(P::Window);
+    run();
+    open();
+    EXPECT_EQ(value(P::ComboBox[P::COMB_EIGENES]), 9) << "the choice is kept";
+    EXPECT_EQ(value(P::ComboBox[P::COMB_MIDI_GM]), 65) << "no program chosen: the saxophone's";
 }
 
 TEST_F(SettingsDialog, TheGmListAndTheTestButtonPlayThroughTheMidiOutput) {

@@ -11,6 +11,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/LektionsDatei.h"
 #include "music/ChromaTyp.h"
+#include "music/Instrument.h"
 #include "music/Transposer.h"
 #include "platform/Clock.h"
 #include "settings/IniClass.h"
@@ -28,6 +29,13 @@ void checkNotes(const Lektion& lektion) {
         FUZZ_CHECK(lektion.Midi[i] == ChromaTyp::Midi(lektion.Chroma[i]) && lektion.Midi[i] > 0,
                    "a note's MIDI number is wrong");
     }
+    // A named instrument is one of the table (an unknown one became the piano), and it
+    // plays every note the lesson kept.
+    if (lektion.Instrument.empty()) return;
+    const Instrument* instrument = Instrument::Finde(lektion.Instrument);
+    FUZZ_CHECK(instrument != nullptr, "the lesson names an instrument the table lacks");
+    for (int i = 0; instrument && i < lektion.Anzahl; ++i)
+        FUZZ_CHECK(instrument->ImUmfang(lektion.Midi[i]), "a note lies outside the range");
 }
 
 void checkQueries(const Lektion& lektion) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "SoundTestSupport.h"
+#include "lessons/Lektion.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
 #include "sound/SoundTyp.h"
@@ -208,6 +209,33 @@ TEST_F(Scheduler, StartUpAppliesTheOutputSettings) {
         for (const MidiBytes& m : midi->sent) sent.push_back(m.bytes);
         EXPECT_EQ(sent, c.sent);
     }
+}
+
+TEST_F(Scheduler, TheMidiOutputPlaysTheInstrumentUntilTheLearnerChoosesAProgram) {
+    IniClass::Schreiben("", "MIDI", "SignalOut", "1");
+    auto lektion = std::make_shared<Lektion>();
+    lektion->Instrument = "clarinet-bb";  // General MIDI program 71
+    Lektion::AktLektion = lektion;
+    struct Case {
+        std::string chosen;
+        int program;
+    };
+    for (const Case& c : {Case{"", 71}, Case{"0", 0}, Case{"40", 40}}) {
+        SCOPED_TRACE("MidiInstrument '" + c.chosen + "'");
+        midi->sent.clear();
+        IniClass::Schreiben("", "MIDI", "MidiInstrument", c.chosen);
+        SoundTyp::StartUpWennGeaendert();
+        ASSERT_EQ(midi->sent.size(), 3u);
+        for (const MidiBytes& m : midi->sent) EXPECT_EQ(m.bytes[1], c.program);
+    }
+    // Another lesson's instrument is sent again though no setting changed.
+    IniClass::Schreiben("", "MIDI", "MidiInstrument", "");
+    SoundTyp::StartUpWennGeaendert();
+    midi->sent.clear();
+    lektion->Instrument = "flute";
+    SoundTyp::StartUpWennGeaendert();
+    ASSERT_EQ(midi->sent.size(), 3u);
+    EXPECT_EQ(midi->sent.front().bytes[1], 73);
 }
 
 TEST_F(Scheduler, ANoteSoundsAtItsFirstUseRightAfterLoading) {

@@ -256,6 +256,7 @@ VOCABULARY = [
     ("or more", "Code analysis: a value too large for its letters"),
     ("Moderates", "Lesson browser: level filter"),
     ("Mouse Test", "Main menu: Options"),
+    ("My instrument", "Settings: output page"),
     ("NearlyGood", "Result page: verdict"),
     ("NearlyRespectable", "Result page: verdict"),
     ("NearlySatisfactory", "Result page: verdict"),
@@ -502,7 +503,8 @@ INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte",
 NOTE_NAMES_EN = "Cb C C# Db D D# Eb E E# Fb F F# Gb G G# Ab A A# Bb B B#".split()
 NOTE_NAMES_DE = "Ces C Cis Des D Dis Es E Eis Fes F Fis Ges G Gis As A Ais B H His".split()
 LISTS = [("INT", 17, "Interval names"), ("CHO", 13, "Chord names (not shown yet)"),
-         ("TON", 21, "Labels of the note table in Listen.ini (not shown yet)")]
+         ("TON", 21, "Labels of the note table in Listen.ini (not shown yet)"),
+         ("INS", 19, "Instrument names, in the order of the table in src/music/Instrument.cpp")]
 
 # Texts the program builds from tokens: each must expand cleanly in both languages.
 PROGRAM_TEXTS = [
@@ -764,6 +766,8 @@ ENGLISH_WORDS = {
 BOTH_LANGUAGES = {"Language/Sprache"}
 # Places where "Violin" is the instrument in English, not the German name of the treble.
 VIOLIN_THE_INSTRUMENT = {"{{AudioViolin}}"}
+# Texts that are words of both languages: the German treble clef is the English instrument.
+SAME_IN_BOTH = {"Violin"}
 
 
 def visible_words(text: str) -> list[str]:
@@ -776,7 +780,7 @@ def visible_words(text: str) -> list[str]:
 
 def foreign_words(text: str, language: str) -> list[str]:
     """The words of `text` that belong to the other language ("en" or "de")."""
-    if text.strip() in BOTH_LANGUAGES:
+    if text.strip() in BOTH_LANGUAGES or (language == "en" and text.strip() in SAME_IN_BOTH):
         return []
     found = []
     for word in visible_words(text):

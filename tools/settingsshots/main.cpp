@@ -11,6 +11,7 @@
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "dialogs/Parameter.h"
+#include "dialogs/SettingsChoices.h"
 #include "platform/Clock.h"
 #include "platform/QtPlatform.h"
 #include "platform/Ui.h"
@@ -18,7 +19,9 @@
 #include "sound/MIDI.h"
 
 #include <RtMidi.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 
 #include <chrono>
@@ -96,6 +99,22 @@ void playNote() {
     std::printf("light %d\n", Parameter::AmpelZustand);
 }
 
+// The learner's own instrument list, opened: every instrument must show without cut names.
+void saveOpenInstrumentList(const std::string& folder, const std::string& language) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (!combo || !combo->isVisible() ||
+            combo->count() != static_cast<int>(SettingsChoices::ownInstrumentNames().size()))
+            continue;
+        combo->showPopup();
+        QApplication::processEvents();
+        std::string file = folder + "/settings-" + language + "-instruments.png";
+        combo->view()->window()->grab().save(QString::fromStdString(file));
+        std::printf("wrote %s\n", file.c_str());
+        combo->hidePopup();
+    }
+}
+
 void showPages(Gui& gui, const std::string& folder, const std::string& language) {
     const char* const names[] = {"general", "teacher", "input", "output"};
     for (int page : {0, 1, 3, 2}) {
@@ -104,6 +123,7 @@ void showPages(Gui& gui, const std::string& folder, const std::string& language)
         if (page == 2) playNote();
         ticks(50);
         saveDialog(folder, "settings-" + language + "-" + names[page]);
+        if (page == 3) saveOpenInstrumentList(folder, language);
     }
     // A result server the dialog cannot keep: "OK" stays on the teacher page and says why.
     gui.setText(Parameter::TextField[Parameter::SERVER_TEXT], "host:99999");
