@@ -27,7 +27,7 @@ void loadData() {
     ArialRiesig = LadeSchrift("arial.ttf", 80, true);
     Digital = LadeSchrift("Digital Readout Upright.ttf", 70, false);
     Schatten = LadeBild("Schatten.png");
-    NotenFenster::NotenBild = LadeBild("Noten.png", 60, 140, 18);
+    NotenFenster::StartUp();
     Note::StartUp();
 }
 

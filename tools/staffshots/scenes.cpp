@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "exercise/Spiel.h"
+#include "music/Schluessel.h"
 #include "notation/DigitalFeld.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
@@ -24,6 +25,13 @@ int treble(int letter, int accidental, int octave) {
 }
 int bass(int letter, int accidental, int octave) {
     return 100 + 21 * (octave - 1) + 3 * letter + 1 + accidental;
+}
+
+// The same in any clef, by the octave the note sounds in (an 8vb clef writes it an octave
+// higher than it sounds).
+int inClef(int nummer, int letter, int accidental, int octave) {
+    const int block = octave + 1 - SchluesselNr(nummer).MidiBasis / 12;
+    return ChromaImSchluessel(21 * block + 3 * letter + 1 + accidental, nummer);
 }
 
 struct N {
@@ -267,6 +275,101 @@ void paperAndCounters(Canvas& canvas) {
     }
 }
 
+// A scale up and down with ledger lines at both ends, in one clef and key.
+void clefStaff(Canvas& canvas, int y, float scale, int system, int tonart, const char* title,
+               const std::vector<Bar>& bars) {
+    auto staff = staffWindow(10, y, static_cast<int>(1400 * scale), 70, scale, system, tonart);
+    NotenFenster::HeadLine = title;
+    writeBars(*staff, bars);
+    staff->Draw(canvas);
+}
+
+void altoAndTenor(Canvas& canvas) {
+    practice(2);
+    const int alto = clef::kAlto, tenor = clef::kTenor;
+    clefStaff(canvas, 10, 1.0f, 4, 2, "Alt, D-Dur",
+              {{{inClef(alto, C, NATURAL, 3), 2},
+                {inClef(alto, D, NATURAL, 3), 2},
+                {inClef(alto, F, SHARP, 3), 2},
+                {inClef(alto, C, NATURAL, 4), 2}},
+               {{inClef(alto, E, NATURAL, 4), 2},
+                {inClef(alto, G, NATURAL, 4), 2},
+                {inClef(alto, B, NATURAL, 4), 2},
+                {inClef(alto, D, NATURAL, 5), 2}},
+               {{inClef(alto, C, NATURAL, 4), 1},
+                {inClef(alto, B, NATURAL, 3), 1},
+                {inClef(alto, C, SHARP, 4), 2},
+                {inClef(alto, F, NATURAL, 4), 4}}});
+    clefStaff(canvas, 330, 1.0f, 5, 4, "Tenor, E-Dur",
+              {{{inClef(tenor, B, NATURAL, 2), 2},
+                {inClef(tenor, E, NATURAL, 3), 2},
+                {inClef(tenor, G, SHARP, 3), 2},
+                {inClef(tenor, C, SHARP, 4), 2}},
+               {{inClef(tenor, E, NATURAL, 4), 2},
+                {inClef(tenor, A, NATURAL, 4), 2},
+                {inClef(tenor, D, NATURAL, 4), 2},
+                {inClef(tenor, G, NATURAL, 3), 2}}});
+    clefStaff(canvas, 650, 1.0f, 5, 10, "Tenor, B-Dur",
+              {{{inClef(tenor, B, FLAT, 2), 2},
+                {inClef(tenor, D, NATURAL, 3), 2},
+                {inClef(tenor, F, NATURAL, 3), 2},
+                {inClef(tenor, B, FLAT, 3), 2}},
+               {{inClef(tenor, E, FLAT, 4), 2},
+                {inClef(tenor, C, NATURAL, 4), 2},
+                {inClef(tenor, E, NATURAL, 3), 2},
+                {inClef(tenor, F, NATURAL, 4), 2}}});
+}
+
+void octaveClefs(Canvas& canvas) {
+    practice(2);
+    const int guitar = clef::kTreble8vb, bassGuitar = clef::kBass8vb;
+    clefStaff(canvas, 10, 1.0f, 6, 4, "Gitarre, E-Dur",
+              {{{inClef(guitar, E, NATURAL, 2), 2},
+                {inClef(guitar, A, NATURAL, 2), 2},
+                {inClef(guitar, D, NATURAL, 3), 2},
+                {inClef(guitar, G, NATURAL, 3), 2}},
+               {{inClef(guitar, B, NATURAL, 3), 2},
+                {inClef(guitar, E, NATURAL, 4), 2},
+                {inClef(guitar, G, SHARP, 4), 2},
+                {inClef(guitar, E, NATURAL, 5), 2}},
+               {{inClef(guitar, C, NATURAL, 4), 4}, {inClef(guitar, C, SHARP, 4), 4}}});
+    clefStaff(canvas, 330, 1.0f, 7, 9, "E-Bass, A-Dur",
+              {{{inClef(bassGuitar, E, NATURAL, 1), 2},
+                {inClef(bassGuitar, A, NATURAL, 1), 2},
+                {inClef(bassGuitar, D, NATURAL, 2), 2},
+                {inClef(bassGuitar, G, SHARP, 2), 2}},
+               {{inClef(bassGuitar, C, SHARP, 3), 2},
+                {inClef(bassGuitar, G, NATURAL, 2), 2},
+                {inClef(bassGuitar, F, SHARP, 1), 2},
+                {inClef(bassGuitar, E, NATURAL, 3), 2}}});
+}
+
+// Every new clef at the zoom steps of the exercise and the lesson pictures.
+void clefZooms(Canvas& canvas) {
+    practice(2);
+    int y = 10;
+    for (float scale : {0.5f, 0.75f, 1.0f, 1.5f}) {
+        int x = 10;
+        for (int system : {4, 5, 6, 7}) {
+            auto staff = staffWindow(x, y, static_cast<int>(220 * scale), 70, scale, system, 2);
+            const int nummer = SchluesselFuerSystem(system).Nummer;
+            writeBars(*staff, {{{inClef(nummer, C, NATURAL,
+                                        system == 7   ? 2
+                                        : system == 6 ? 3
+                                                      : 4),
+                                 2},
+                                {inClef(nummer, E, NATURAL,
+                                        system == 7   ? 2
+                                        : system == 6 ? 3
+                                                      : 4),
+                                 2}}});
+            staff->Draw(canvas);
+            x += static_cast<int>(480 * scale) + 40;
+        }
+        y += static_cast<int>(300 * scale) + 20;
+    }
+}
+
 }  // namespace
 
 std::vector<Scene> allScenes() {
@@ -279,6 +382,9 @@ std::vector<Scene> allScenes() {
         {"learn-and-see.png", 1300, 360, learnAndSee},
         {"word-exercise.png", 1300, 660, wordExercise},
         {"paper-and-counters.png", 990, 700, paperAndCounters},
+        {"clefs-alto-tenor.png", 1680, 980, altoAndTenor},
+        {"clefs-octave.png", 1680, 660, octaveClefs},
+        {"clefs-zoom.png", 2900, 1080, clefZooms},
     };
 }
 
