@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "exercise/ExerciseFixture.h"
 #include "input/TastenFeldTyp.h"
@@ -61,6 +62,14 @@ TEST_P(ClefLessons, TheStaffShowsTheLessonsClef) {
     EXPECT_EQ(staff.Systeme, GetParam().lowerStaff ? 2 : 1);
     EXPECT_EQ(GetParam().lowerStaff ? staff.SchluesselUnten : staff.SchluesselOben,
               GetParam().clefNumber);
+    RecordingCanvas canvas;
+    SpielFenster::Haupt->Draw(canvas);
+    std::vector<int> clefCells;
+    for (const DrawCall& call : canvas.calls)
+        if (call.kind == DrawCall::Image && call.imageName == "Schluessel.png")
+            clefCells.push_back(call.cell);
+    EXPECT_EQ(clefCells, std::vector<int>{GetParam().clefNumber - clef::kAlto})
+        << "the clef is drawn from its sheet";
     Note* note = waitForNote();
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(SchluesselVon(note->ChromaEcht).Nummer, GetParam().clefNumber);

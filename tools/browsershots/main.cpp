@@ -138,6 +138,29 @@ void shootPianoRefit(const std::string& sprache) {
     saveMainCanvas(sprache + "_piano_after_browser");
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PAUSE});
 }
+// The clef books: a lesson's preview in the alto, tenor and octave clefs, and the
+// exercise of a tenor-clef lesson after the browser loaded it.
+void shootClefBooks(const std::string& sprache) {
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CHANGE});
+    chooseItem(5);  // alto and tenor
+    press(B::BUT_OK);
+    chooseItem(10);  // alto clef in D major
+    save(B::Window, sprache + "_alto_lesson");
+    chooseItem(22);  // tenor clef in D major
+    save(B::Window, sprache + "_tenor_lesson");
+    press(B::BUT_OK);
+    closeAll();
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_SINGLE});
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PRACTICE});
+    saveMainCanvas(sprache + "_tenor_practice");
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PAUSE});
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CHANGE});
+    chooseItem(6);  // the octave clefs
+    press(B::BUT_OK);
+    chooseItem(3);
+    save(B::Window, sprache + "_guitar_lesson");
+    closeAll();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +179,7 @@ int main(int argc, char** argv) {
     shootLanguage("de");
     SettingsChoices::chooseLanguage(0);  // as the settings dialog switches
     shootLanguage("en");
+    shootClefBooks("en");
     std::filesystem::remove_all(data);
     return failures == 0 ? 0 : 1;
 }
