@@ -34,6 +34,22 @@ TEST_F(NoteFeed, EighthsOnlyMakeBarsOfEightInPairs) {
     }
 }
 
+// Scrolling notes of a lesson in another clef are written in bars on its one staff: every
+// note in the clef, eighth pairs beamed on that staff, the bar state from the signature.
+TEST_F(NoteFeed, ScrollingNotesOfAnAltoLessonStayInTheAltoClef) {
+    useLesson({"240|243|246|249|252", 4});
+    auto notes = fill(MDI::MENU_FLOATING, 24);
+    ASSERT_GE(notes.size(), 24u);
+    for (const auto& note : notes) {
+        EXPECT_GE(note->ChromaEcht, 240);
+        EXPECT_LE(note->ChromaEcht, 252);
+        EXPECT_EQ(note->System, 0) << "the upper staff";
+        EXPECT_GE(note->Y, 12);
+        EXPECT_LE(note->Y, 16);
+    }
+    EXPECT_EQ(SpielFenster::Haupt->Systeme, 1);
+}
+
 // "abc|||-5|99999" holds no pitch: the lesson is empty, every method asks nothing and
 // the staff's headline says why.
 struct EmptyLessonCase {

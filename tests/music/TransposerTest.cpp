@@ -129,6 +129,18 @@ TEST_F(Transposing, AmountsWithoutATableLeaveTheNote) {
     EXPECT_NE(diagnostics.find("chroma 22 is not moved by 6"), std::string::npos) << diagnostics;
 }
 
+// The alto, tenor and octave clefs move their notes as the treble clef does, and keep
+// their clef: a key-open lesson in any clef follows the key chosen on the circle.
+TEST_F(Transposing, EveryClefMovesItsNotesLikeTheTrebleClef) {
+    DiagnosticsCapture quiet;  // the moves past block 4 say so
+    for (int clefHundred : {200, 300, 400, 500})
+        for (int amount : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
+            for (int c = 1; c <= 90; ++c)
+                EXPECT_EQ(Transposer::Umrechnen(c + clefHundred, amount),
+                          Transposer::Umrechnen(c, amount) + clefHundred)
+                    << c + clefHundred << " by " << amount;
+}
+
 TEST_F(Transposing, ValuesThatAreNoPitchStayAsTheyAre) {
     {
         DiagnosticsCapture quiet;
