@@ -1,13 +1,17 @@
 // The lesson wizard's preview: the chosen notes as half notes on one staff, or on two
-// when there are more than 30 on a staff, bass and treble notes each from the left edge.
+// when there are more than 30 on a staff, bass and treble notes each from the left edge;
+// and the clef step's small staves, one for each clef it offers.
 
 #include <algorithm>
 #include <vector>
 
 #include "dialogs/LektionenAssistent.h"
+#include "dialogs/WizardSteps.h"
+#include "music/Schluessel.h"
 #include "notation/MainStaffKept.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
+#include "notation/TextTyp.h"
 
 using A = LektionenAssistent;
 
@@ -52,13 +56,25 @@ void fill(NotenFenster& staff, const std::vector<int>& bass, const std::vector<i
     staff.ResetSchreibX();
     for (size_t i = von; i < std::min(bis, diskant.size()); ++i) addNote(staff, diskant[i]);
 }
+
+// The staff value of the chosen notes: the treble, the bass or both; one staff in another
+// clef when its notes are all there are.
+int staffOf(const std::vector<int>& bass, const std::vector<int>& diskant,
+            const std::vector<int>& andere) {
+    if (!andere.empty() && bass.empty() && diskant.empty())
+        return SchluesselVon(andere.front()).System;
+    return bass.empty() ? 1 : diskant.empty() ? 2 : 3;
+}
 }  // namespace
 
 void A::BuildAssiNoten() {
     MainStaffKept kept;  // the preview leaves the exercise's staff as it was
-    const std::vector<int> bass = chosen(100, 200), diskant = chosen(0, 100);
+    std::vector<int> bass = chosen(100, 200), diskant = chosen(0, 100);
+    const std::vector<int> andere = chosen(200, static_cast<int>(AssiNoten.size()));
+    const int s = staffOf(bass, diskant, andere);
+    // Another clef's notes stand on the staff of its place: the bass 8vb on the lower one.
+    for (int v : andere) (SchluesselVon(v).Unten ? bass : diskant).push_back(v);
     const int nb = static_cast<int>(bass.size()), nt = static_cast<int>(diskant.size());
-    const int s = nb == 0 ? 1 : nt == 0 ? 2 : 3;
     const int n = std::max(nb, nt);
     const Layout layout = layoutFor(n);
     WahlNoten_A = NotenFenster::CreateIt(1, layout.y, 750, layout.spacing, 0.4f, s, AssiTonart);
@@ -79,4 +95,33 @@ void A::BuildAssiNoten() {
 void A::DrawAssiNoten(::Canvas& canvas) {
     if (WahlNoten_A) WahlNoten_A->Draw(canvas);
     if (WahlNoten_B) WahlNoten_B->Draw(canvas);
+}
+
+namespace {
+// The clef step's staves stand right of the text, each with its middle line at the height
+// of its option line.
+constexpr int kBildX = 560, kBildBreit = 120;
+constexpr float kBildScale = 0.3f;
+constexpr int kMittellinie = 150;  // the middle line below a one-staff window's top, at scale 1
+}  // namespace
+
+void A::BuildSchluesselBilder() {
+    for (size_t i = 0; i < SchluesselBilder.size(); ++i) {
+        const int system = SchluesselNr(clef::kAlto + static_cast<int>(i)).System;
+        auto bild =
+            NotenFenster::CreateIt(kBildX, 0, kBildBreit, 60, kBildScale, system, AssiTonart);
+        bild->MitSchatten = bild->MitGruen = 0;
+        SchluesselBilder[i] = bild;
+    }
+}
+
+void A::DrawSchluesselBilder(::Canvas& canvas) {
+    if (!AssiText) return;
+    for (size_t i = 0; i < SchluesselBilder.size(); ++i) {
+        if (!SchluesselBilder[i]) continue;
+        const int zeile = wizard::kFirstClefLine + wizard::kClefLineStep * static_cast<int>(i);
+        SchluesselBilder[i]->FensterY =
+            AssiText->GiveY(zeile) - static_cast<int>(kMittellinie * kBildScale);
+        SchluesselBilder[i]->Draw(canvas);
+    }
 }
