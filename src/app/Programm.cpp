@@ -284,7 +284,7 @@ void Programm::StartUp(Gui& gui) {
     Worte::StartUp();
     ChromaTyp::StartUp();
     TastenFeldTyp::StartUp();
-    NotenFenster::NotenBild = LadeBild("Noten.png", 60, 140, 18);
+    NotenFenster::StartUp();
     Note::StartUp();
     MDI::FormLoad();
     // The window's size settles before the first lesson places the piano in it.

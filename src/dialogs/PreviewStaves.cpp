@@ -101,7 +101,7 @@ namespace {
 // The clef step's staves stand right of the text, each with its middle line at the height
 // of its option line.
 constexpr int kBildX = 560, kBildBreit = 120;
-constexpr float kBildScale = 0.3f;
+constexpr float kBildScale = 0.35f;
 constexpr int kMittellinie = 150;  // the middle line below a one-staff window's top, at scale 1
 }  // namespace
 
@@ -110,7 +110,8 @@ void A::BuildSchluesselBilder() {
         const int system = SchluesselNr(clef::kAlto + static_cast<int>(i)).System;
         auto bild =
             NotenFenster::CreateIt(kBildX, 0, kBildBreit, 60, kBildScale, system, AssiTonart);
-        bild->MitSchatten = bild->MitGruen = 0;
+        bild->MitSchatten = bild->MitGruen = bild->MitWeissBlatt =
+            0;  // lines, clef and signature only
         SchluesselBilder[i] = bild;
     }
 }
