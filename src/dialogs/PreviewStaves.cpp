@@ -100,8 +100,8 @@ void A::DrawAssiNoten(::Canvas& canvas) {
 namespace {
 // The clef step's staves stand right of the text, each with its middle line at the height
 // of its option line.
-constexpr int kBildX = 560, kBildBreit = 120;
-constexpr float kBildScale = 0.35f;
+constexpr int kBildX = 440, kBildBreit = 180;
+constexpr float kBildScale = 0.4f;
 constexpr int kMittellinie = 150;  // the middle line below a one-staff window's top, at scale 1
 }  // namespace
 

@@ -244,11 +244,11 @@ constexpr StepRow kSteps[] = {
      .back = S::Key},
     {.step = S::Clef,
      .text = "{{Step}} 3b||{{CHOOSE THE CLEF}}||{{The notes will appear in this clef:}}||"
-             "• {{Alto clef}} ({{INS_2}})||• {{Tenor clef}} ({{INS_3}}, {{INS_12}})||"
-             "• {{Treble clef 8vb}} ({{INS_13}})||• {{Bass clef 8vb}} ({{INS_4}}, {{INS_14}})",
+             "• {{Alto clef}} ({{INS_2}})|||• {{Tenor clef}} ({{INS_3}}, {{INS_12}})|||"
+             "• {{Treble clef 8vb}} ({{INS_13}})|||• {{Bass clef 8vb}} ({{INS_4}}, {{INS_14}})",
      .shows = Shows::Clefs,
      .selected = kFirstClefLine,
-     .options = lines({6, 8, 10, 12}),
+     .options = lines({6, 9, 12, 15}),
      .enter = enterClef,
      .next = afterClef,
      .back = S::Staves},

@@ -91,7 +91,8 @@ int sliderValue(int vorgabe);
 // Draws the keyboard picture, the dot above middle C and the key state bars.
 void drawChoiceKeyboard(::Canvas& canvas, Clef clef);
 
-// The clef step's option lines, one per clef, in the order of the clef numbers 2 to 5.
-constexpr int kFirstClefLine = 6, kClefLineStep = 2;
+// The clef step's option lines, one per clef in the order of the clef numbers 2 to 5, two
+// empty lines apart to leave room for their staves.
+constexpr int kFirstClefLine = 6, kClefLineStep = 3;
 
 }  // namespace wizard

@@ -526,8 +526,8 @@ WIZARD_STEPS = [
     (2, "{{Step}} 2||{{Phrase25}}", [6, 8, 10]),
     (3, "{{Step}} 3||{{Phrase29}}||• {{one staff in another clef}}", [6, 8, 10, 12]),
     (5, "{{Step}} 3b||{{CHOOSE THE CLEF}}||{{The notes will appear in this clef:}}||"
-        "• {{Alto clef}} ({{INS_2}})||• {{Tenor clef}} ({{INS_3}}, {{INS_12}})||"
-        "• {{Treble clef 8vb}} ({{INS_13}})||• {{Bass clef 8vb}} ({{INS_4}}, {{INS_14}})", [6, 8, 10, 12]),
+        "• {{Alto clef}} ({{INS_2}})|||• {{Tenor clef}} ({{INS_3}}, {{INS_12}})|||"
+        "• {{Treble clef 8vb}} ({{INS_13}})|||• {{Bass clef 8vb}} ({{INS_4}}, {{INS_14}})", [6, 9, 12, 15]),
     (10, "{{Step}} 4||{{Phrase34}}", None),
     (11, "{{Step}} 4b||{{Phrase35}}", None),
     (12, "{{Step}} 4c||{{Phrase36}}", None),

@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     auto gui = makeQtGui(argc, argv);
     Programm::StartUp(*gui);
+    MDI::SwitchSprache(1);  // the German shots in German, whatever the start-up language
     shootLanguage("de");
     MDI::SwitchSprache(0);
     shootLanguage("en");
