@@ -25,6 +25,14 @@ constexpr Layout kLayouts[] = {{20, 120, 125}, {25, 100, 125}, {30, 70, 125},
                                {40, 100, 25},  {50, 80, 25},   {60, 70, 25}};
 constexpr Layout kManyNotes{0, 58, 25};
 constexpr int kOneStaffAtMost = 30;
+constexpr float kPreviewScale = 0.4f;
+
+// The notes are spread up to the requested width, and the paper reaches further by the
+// clef and signature; so that the last note of a long choice stays on the canvas, the
+// paper ends 20 pixels before the canvas's right edge (790).
+int previewWidth(int tonart) {
+    return 790 - 20 - 1 - NotenFenster::paperOverhang(kPreviewScale, tonart);
+}
 
 Layout layoutFor(int n) {
     for (const Layout& layout : kLayouts)
@@ -77,15 +85,17 @@ void A::BuildAssiNoten() {
     const int nb = static_cast<int>(bass.size()), nt = static_cast<int>(diskant.size());
     const int n = std::max(nb, nt);
     const Layout layout = layoutFor(n);
-    WahlNoten_A = NotenFenster::CreateIt(1, layout.y, 750, layout.spacing, 0.4f, s, AssiTonart);
+    const int breite = previewWidth(AssiTonart);
+    WahlNoten_A =
+        NotenFenster::CreateIt(1, layout.y, breite, layout.spacing, kPreviewScale, s, AssiTonart);
     WahlNoten_B.reset();
     if (n <= kOneStaffAtMost) {
         fill(*WahlNoten_A, bass, diskant, 0, 200);
     } else {
         const size_t h = static_cast<size_t>(n / 2);
         fill(*WahlNoten_A, bass, diskant, 0, h);
-        WahlNoten_B =
-            NotenFenster::CreateIt(1, layout.y + 200, 750, layout.spacing, 0.4f, s, AssiTonart);
+        WahlNoten_B = NotenFenster::CreateIt(1, layout.y + 200, breite, layout.spacing,
+                                             kPreviewScale, s, AssiTonart);
         fill(*WahlNoten_B, bass, diskant, h, 200);
     }
     WahlNoten_A->SpreizeAlle();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Daten.h"
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/LektionenBrowser.h"
 #include "exercise/ExerciseFixture.h"
@@ -16,6 +17,7 @@
 #include "lessons/LektionsBuch.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
+#include "notation/NotenFenster.h"
 #include "notation/TextTyp.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Ui.h"
@@ -252,6 +254,32 @@ TEST_F(WizardClefRulesTest, EachClefOffersItsWrittenRangeAndSpellsItsOwnChroma) 
     A::AssiSelected = 7;  // between two clefs
     A::LektionWeiterschalten();
     EXPECT_EQ(A::AssiStep, S::Clef) << "no clef chosen stays";
+}
+
+TEST_F(WizardClefRulesTest, ThePreviewKeepsTheLastNoteOfALongChoiceOnTheCanvas) {
+    NotenFenster::NotenBild = LadeBild("Noten.png", 60, 140, 18);
+    struct Row {
+        int first, count, tonart;
+        const char* what;
+    };
+    const Row rows[] = {
+        {22, 20, 0, "20 treble notes in C major"},
+        {243, 22, 2, "22 alto notes in D major"},
+        {401, 30, 3, "30 treble 8vb notes in E flat major"},
+    };
+    constexpr float kNoteWidth = 60 * 0.4f;  // a note cell at the preview's scale
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        A::AssiNoten.fill(0);
+        for (int i = 0; i < row.count; ++i) A::AssiNoten[row.first + i] = 1;
+        A::AssiTonart = row.tonart;
+        A::BuildAssiNoten();
+        ASSERT_TRUE(A::WahlNoten_A);
+        ASSERT_FALSE(A::WahlNoten_B);
+        const NotenFenster& staff = *A::WahlNoten_A;
+        const float last = staff.NoteOriginX() + staff.Liste.back()->X * staff.Scale;
+        EXPECT_LE(last + kNoteWidth, 790 - 3) << "the canvas is 790 wide";
+    }
 }
 
 }  // namespace

@@ -95,19 +95,20 @@ void shootAltoLesson(const std::string& sprache) {
     pressLine(5);  // D major
     cont();
     cont();
+    save(sprache + "_8_staves");
     pressLine(12);  // another clef
     cont();
-    save(sprache + "_8_clef");
+    save(sprache + "_9_clef");
     pressLine(6);  // alto
     cont();
     Maus::MausX = 60;  // every offered key
     Maus::MausY = 300;
     A::MausEvent();
     pressKey(25);  // C sharp above middle C taken back: chosen and offered keys both show
-    save(sprache + "_9_alto_keyboard");
+    save(sprache + "_10_alto_keyboard");
     cont();
     cont();
-    save(sprache + "_10_alto_preview");
+    save(sprache + "_11_alto_preview");
     Ui::gui->setEnabled(MDI::Window, true);
     Ui::gui->setVisible(A::Window, false);
     QApplication::processEvents();
