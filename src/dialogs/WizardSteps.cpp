@@ -382,9 +382,10 @@ WizardStep keyboardStep(Clef clef, Keys keys) {
 std::string stepText(const StepRow& row) {
     std::string text = row.text;
     const size_t at = text.find(kClefNotes);
+    const int nummer = clefNumber(row.keyboard.clef);  // SchluesselNr's fallback: treble
     if (at != std::string::npos)
         text.replace(at, std::string(kClefNotes).size(),
-                     kClefHeadings[clefNumber(row.keyboard.clef) % clef::kCount]);
+                     kClefHeadings[nummer >= 0 && nummer < clef::kCount ? nummer : 0]);
     return text;
 }
 
