@@ -2,11 +2,13 @@
 // offered by the step (the staff's range, the scale or one kind of accidental), chosen by
 // a press or a played key, and turned into spelled notes on Continue.
 
-#include "platform/Diagnostics.h"
+#include <algorithm>
 
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/WizardSteps.h"
+#include "music/Schluessel.h"
 #include "music/Tonart.h"
+#include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "state/Maus.h"
 
@@ -57,27 +59,60 @@ const int* spelling(WizardStep step, int key) {
 
 void rebuildNotenString() {
     A::AssiNotenString.clear();
-    for (int v = 100; v < 200; ++v)
-        if (A::AssiNoten[v] == 1) A::AssiNotenString += std::to_string(v) + "|";
-    for (int v = 0; v < 100; ++v)
-        if (A::AssiNoten[v] == 1) A::AssiNotenString += std::to_string(v) + "|";
+    auto add = [](int von, int bis) {
+        for (int v = von; v < bis; ++v)
+            if (A::AssiNoten[v] == 1) A::AssiNotenString += std::to_string(v) + "|";
+    };
+    add(100, 200);
+    add(0, 100);
+    add(200, static_cast<int>(A::AssiNoten.size()));
+}
+
+// The keyboard starts at the C of the clef's lowest octave block, so that key k lies in
+// block k / 12 of the clef's chroma values: MIDI 48 for the treble, 24 for the bass.
+int lowestMidi(int nummer) {
+    return SchluesselNr(nummer).MidiBasis;
+}
+
+// The key of the natural note written at staff step y.
+int keyAtStep(const Schluessel& schluessel, int y) {
+    static constexpr int kNaturals[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int schritt = y - schluessel.YBasis;  // steps above the C of block 0
+    return 12 * (schritt / 7) + kNaturals[schritt % 7];
+}
+
+// The written range a keyboard offers: from below the third ledger line under the staff
+// (step 2) to above the third over it (step 24); the clefs of the lower staff reach one
+// step lower, to the fourth ledger line. Treble: keys 4 to 41 (MIDI 52 to 89); bass: keys 5
+// to 45 (MIDI 29 to 69).
+struct KeyRange {
+    int unten, oben;
+};
+KeyRange keyRange(int nummer) {
+    const Schluessel& schluessel = SchluesselNr(nummer);
+    const int lowestStep = schluessel.Unten ? 1 : 2;
+    return {keyAtStep(schluessel, lowestStep), keyAtStep(schluessel, 24)};
 }
 }  // namespace
 
 void A::MidiTaste(int midiNote) {
-    const Keyboard keyboard = stepRow(AssiStep).keyboard;
-    if (keyboard.clef == Clef::None) return;
-    const int k = midiNote - (keyboard.clef == Clef::Bass ? 24 : 48);
+    const int nummer = SchluesselDerTastatur(AssiStep);
+    if (nummer < 0) return;
+    const int k = midiNote - lowestMidi(nummer);
     if (k < 0 || k > kLetzteTaste || AssiKlavier[k] == 0) return;
     AssiKlavier[k] = AssiKlavier[k] == 2 ? 1 : 2;
 }
 
-// The bass offers keys 5 to 45 (MIDI 29 to 69), the treble keys 4 to 41 (MIDI 52 to 89).
 void A::SetErlaubte(int clef, int kind) {
+    SetErlaubteImSchluessel(clef == 1 ? clef::kBass : clef::kTreble, kind);
+}
+
+void A::SetErlaubteImSchluessel(int nummer, int kind) {
     AktEditorVorzeichen = kind;
-    const int unten = clef == 1 ? 5 : 4, oben = clef == 1 ? 45 : 41;
+    const KeyRange range = keyRange(nummer);
     AssiKlavier.fill(0);
-    for (int k = unten; k <= oben; ++k) AssiKlavier[k] = offered(k % 12, kind) ? 1 : 0;
+    for (int k = std::max(0, range.unten); k <= std::min(kLetzteTaste, range.oben); ++k)
+        AssiKlavier[k] = offered(k % 12, kind) ? 1 : 0;
 }
 
 int A::SelectAusWahlKlavier() {
@@ -100,12 +135,14 @@ int A::SelectAusWahlKlavier() {
 }
 
 void A::ErlaubteNotenAusEditorKlavierErstellen(WizardStep step, int key) {
-    const int basis = stepRow(step).keyboard.clef == Clef::Bass ? 100 : 0;
+    const int nummer = SchluesselDerTastatur(step);
     const int* karte = spelling(step, key);
     for (int k = 0; k <= kLetzteTaste; ++k) {
         if (AssiKlavier[k] != 2 || karte[k % 12] == kNie) continue;
-        const int wert = 21 * (k / 12) + basis + karte[k % 12];
-        if (wert >= 0 && wert < 200)
+        const int c = 21 * (k / 12) + karte[k % 12];
+        const int wert = ChromaImSchluessel(c, nummer);
+        if (nummer >= 0 && c >= 0 && ChromaOhneSchluessel(wert) == c &&
+            wert < static_cast<int>(AssiNoten.size()))
             AssiNoten[wert] = 1;
         else
             diagnostic() << "wizard: key " << k << " gives no note in step " << step;
@@ -127,11 +164,16 @@ void A::MaleErlaubte(::Canvas& canvas) {
     }
 }
 
-// The dot marks middle C: bass key 36, treble key 12.
+// The dot marks middle C (MIDI 60): treble key 12, bass key 36, alto and tenor key 24.
 void wizard::drawChoiceKeyboard(::Canvas& canvas, Clef clef) {
+    // Where the dot stands above the C of each octave of the picture.
+    static constexpr float kDotX[5] = {125, 272, 420, 567, 714};
     canvas.setColour(255, 255, 255);
     canvas.image(A::WahlKlavier.get(), 10, 150);
-    canvas.setColour(55, 55, 55);
-    canvas.oval(clef == Clef::Bass ? 567.0f : 272.0f, 212, 5, 5);
+    const int mitteC = 60 - lowestMidi(clefNumber(clef));
+    if (mitteC >= 0 && mitteC <= kLetzteTaste) {
+        canvas.setColour(55, 55, 55);
+        canvas.oval(kDotX[mitteC / 12], 212, 5, 5);
+    }
     A::MaleErlaubte(canvas);
 }

@@ -29,6 +29,7 @@ std::array<Gadget*, 13> A::Button{};
 Gadget* A::Progress = nullptr;
 int A::WasIstZuSehen = 0;
 std::shared_ptr<NotenFenster> A::WahlNoten_A, A::WahlNoten_B;
+std::array<std::shared_ptr<NotenFenster>, 4> A::SchluesselBilder;
 WizardStep A::AssiStep = WizardStep::Welcome;
 int A::LastAssiStep = static_cast<int>(WizardStep::Done), A::AssiSelected = 0;
 std::array<int, 100> A::AssiMultiSelected{};
@@ -39,7 +40,7 @@ int A::AssiIntervall = 0, A::AssiZeit = 0, A::AssiRichtig = 0, A::AssiFalsch = 0
     A::AssiLevel = 0;
 std::array<int, 50> A::AssiKlavier{};
 int A::AktEditorVorzeichen = 0;
-std::array<int, 200> A::AssiNoten{};
+std::array<int, 600> A::AssiNoten{};
 std::string A::AssiNotenString;
 std::shared_ptr<Image> A::WahlKlavier;
 std::string A::AssiName, A::AssiBeschreibung, A::Meldung;
@@ -109,6 +110,7 @@ void A::SetzeStartwerte() {
     WasIstZuSehen = 0;
     WahlNoten_A.reset();
     WahlNoten_B.reset();
+    for (auto& bild : SchluesselBilder) bild.reset();
     AssiStep = WizardStep::Welcome;
     AssiSelected = 0;
     LastAssiStep = static_cast<int>(WizardStep::Done);

@@ -1,6 +1,6 @@
 #pragma once
 // The lesson wizard: a window that walks through the steps of making a new lesson (key,
-// accidentals, staves, the notes on a four-octave choice keyboard, a preview, the largest
+// accidentals, staves or clef, the notes on a four-octave choice keyboard, a preview, the largest
 // interval, the end conditions, hands, level, title and description) and saves it into
 // the working lesson file and into the learner's own book.
 //
@@ -35,12 +35,16 @@ enum class WizardStep {
     Key = 1,
     Accidentals = 2,
     Staves = 3,
+    Clef = 5,                    // one staff in the alto, tenor, treble 8vb or bass 8vb clef
     BassScale = 10,              // bass keyboard: the scale notes (and naturals)
     BassFirstAccidentals = 11,   // bass keyboard: the key's first accidental kind
     BassSecondAccidentals = 12,  // bass keyboard: the other accidental kind
     TrebleScale = 14,            // the same three for the treble
     TrebleFirstAccidentals = 15,
     TrebleSecondAccidentals = 16,
+    ClefScale = 17,  // the same three for the clef chosen in the clef step
+    ClefFirstAccidentals = 18,
+    ClefSecondAccidentals = 19,
     Preview = 20,
     Interval = 22,
     Time = 23,
@@ -70,6 +74,9 @@ struct LektionenAssistent {
     static int WasIstZuSehen;               // the mode ShowAs was given; 0 is the wizard
     // The preview staves of the preview step: A always, B when the notes need two rows.
     static std::shared_ptr<NotenFenster> WahlNoten_A, WahlNoten_B;
+    // The clef step's small staves, one per clef it offers (alto, tenor, treble 8vb, bass
+    // 8vb), each in the chosen key.
+    static std::array<std::shared_ptr<NotenFenster>, 4> SchluesselBilder;
 
     // ---- The wizard's state; it keeps its values from one opening to the next ------------
     static WizardStep AssiStep;  // the step shown
@@ -84,7 +91,9 @@ struct LektionenAssistent {
     static int AssiTonart;  // the key, 0 to 11 without 6 (semitones of the tonic above C)
     // Sharps, flats and naturals allowed (0 or 1), as the accidentals step leaves them.
     static int AssiKreuze, AssiBees, AssiAufl;
-    static int AssiSystem;     // the staves: 1 treble, 2 bass, 3 both
+    // The staves: 1 treble, 2 bass, 3 both; 4 to 7 one staff in the alto, tenor, treble 8vb
+    // or bass 8vb clef.
+    static int AssiSystem;
     static int AssiOktave;     // always 0; saved as the lesson's Oktave
     static int AssiIntervall;  // the largest interval code: 4, 7, 11, 14, 22 or 999
     static int AssiZeit;       // playing time in seconds
@@ -96,9 +105,11 @@ struct LektionenAssistent {
     // 0 not offered, 1 offered, 2 chosen.
     static std::array<int, 50> AssiKlavier;
     static int AktEditorVorzeichen;  // the keyboard step's kind: 0 scale notes, 1 sharps, 2 flats
-    // 1 at each chosen chroma value: 0 to 99 treble, 100 to 199 bass.
-    static std::array<int, 200> AssiNoten;
-    // The chosen chroma values, each followed by "|": bass ascending, then treble ascending.
+    // 1 at each chosen chroma value: 0 to 99 treble, 100 to 199 bass, 200 to 599 the other
+    // clefs (their hundreds are the clef number).
+    static std::array<int, 600> AssiNoten;
+    // The chosen chroma values, each followed by "|": bass ascending, then treble ascending,
+    // then those of the other clefs ascending.
     static std::string AssiNotenString;
     static std::shared_ptr<Image> WahlKlavier;      // the four-octave keyboard picture
     static std::string AssiName, AssiBeschreibung;  // the lesson's title and description
@@ -137,6 +148,11 @@ struct LektionenAssistent {
     // ---- The choice keyboard (ChoiceKeyboard.cpp) -----------------------------------------
     // Fills AssiKlavier with the keys offered: clef 1 bass, 2 treble; kind as KindOfStep.
     static void SetErlaubte(int clef, int kind);
+    // The same for any clef by its number (music/Schluessel.h): the keys of its written
+    // range. Key 0 is the C of the clef's lowest octave block.
+    static void SetErlaubteImSchluessel(int nummer, int kind);
+    // The clef number whose notes the keyboard of step `step` chooses; -1 outside them.
+    static int SchluesselDerTastatur(WizardStep step);
     // Hit test and toggle at the pointer; the key index, 0 when nothing was hit.
     static int SelectAusWahlKlavier();
     // Turns the chosen keys of keyboard step `step` into chroma values in AssiNoten and
@@ -150,6 +166,9 @@ struct LektionenAssistent {
     // ---- The preview staves (PreviewStaves.cpp) --------------------------------------------
     static void BuildAssiNoten();
     static void DrawAssiNoten(::Canvas& canvas);
+    // The clef step's small staves: made at its entry, drawn beside their option lines.
+    static void BuildSchluesselBilder();
+    static void DrawSchluesselBilder(::Canvas& canvas);
 
     // ---- State and save (LektionenAssistent.cpp) -------------------------------------------
     // 1 when the chosen notes allow a two-handed lesson (4 bass and 5 treble notes).

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "dialogs/LektionenAssistent.h"
+#include "music/Schluessel.h"
 #include "music/Tonart.h"
 #include "notation/TextTyp.h"
 
@@ -46,6 +47,23 @@ void forgetNotes() {
     A::AssiKlavier.fill(0);
 }
 
+// The clef of a one-staff lesson in another clef: AssiSystem 4 to 7.
+bool chosenOtherClef() {
+    return A::AssiSystem >= 4 && A::AssiSystem <= 7;
+}
+
+// The clef step marks the clef chosen last, else the alto clef, and shows each clef in the
+// chosen key.
+void enterClef() {
+    forgetNotes();
+    A::AssiSelected = kFirstClefLine;
+    if (chosenOtherClef())
+        A::AssiSelected =
+            kFirstClefLine +
+            kClefLineStep * (SchluesselFuerSystem(A::AssiSystem).Nummer - clef::kAlto);
+    A::BuildSchluesselBilder();
+}
+
 // Where the lesson was saved, or why it was not.
 void showSaveResult() {
     if (!A::Meldung.empty()) setStepText("{{Ready}}||" + A::Meldung);
@@ -78,23 +96,34 @@ WizardStep afterKey() {
     return A::AssiSelected >= 3 && A::AssiSelected <= 14 ? S::Accidentals : S::Key;
 }
 
-// The staves by their line: treble only starts on the treble keyboard, the others on the bass.
+// The staves by their line: treble only starts on the treble keyboard, the others on the
+// bass; another clef is chosen in a step of its own (system 0: chosen there).
 struct StaffLine {
     int line, system;
     WizardStep first;
 };
 constexpr StaffLine kStaffLines[] = {
-    {6, 1, S::TrebleScale}, {8, 2, S::BassScale}, {10, 3, S::BassScale}};
+    {6, 1, S::TrebleScale}, {8, 2, S::BassScale}, {10, 3, S::BassScale}, {12, 0, S::Clef}};
 
 WizardStep afterStaves() {
     HatVorzeichenSetzen(A::AssiTonart);
     A::AssiNoten.fill(0);
     for (const StaffLine& staves : kStaffLines) {
         if (staves.line != A::AssiSelected) continue;
-        A::AssiSystem = staves.system;
+        if (staves.system != 0) A::AssiSystem = staves.system;
         return staves.first;
     }
     return S::Staves;
+}
+
+// The clef by its line: alto, tenor, treble 8vb, bass 8vb (clef numbers 2 to 5).
+WizardStep afterClef() {
+    const int offset = A::AssiSelected - kFirstClefLine;
+    if (offset < 0 || offset % kClefLineStep != 0 || offset / kClefLineStep > 3) return S::Clef;
+    A::AssiSystem = SchluesselNr(clef::kAlto + offset / kClefLineStep).System;
+    HatVorzeichenSetzen(A::AssiTonart);
+    A::AssiNoten.fill(0);
+    return S::ClefScale;
 }
 
 WizardStep keyboardStep(Clef clef, Keys keys);
@@ -169,6 +198,19 @@ constexpr Keyboard kBassSecond{Clef::Bass, Keys::SecondAccidentals};
 constexpr Keyboard kTrebleScale{Clef::Treble, Keys::Scale};
 constexpr Keyboard kTrebleFirst{Clef::Treble, Keys::FirstAccidentals};
 constexpr Keyboard kTrebleSecond{Clef::Treble, Keys::SecondAccidentals};
+constexpr Keyboard kClefScale{Clef::Chosen, Keys::Scale};
+constexpr Keyboard kClefFirst{Clef::Chosen, Keys::FirstAccidentals};
+constexpr Keyboard kClefSecond{Clef::Chosen, Keys::SecondAccidentals};
+
+// The heading of a keyboard step of the chosen clef names it: CLEF_NOTES in the step's text
+// becomes the clef's own heading.
+constexpr const char* kClefNotes = "{{CLEF_NOTES}}";
+constexpr const char* kClefHeadings[clef::kCount] = {"{{Phrase31}}",
+                                                     "{{Phrase30}}",
+                                                     "{{DEFINE ALTO CLEF NOTES}}",
+                                                     "{{DEFINE TENOR CLEF NOTES}}",
+                                                     "{{DEFINE TREBLE CLEF 8VB NOTES}}",
+                                                     "{{DEFINE BASS CLEF 8VB NOTES}}"};
 
 // The step labels the texts show (1, 2, 3, 4, 4b, ... 13) are not the step numbers and have
 // no 7.
@@ -193,13 +235,23 @@ constexpr StepRow kSteps[] = {
      .next = goTo<S::Staves>,
      .back = S::Key},
     {.step = S::Staves,
-     .text = "{{Step}} 3||{{Phrase29}}",
+     .text = "{{Step}} 3||{{Phrase29}}||• {{one staff in another clef}}",
      .shows = Shows::Choice,
      .selected = 6,
-     .options = lines({6, 8, 10}),
+     .options = lines({6, 8, 10, 12}),
      .enter = forgetNotes,
      .next = afterStaves,
      .back = S::Key},
+    {.step = S::Clef,
+     .text = "{{Step}} 3b||{{CHOOSE THE CLEF}}||{{The notes will appear in this clef:}}||"
+             "• {{Alto clef}} ({{INS_2}})|||• {{Tenor clef}} ({{INS_3}}, {{INS_12}})|||"
+             "• {{Treble clef 8vb}} ({{INS_13}})|||• {{Bass clef 8vb}} ({{INS_4}}, {{INS_14}})",
+     .shows = Shows::Clefs,
+     .selected = kFirstClefLine,
+     .options = lines({6, 9, 12, 15}),
+     .enter = enterClef,
+     .next = afterClef,
+     .back = S::Staves},
     {.step = S::BassScale,
      .text = "{{Step}} 4||{{Phrase34}}",
      .shows = Shows::Keyboard,
@@ -236,6 +288,24 @@ constexpr StepRow kSteps[] = {
      .keyboard = kTrebleSecond,
      .next = afterKeyboard,
      .back = S::Staves},
+    {.step = S::ClefScale,
+     .text = "{{Step}} 5||{{CLEF_NOTES}} {{Phrase33}} |({{Phrase45}})",
+     .shows = Shows::Keyboard,
+     .keyboard = kClefScale,
+     .next = afterKeyboard,
+     .back = S::Clef},
+    {.step = S::ClefFirstAccidentals,
+     .text = "{{Step}} 5b||{{CLEF_NOTES}} {{Phrase32}} {{Phrase33}}|({{Phrase46}})",
+     .shows = Shows::Keyboard,
+     .keyboard = kClefFirst,
+     .next = afterKeyboard,
+     .back = S::Clef},
+    {.step = S::ClefSecondAccidentals,
+     .text = "{{Step}} 5c||{{MORE}} {{CLEF_NOTES}} {{Phrase32}} {{Phrase33}} ({{Phrase47}})",
+     .shows = Shows::Keyboard,
+     .keyboard = kClefSecond,
+     .next = afterKeyboard,
+     .back = S::Clef},
     {.step = S::Preview,
      .text = "{{Step}} 6 {{Phrase40}}",
      .shows = Shows::Preview,
@@ -308,10 +378,21 @@ WizardStep keyboardStep(Clef clef, Keys keys) {
     return S::Preview;
 }
 
+// The step text at entry; a keyboard step of the chosen clef names its clef.
+std::string stepText(const StepRow& row) {
+    std::string text = row.text;
+    const size_t at = text.find(kClefNotes);
+    const int nummer = clefNumber(row.keyboard.clef);  // SchluesselNr's fallback: treble
+    if (at != std::string::npos)
+        text.replace(at, std::string(kClefNotes).size(),
+                     kClefHeadings[nummer >= 0 && nummer < clef::kCount ? nummer : 0]);
+    return text;
+}
+
 // A keyboard step offers its keys, and writes "b" for "#" where it offers flats.
 void enterKeyboard(const StepRow& row) {
     const int kind = A::KindOfStep(row.step);
-    A::SetErlaubte(row.keyboard.clef == Clef::Bass ? 1 : 2, kind);
+    A::SetErlaubteImSchluessel(clefNumber(row.keyboard.clef), kind);
     if (kind == 2 || (kind == 0 && isFlatKey(A::AssiTonart))) A::AssiText->ReplaceZeichen("#", "b");
 }
 
@@ -323,6 +404,19 @@ void showGadgetsOf(const StepRow& row) {
     if (row.shows == Shows::Slider) setSlider(row.slider.min, row.slider.max, row.slider.start);
 }
 }  // namespace
+
+int clefNumber(Clef clef) {
+    switch (clef) {
+        case Clef::Bass:
+            return clef::kBass;
+        case Clef::Treble:
+            return clef::kTreble;
+        case Clef::Chosen:
+            return SchluesselFuerSystem(A::AssiSystem).Nummer;
+        default:
+            return -1;
+    }
+}
 
 const StepRow& stepRow(WizardStep step) {
     for (const StepRow& row : kSteps)
@@ -341,7 +435,7 @@ void A::AssiLektion() {
     const StepRow& row = stepRow(AssiStep);
     ResetMultiSelected();
     AssiSelected = row.selected;
-    setStepText(row.text);
+    setStepText(stepText(row));
     if (row.enter) row.enter();
     if (row.shows == Shows::Keyboard) enterKeyboard(row);
     showGadgetsOf(row);
@@ -366,7 +460,8 @@ void A::MausEvent() {
     const int zeile = AssiText->IsLine();
     if (row.shows == Shows::Marks) {
         row.pressed(zeile);
-    } else if (row.shows == Shows::Choice && row.options.has(zeile)) {
+    } else if ((row.shows == Shows::Choice || row.shows == Shows::Clefs) &&
+               row.options.has(zeile)) {
         AssiSelected = zeile;
         if (row.pressed) row.pressed(zeile);
     }
@@ -378,6 +473,10 @@ int A::KindOfStep(WizardStep step) {
     if (keys == Keys::Scale) return 0;
     const bool besZuerst = isFlatKey(AssiTonart) || (AssiTonart == 0 && AssiKreuze == 0);
     return (keys == Keys::FirstAccidentals) == besZuerst ? 2 : 1;
+}
+
+int A::SchluesselDerTastatur(WizardStep step) {
+    return clefNumber(stepRow(step).keyboard.clef);
 }
 
 std::string A::SchrittText() {

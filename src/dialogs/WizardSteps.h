@@ -14,6 +14,7 @@ namespace wizard {
 enum class Shows {
     Text,         // nothing to choose
     Choice,       // one option line, marked by a green dot
+    Clefs,        // a Choice whose option lines each show their clef on a small staff
     Marks,        // lines marked and unmarked one by one, each mark a dot; every press goes to
                   // the row's `pressed`
     Keyboard,     // the choice keyboard
@@ -22,7 +23,11 @@ enum class Shows {
     TitleFields,  // the title and description boxes
 };
 
-enum class Clef { None, Bass, Treble };
+// The staff a keyboard step chooses notes for; Chosen is the clef of the clef step
+// (AssiSystem 4 to 7).
+enum class Clef { None, Bass, Treble, Chosen };
+// The clef number (music/Schluessel.h) of a keyboard's staff; -1 for None.
+int clefNumber(Clef clef);
 // The keys a keyboard step offers: the scale notes, or the key's first or second kind of
 // accidental (see LektionenAssistent::KindOfStep).
 enum class Keys { Scale, FirstAccidentals, SecondAccidentals };
@@ -85,5 +90,9 @@ int sliderValue(int vorgabe);
 
 // Draws the keyboard picture, the dot above middle C and the key state bars.
 void drawChoiceKeyboard(::Canvas& canvas, Clef clef);
+
+// The clef step's option lines, one per clef in the order of the clef numbers 2 to 5, two
+// empty lines apart to leave room for their staves.
+constexpr int kFirstClefLine = 6, kClefLineStep = 3;
 
 }  // namespace wizard

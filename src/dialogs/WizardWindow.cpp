@@ -143,6 +143,10 @@ void A::ShowAssistent(::Canvas& canvas) {
         case Shows::Choice:
             if (AssiSelected > 0) dot(canvas, AssiSelected);
             break;
+        case Shows::Clefs:
+            if (AssiSelected > 0) dot(canvas, AssiSelected);
+            DrawSchluesselBilder(canvas);
+            break;
         case Shows::Marks:
             for (int k = 1; k <= 20; ++k)
                 if (AssiMultiSelected[k] != 0) dot(canvas, k);

@@ -1,6 +1,7 @@
 // wizardshots <folder>: opens the lesson wizard of the real program off screen, walks it
 // as a learner would (E flat major, both staves, a few keys, the preview, the time slider,
-// the last page) and saves the window at each of those steps, in German and in English.
+// the last page; then a D major lesson in the alto clef: the clef step, its keyboard and
+// preview) and saves the window at each of those steps, in German and in English.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,6 +86,34 @@ void pressKey(int k) {
     A::MausEvent();
 }
 
+// A viola lesson: D major, one staff in the alto clef, the scale from F below the staff to
+// G above it.
+void shootAltoLesson(const std::string& sprache) {
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CREATE});
+    A::MaleCanvas();
+    cont();
+    pressLine(5);  // D major
+    cont();
+    cont();
+    save(sprache + "_8_staves");
+    pressLine(12);  // another clef
+    cont();
+    save(sprache + "_9_clef");
+    pressLine(6);  // alto
+    cont();
+    Maus::MausX = 60;  // every offered key
+    Maus::MausY = 300;
+    A::MausEvent();
+    pressKey(25);  // C sharp above middle C taken back: chosen and offered keys both show
+    save(sprache + "_10_alto_keyboard");
+    cont();
+    cont();
+    save(sprache + "_11_alto_preview");
+    Ui::gui->setEnabled(MDI::Window, true);
+    Ui::gui->setVisible(A::Window, false);
+    QApplication::processEvents();
+}
+
 void shootLanguage(const std::string& sprache) {
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CREATE});
     A::MaleCanvas();
@@ -123,6 +152,7 @@ void shootLanguage(const std::string& sprache) {
     Ui::gui->setVisible(A::Window, false);
     QApplication::processEvents();
     shootOwnBook(sprache);
+    shootAltoLesson(sprache);
 }
 }  // namespace
 
@@ -137,6 +167,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     auto gui = makeQtGui(argc, argv);
     Programm::StartUp(*gui);
+    MDI::SwitchSprache(1);  // the German shots in German, whatever the start-up language
     shootLanguage("de");
     MDI::SwitchSprache(0);
     shootLanguage("en");
