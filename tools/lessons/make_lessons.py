@@ -1771,13 +1771,13 @@ BOOKS = [
     Book("InstrumentLektionen.ini.de", "H", "Instrumente",
          "Die ersten Noten für Blockflöte, Querflöte, Klarinette, Saxophon, Trompete, Horn, "
          "Violine, Bratsche, Cello, Gitarre, E-Bass und die vier Stimmlagen, im Schlüssel und "
-         "Tonumfang des Instruments. Bei Klarinette, Saxophon, Trompete und Horn antwortet die "
-         "Tastatur mit dem klingenden Ton.",
+         "Tonumfang des Instruments. Bei Blockflöte, Klarinette, Saxophon, Trompete und Horn "
+         "antwortet die Tastatur mit dem klingenden Ton.",
          "Instruments", INSTRUMENTE,
          desc_en="The first notes for recorder, flute, clarinet, saxophone, trumpet, horn, "
          "violin, viola, cello, guitar, bass guitar and the four voices, in the instrument's "
-         "clef and range. For clarinet, saxophone, trumpet and horn a keyboard answers with the "
-         "sounding pitch."),
+         "clef and range. For recorder, clarinet, saxophone, trumpet and horn a keyboard "
+         "answers with the sounding pitch."),
 ]
 
 # ---------------------------------------------------------------- writing ---
