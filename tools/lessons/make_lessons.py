@@ -1333,7 +1333,7 @@ MOLL = [
       treble="A4 B4 C5 D5 E5 F5 G#5 A5", key=0, minor=2, interval=5, level=3),
     L("e-Moll harmonisch: Dis neben dem Fis",
       "In e-Moll wird das D zum Dis erhöht. Das Fis kommt aus der Vorzeichnung, das Dis steht "
-      "als Kreuz vor der Note im vierten Zwischenraum: Lies beide Kreuze, das vorgezeichnete "
+      "als Kreuz vor der Note auf der vierten Linie: Lies beide Kreuze, das vorgezeichnete "
       "und das vor der Note.",
       name_en="E harmonic minor: D sharp beside the F sharp",
       desc_en="In E minor, D is raised to D sharp. F sharp comes from the key signature, while "
