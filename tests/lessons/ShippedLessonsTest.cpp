@@ -1,16 +1,21 @@
 // Every lesson of every lesson book in the data archive: it loads with every staff and
-// key the browser can choose, its notes are valid in their staff, and the random pool
-// serves an exercise from it.
+// key the browser can choose, its notes are valid in their staff, none is left out, it
+// keeps the instrument and minor form it names, and the random pool serves an exercise
+// from it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 #include "data/Files.h"
 #include "data/ZipArchive.h"
 #include "lessons/LektionsBuch.h"
+#include "lessons/LektionsDatei.h"
+#include "lessons/LektionsInstrument.h"
 #include "lessons/LessonFixture.h"
+#include "music/Tonart.h"
 #include "settings/ApiClass.h"
 #include "text/Text.h"
 
@@ -59,6 +64,31 @@ std::vector<std::pair<int, int>> choicesFor(int nummer) {
     return choices;
 }
 
+int noteCount(int nummer) {
+    int anzahl = 0;
+    for (const std::string& element : text::split(field(nummer, "Noten"), '|'))
+        if (!element.empty()) ++anzahl;
+    return anzahl;
+}
+
+// What the lesson names beside its notes, and that loading kept it: no note left out of
+// its own staff (an instrument's range drops notes it cannot play), its instrument, and
+// its minor form.
+void expectWhatTheLessonNames(const Lektion& l, int nummer, int staff, const std::string& wo) {
+    if (staff == 0) EXPECT_EQ(l.Anzahl, noteCount(nummer)) << wo << ": a note was left out";
+    const std::string instrument = field(nummer, "Instrument");
+    EXPECT_EQ(l.Instrument, instrument) << wo;
+    if (!instrument.empty()) {
+        ASSERT_NE(Instrument::Finde(instrument), nullptr) << wo;
+        EXPECT_STREQ(AktInstrument().Id, instrument.c_str()) << wo;
+        for (int i = 0; i < l.Anzahl; ++i)
+            EXPECT_TRUE(AktInstrument().ImUmfang(l.Midi[i])) << wo << ": note " << l.Chroma[i];
+    }
+    const int form = minorFormOf(field(nummer, "Moll"));
+    EXPECT_GE(form, kDur) << wo << ": Moll=" << field(nummer, "Moll");
+    EXPECT_EQ(l.Moll, form) << wo;
+}
+
 // Draws like the note feed: single notes with eighth pairs now and then, or two-hand
 // bars of four quarters a hand, the left hand against the right. Returns the draws.
 void drawAnExercise(const Lektion& lektion, CountingRandom& zaehler, const std::string& wo) {
@@ -95,6 +125,8 @@ TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
     useDice(zaehler);
     Spiel::AktGrade = Spiel::Ueben;
     Spiel::SpielerZeit = clock.now;
+    std::set<std::string> instrumente;
+    std::set<int> formen;
     for (const std::string& datei : dateien) {
         useAsWorkingCopy(datei);
         int lektionen = 0;
@@ -117,11 +149,17 @@ TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
                         << wo << ": note " << l.Chroma[i];
                     EXPECT_EQ(l.Midi[i], ChromaTyp::Midi(l.Chroma[i])) << wo;
                 }
+                expectWhatTheLessonNames(l, nummer, staff, wo);
+                instrumente.insert(l.Instrument);
+                formen.insert(l.Moll);
                 drawAnExercise(l, zaehler, wo);
             }
         }
         EXPECT_GT(lektionen, 0) << datei;
     }
+    EXPECT_EQ(formen, (std::set<int>{kDur, kMollNatuerlich, kMollHarmonisch, kMollMelodisch}))
+        << "the books hold major lessons and every minor form";
+    EXPECT_GT(instrumente.size(), 10u) << "open lessons and lessons for many instruments";
 }
 
 std::string pitchName(int midi, const Lektion& l) {
@@ -151,7 +189,9 @@ TEST_F(LessonTest, ShippedBooksNameLessonFilesOfTheArchive) {
                       << l.Level << "\t" << field(nummer, "System") << "\t"
                       << field(nummer, "Tonart") << "/" << field(nummer, "Transpose") << "\t"
                       << pitchName(l.MinimumMidi, l) << "-" << pitchName(l.MaximumMidi, l) << "\t"
-                      << l.Anzahl << "\t" << (l.AlsZweiHand == 1 ? "two hands" : "") << std::endl;
+                      << l.Anzahl << "\t" << (l.AlsZweiHand == 1 ? "two hands" : "") << "\t"
+                      << l.Instrument << "\t"
+                      << (l.Moll != kDur ? "Moll " + std::to_string(l.Moll) : "") << std::endl;
         }
         EXPECT_GT(lektionen, 0) << buch.Datei;
     }

@@ -348,7 +348,7 @@ std::string clampedText(int value, int largest, const std::string& unit) {
 
 TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
     std::vector<std::string> books = shippedBooks();
-    ASSERT_EQ(books.size(), 6u);
+    ASSERT_EQ(books.size(), 8u);
     const std::regex grouping("([A-Z]{2,4}-)*[A-Z]{1,4}");
     for (int i = 0; i < 1500; ++i) {
         Result r = randomResult(dice, books);

@@ -774,6 +774,8 @@ ENGLISH_WORDS = {
 BOTH_LANGUAGES = {"Language/Sprache"}
 # Places where "Violin" is the instrument in English, not the German name of the treble.
 VIOLIN_THE_INSTRUMENT = {"{{AudioViolin}}"}
+# So it is in the English lesson books, which call the treble clef "treble clef".
+ENGLISH_BOOK_TEXT = re.compile(r"(Buch\.ini|\w*Lektionen\.ini\.en):")
 # Texts that are words of both languages: the German treble clef is the English instrument.
 SAME_IN_BOTH = {"Violin"}
 
@@ -805,7 +807,7 @@ def check_one_language(report: Report, label: str, language: str, texts: list[tu
     """Every (place, text) shown in one language holds no word of the other."""
     for place, text in texts:
         wrong = foreign_words(text, language)
-        if language == "en" and place in VIOLIN_THE_INSTRUMENT:
+        if language == "en" and (place in VIOLIN_THE_INSTRUMENT or ENGLISH_BOOK_TEXT.match(place)):
             wrong = [word for word in wrong if word.lower() != "violin"]
         report.check(not wrong, f"{label} {place} shows {wrong} of the other language: {text!r}")
 

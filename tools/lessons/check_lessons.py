@@ -6,7 +6,10 @@ checker reads every value the same way ("[" + section + "]" from the start of
 the text, the body up to the next "[", LF + key + "=" in the body, the value up
 to the CR) and compares it with a strict line-by-line parse. It then loads every
 lesson as the loader does, for every staff and key the browser can pick, and
-checks the notes that come out.
+checks the notes that come out: spelled as the key's scale (a minor lesson's
+raised sixth and seventh as its form names them), and for a lesson that names an
+instrument in a clef that instrument reads and within its written range, which it
+takes from the program's table in src/music/Instrument.cpp.
 
 Usage: python3 tools/lessons/check_lessons.py [--steps] [assets folder]
 With --steps it also prints, for every lesson, the range of its notes: pitch names, chroma
@@ -22,15 +25,19 @@ import sys
 
 GERMAN_FILES = ["Lektionen.ini.de", "ViolinLektionen.ini.de", "BassLektionen.ini.de",
                 "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
-                "OktavSchluesselLektionen.ini.de"]
+                "OktavSchluesselLektionen.ini.de", "MollLektionen.ini.de",
+                "InstrumentLektionen.ini.de"]
 # Every book in both languages: the same lessons, names and descriptions translated.
 LESSON_FILES = GERMAN_FILES + [f[: -len(".de")] + ".en" for f in GERMAN_FILES]
 REQUIRED_BOOK_FILES = ["ViolinLektionen.ini.de", "BassLektionen.ini.de",
                        "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
-                       "OktavSchluesselLektionen.ini.de"]
+                       "OktavSchluesselLektionen.ini.de", "MollLektionen.ini.de",
+                       "InstrumentLektionen.ini.de"]
 LESSON_KEYS = ["Name", "Noten", "System", "Tonart", "Transpose", "Intervall", "ZweiHand",
                "SpielZeit", "MaxRichtig", "MaxFalsch", "Level", "Beschreibung"]
-OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-"]
+OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-", "Moll", "Instrument"]
+# "Moll": the form of a minor key; written only for minor lessons.
+NATURAL_MINOR, HARMONIC_MINOR, MELODIC_MINOR = 1, 2, 3
 BOOK_KEYS = ["Kurz", "Name", "Beschreibung", "Datei", "Level"]
 # The English title, description and lesson file, read in place of the plain key in English.
 ENGLISH_BOOK_KEYS = ["Name.en", "Beschreibung.en", "Datei.en"]
@@ -144,8 +151,109 @@ def umrechnen(v: int, t: int) -> int:
     return v - c + r
 
 
-def load_notes(text: str, choice: int, transpose: int) -> list[int]:
-    """The loader's note building: clef switch, transposition, range keeping."""
+# ------------------------------------------------------------ minor keys ---
+
+# Letter (C=0 .. B=6) of the minor tonic of each signature (its relative major); the
+# signature 6 is no key.
+MINOR_TONIC_LETTER = [5, 6, 6, 0, 0, 1, -1, 2, 3, 3, 4, 4]
+NATURAL_SEMITONES = [0, 2, 4, 5, 7, 9, 11]
+
+
+def spelling_of(letter: int, pitch_class: int) -> int:
+    """Spelling index of a letter sounding the pitch class; -1 for a double accidental."""
+    shift = (pitch_class - NATURAL_SEMITONES[letter]) % 12
+    return {11: 3 * letter, 0: 3 * letter + 1, 1: 3 * letter + 2}.get(shift, -1)
+
+
+def raised_degrees(tonart: int) -> dict[int, tuple[int, int]]:
+    """The raised sixth and seventh of the minor key with this signature: degree ->
+    (pitch class, spelling index, -1 when it needs a double sharp)."""
+    tonic, letter = (tonart + 9) % 12, MINOR_TONIC_LETTER[tonart]
+    return {6: ((tonic + 9) % 12, spelling_of((letter + 5) % 7, tonic + 9)),
+            7: ((tonic + 11) % 12, spelling_of((letter + 6) % 7, tonic + 11))}
+
+
+def natural_degrees(tonart: int) -> dict[int, int]:
+    """Pitch classes of the natural (unraised) sixth and seventh of that minor key."""
+    tonic = (tonart + 9) % 12
+    return {6: (tonic + 8) % 12, 7: (tonic + 10) % 12}
+
+
+def pitch_class(v: int) -> int:
+    return midi(v) % 12
+
+
+def spell_as_raised_degree(v: int, tonart: int) -> int:
+    """As the loader respells a moved note of a minor lesson: a note sounding the raised
+    sixth or seventh of the minor key of this signature is written as that degree, at the
+    same pitch; a degree that would need a double sharp stays as it is."""
+    if MINOR_TONIC_LETTER[tonart] < 0 or not valid_chroma(v):
+        return v
+    target = next((s for pc, s in raised_degrees(tonart).values() if pc == pitch_class(v)), -1)
+    if target < 0 or target == spelling(v):
+        return v
+    c = v % 100
+    semitones = 12 * (c // 21) + SEMITONES[spelling(v)] - SEMITONES[target]
+    if semitones % 12:
+        return v
+    respelled = v - c + 21 * (semitones // 12) + target
+    return respelled if valid_chroma(respelled) else v
+
+
+def minor_spellings(key: int, form: int) -> dict[int, set[int]]:
+    """Besides the signature's scale, the spellings a minor lesson of this form may use:
+    pitch class -> spellings. A raised degree that needs a double sharp (F## of G# minor)
+    is written as the natural note of the same pitch."""
+    allowed: dict[int, set[int]] = {}
+    degrees = {HARMONIC_MINOR: (7,), MELODIC_MINOR: (6, 7)}.get(form, ())
+    for degree in degrees:
+        pc, s = raised_degrees(key)[degree]
+        if s < 0:
+            s = next(3 * letter + 1 for letter in range(7) if NATURAL_SEMITONES[letter] == pc)
+        allowed.setdefault(pc, set()).add(s)
+    return allowed
+
+
+# ----------------------------------------------------------- instruments ---
+
+# The clefs (System) each instrument of src/music/Instrument.cpp reads in its lessons; the
+# table's own System is the first. The checker compares this list with the table.
+INSTRUMENT_CLEFS = {
+    "piano": ("3", "1", "2"), "violin": ("1",), "viola": ("4", "1"),
+    "cello": ("2", "5", "1"), "double-bass": ("7",), "flute": ("1",), "recorder": ("1",),
+    "clarinet-bb": ("1",), "trumpet-bb": ("1",), "alto-sax": ("1",), "tenor-sax": ("1",),
+    "horn-f": ("1", "2"), "trombone": ("2", "5"), "guitar": ("6",), "bass-guitar": ("7",),
+    "voice-soprano": ("1",), "voice-alto": ("1",), "voice-tenor": ("6",),
+    "voice-bass": ("2",),
+}
+INSTRUMENT_ROW = re.compile(r'\{"([a-z0-9-]+)",\s*"INS_[0-9]+",\s*([0-9]+),\s*([0-9]+),'
+                            r'\s*([0-9]+),\s*(-?[0-9]+),\s*[0-9]+\}')
+
+
+def instrument_table(source: pathlib.Path, rep: "Report") -> dict[str, tuple]:
+    """id -> (System, lowest and highest written MIDI, transposition), read from the
+    program's table."""
+    if not source.is_file():
+        rep.error(source.name, "the instrument table is missing")
+        return {}
+    table = {m.group(1): (m.group(2), int(m.group(3)), int(m.group(4)), int(m.group(5)))
+             for m in INSTRUMENT_ROW.finditer(source.read_text(encoding="utf-8"))}
+    if list(table) != list(INSTRUMENT_CLEFS):
+        rep.error(source.name, f"the instruments {list(table)} are not the checker's "
+                  f"{list(INSTRUMENT_CLEFS)}")
+    for ident, (system, _, _, _) in table.items():
+        if INSTRUMENT_CLEFS.get(ident, (None,))[0] != system:
+            rep.error(source.name, f"{ident} reads System {system}, the checker says "
+                      f"{INSTRUMENT_CLEFS.get(ident)}")
+    return table
+
+
+INSTRUMENTS: dict[str, tuple] = {}
+
+
+def load_notes(text: str, choice: int, transpose: int, minor_key: int | None = None) -> list[int]:
+    """The loader's note building: clef switch, transposition, range keeping, and for a
+    minor lesson moved into the key `minor_key` the spelling of its raised degrees."""
     elems = []
     for part in text.split("|"):
         if part == "":
@@ -178,6 +286,8 @@ def load_notes(text: str, choice: int, transpose: int) -> list[int]:
             while t >= hi:
                 t -= 21
         out.append(t)
+    if minor_key is not None and 1 <= transpose <= 11:
+        out = [spell_as_raised_degree(v, minor_key) for v in out]
     return out
 
 
@@ -336,6 +446,11 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
         elif v != strict[key]:
             rep.error(at, f"{key}: substring reader gives {v!r}, the line says {strict[key]!r}")
         vals[key] = v
+    for key in ("Moll", "Instrument"):
+        v = ini.read(sec, key)
+        if v != strict.get(key, ""):
+            rep.error(at, f"{key}: substring reader gives {v!r}, the line says {strict.get(key)!r}")
+        vals[key] = v
     for key in ("Name", "Beschreibung"):
         if not vals[key]:
             rep.error(at, f"{key} is empty")
@@ -377,6 +492,22 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
     if num["SpielZeit"] < 2 * num["MaxRichtig"]:
         rep.error(at, "less than two seconds per question")
 
+    form = 0
+    if "Moll" in strict:
+        if vals["Moll"] not in ("1", "2", "3"):
+            rep.error(at, f"Moll={vals['Moll']!r} names no minor form (1, 2 or 3; a major "
+                      f"lesson writes no Moll)")
+        else:
+            form = int(vals["Moll"])
+    instrument = vals["Instrument"]
+    if "Instrument" in strict and instrument not in INSTRUMENTS:
+        rep.error(at, f"Instrument={instrument!r} is no id of the instrument table")
+        instrument = ""
+    if instrument and system not in INSTRUMENT_CLEFS.get(instrument, ()):
+        rep.error(at, f"{instrument} does not read System {system} (it reads "
+                  f"{', '.join(INSTRUMENT_CLEFS[instrument])})")
+    low, high, shift = (INSTRUMENTS[instrument][1:] if instrument else (0, 999, 0))
+
     raw = vals["Noten"]
     if not re.fullmatch(r"[0-9]+(\|[0-9]+)*", raw):
         rep.error(at, f"Noten is not numbers joined by '|': {raw!r}")
@@ -406,8 +537,16 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
             rep.error(at, f"a level 1 lesson stays on the staff (steps 8-18), not "
                       f"{min(steps)}-{max(steps)}")
     transposable = tonart == "?" or transpose == "?"
-    if transposable and any(spelling(v) % 3 != 1 for v in source):
-        rep.error(at, "a lesson moved to a chosen key must be written in C with natural notes")
+    # A minor lesson is written in its key with the raised degrees of its form; one moved to
+    # a chosen key is written in A minor, the signature of C.
+    written_key = 0 if tonart == "?" else int(tonart)
+    raised = minor_spellings(written_key, form) if form else {}
+    if transposable and any(spelling(v) % 3 != 1 and spelling(v) not in raised.get(
+            pitch_class(v), ()) for v in source if valid_chroma(v)):
+        rep.error(at, "a lesson moved to a chosen key must be written in C (A minor) with "
+                  "natural notes and the raised degrees of its minor form")
+    if form:
+        check_minor_form(at, [v for v in source if valid_chroma(v)], written_key, form, rep)
 
     two_hands = num["ZweiHand"] == 1
     if two_hands and system != "3":
@@ -419,7 +558,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
     max_count = 0
     for choice, key, t in combos(system, tonart, transpose):
         pick = f"{at} (staff choice {choice}, key {key}, transposition {t})"
-        notes = load_notes(raw, choice, t)
+        notes = load_notes(raw, choice, t, (written_key + t) % 12 if form else None)
         max_count = max(max_count, len(notes))
         if len(notes) > MAX_NOTES:
             rep.error(pick, f"{len(notes)} notes, more than {MAX_NOTES}")
@@ -427,17 +566,24 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
         if bad:
             rep.error(pick, f"invalid chroma values after loading: {bad}")
             continue
-        silent = [name(v) for v in notes if not SAMPLE_LOW <= midi(v) <= SAMPLE_HIGH]
+        # The instrument sounds each written note moved by its transposition.
+        silent = [name(v) for v in notes if not SAMPLE_LOW <= midi(v) + shift <= SAMPLE_HIGH]
         if silent:
-            rep.error(pick, f"notes outside the piano samples (MIDI 24-89): {silent}")
+            rep.error(pick, f"notes sounding outside the piano samples (MIDI 24-89): {silent}")
+        beyond = [name(v) for v in notes if not low <= midi(v) <= high]
+        if beyond:
+            rep.error(pick, f"notes outside the written range of {instrument} "
+                      f"(MIDI {low}-{high}): {beyond}")
         target = t if t != 0 else key
         if key != 0 and target != key:
             rep.error(pick, "the key signature does not match the notes' key")
-        if target != 0:
-            allowed = scale_spellings(target)
-            odd = [name(v) for v in notes if spelling(v) not in allowed]
+        if target != 0 or form:
+            extra = minor_spellings(target, form) if form else {}
+            odd = [name(v) for v in notes if spelling(v) not in scale_spellings(target)
+                   and spelling(v) not in extra.get(pitch_class(v), ())]
             if odd:
-                rep.error(pick, f"not spelled as the scale of key {target}: {odd}")
+                kind = f"the minor form {form} of key {target}" if form else f"key {target}"
+                rep.error(pick, f"not spelled as the scale of {kind}: {odd}")
         else:
             odd = [name(v) for v in notes if spelling(v) in ODD_SPELLINGS]
             if odd:
@@ -470,7 +616,24 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
     stats["max_notes"] = max(stats.get("max_notes", 0), max_count)
     return {"vals": vals, "num": num, "system": system, "tonart": tonart,
             "transpose": transpose, "notes": len(source), "loaded_max": max_count,
-            "source": source}
+            "source": source, "minor": form, "instrument": instrument}
+
+
+def check_minor_form(at: str, notes: list[int], key: int, form: int, rep: Report) -> None:
+    """The notes are the form the lesson names: natural minor without its raised sixth and
+    seventh, harmonic with the raised seventh only, melodic (rising) with both raised."""
+    classes = {pitch_class(v) for v in notes}
+    raised = {degree: pc for degree, (pc, _) in raised_degrees(key).items()}
+    natural = natural_degrees(key)
+    want_raised = {NATURAL_MINOR: (), HARMONIC_MINOR: (7,), MELODIC_MINOR: (6, 7)}[form]
+    for degree in (6, 7):
+        if degree in want_raised:
+            if raised[degree] not in classes:
+                rep.error(at, f"minor form {form} lacks its raised {degree}th degree")
+            if natural[degree] in classes:
+                rep.error(at, f"minor form {form} holds its natural {degree}th degree too")
+        elif raised[degree] in classes:
+            rep.error(at, f"minor form {form} holds a raised {degree}th degree")
 
 
 def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict] | None:
@@ -491,12 +654,30 @@ def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict
     for n in range(1, count + 1):
         lessons.append(check_lesson(ini, sections.get(f"Lesen {n}", {}), n, path.name, rep,
                                     stats))
-    # A book of the other clefs runs through its clefs one after the other: the levels rise
-    # within each clef, which has at least twelve lessons, the first on its reference line.
     ok = [les for les in lessons if les]
     clef_systems = [les["system"] for les in ok if les["system"] in CLEF_SYSTEMS]
     runs = [ok]
-    if clef_systems:
+    instruments = [les["instrument"] for les in ok if les["instrument"]]
+    if instruments:
+        # A book of instruments keeps each instrument's lessons together, their levels
+        # rising from the notes a beginner on it reads first; the book starts at level 1.
+        if len(instruments) != len(ok):
+            rep.error(path.name, "an instrument book mixes lessons with and without instrument")
+        order = list(dict.fromkeys(instruments))
+        changes = sum(a["instrument"] != b["instrument"] for a, b in zip(ok, ok[1:]))
+        if changes != len(order) - 1:
+            rep.error(path.name, "the instruments' lessons are not one run per instrument")
+        for ident in order:
+            levels = [les["num"]["Level"] for les in ok if les["instrument"] == ident]
+            if levels != sorted(levels):
+                rep.error(path.name, f"levels do not rise through {ident}: {levels}")
+        if ok and ok[0]["num"]["Level"] != 1:
+            rep.error(path.name, "an instrument book starts at level 1")
+        runs = []
+    elif clef_systems:
+        # A book of the other clefs runs through its clefs one after the other: the levels
+        # rise within each clef, which has at least twelve lessons, the first on its
+        # reference line.
         order = list(dict.fromkeys(les["system"] for les in ok))
         runs = [[les for les in ok if les["system"] == sy] for sy in order]
         if len(clef_systems) != len(ok):
@@ -613,10 +794,11 @@ def step_table(per_file: dict[str, list[dict]]) -> list[str]:
 def main() -> int:
     args = [a for a in sys.argv[1:] if a != "--steps"]
     show_steps = len(args) != len(sys.argv) - 1
-    assets = pathlib.Path(args[0]) if args else \
-        pathlib.Path(__file__).resolve().parents[2] / "assets"
+    root = pathlib.Path(__file__).resolve().parents[2]
+    assets = pathlib.Path(args[0]) if args else root / "assets"
     rep = Report()
     stats: dict = {}
+    INSTRUMENTS.update(instrument_table(root / "src" / "music" / "Instrument.cpp", rep))
     book_files = check_books(assets, rep)
     print(f"Buch.ini: {len(book_files)} books: {', '.join(book_files)}")
     per_file = {}
@@ -653,6 +835,10 @@ def main() -> int:
                                              for les in every),
         "fixed key other than C": any(les["tonart"] not in ("?", "0") for les in every),
         "two two-handed lessons": sum(les["num"]["ZweiHand"] for les in every) >= 2,
+        "every minor form": {les["minor"] for les in every} >= {1, 2, 3},
+        "a minor key of the learner's choice": any(les["minor"] and les["tonart"] == "?"
+                                                   for les in every),
+        "an instrument": any(les["instrument"] for les in every),
     }
     for feature, present in features.items():
         if not present:

@@ -10,6 +10,10 @@ chroma values and writes
     assets/ViolinLektionen.ini.de, assets/ViolinLektionen.ini.en
     assets/BassLektionen.ini.de, assets/BassLektionen.ini.en
     assets/TonartenLektionen.ini.de, assets/TonartenLektionen.ini.en
+    assets/SchluesselLektionen.ini.de, assets/SchluesselLektionen.ini.en
+    assets/OktavSchluesselLektionen.ini.de, assets/OktavSchluesselLektionen.ini.en
+    assets/MollLektionen.ini.de, assets/MollLektionen.ini.en
+    assets/InstrumentLektionen.ini.de, assets/InstrumentLektionen.ini.en
     docs/lessons.md
 
 The INI files are Windows-1252 text with CR LF line ends, because the program
@@ -110,6 +114,8 @@ class Lesson:
     level: int = 1
     name_en: str = ""
     desc_en: str = ""
+    minor: int = 0              # "Moll": 0 major, 1 natural, 2 harmonic, 3 melodic minor
+    instrument: str = ""        # "Instrument": an id of src/music/Instrument.cpp, or open
 
     def values(self) -> list[int]:
         """Notes in file order: the lower staff first, each staff ascending."""
@@ -1270,6 +1276,443 @@ KONTRABASS = [
       clef=BASS_8VB, system=7, interval=22, level=5),
 ]
 
+# ------------------------------------------------------------ minor keys ---
+# Minor lessons name their form in "Moll" (1 natural, 2 harmonic, 3 melodic) and keep the
+# relative major's signature in "Tonart". The raised sixth and seventh are written as
+# notes with their own sharp or natural, printed against the bar. A minor lesson whose key
+# is chosen is written in A minor (the signature of C) and moves like a major one.
+
+MOLL_KEY_HINT_DE = " Nach OK wählst du die Molltonart im inneren Ring des Quintenzirkels."
+MOLL_KEY_HINT_EN = " After OK you pick the minor key on the inner ring of the circle of fifths."
+
+MOLL = [
+    L("a-Moll natürlich",
+      "a-Moll ist die Paralleltonart von C-Dur: dieselben Töne und keine Vorzeichen, aber "
+      "der Grundton ist das A. Die natürliche Molltonleiter reicht hier vom A im zweiten "
+      "Zwischenraum bis zum A auf der ersten Hilfslinie über dem System. Hör auf den "
+      "Halbton zwischen H und C: Er liegt in Moll schon zwischen der zweiten und dritten Stufe.",
+      name_en="A natural minor",
+      desc_en="A minor is the relative minor of C major: the same notes and no sharps or "
+      "flats, but the home note is A. The natural minor scale runs here from the A in the "
+      "second space up to the A on the first ledger line above the staff. Listen for the half "
+      "step between B and C: in minor it already comes between the second and third notes.",
+      treble="A4 B4 C5 D5 E5 F5 G5 A5", key=0, minor=1, interval=5, level=1),
+    L("e-Moll natürlich: ein Kreuz (Fis)",
+      "e-Moll teilt sein Kreuz mit G-Dur, der Tonart eine kleine Terz darüber. Das Fis der "
+      "Vorzeichnung gilt für jedes F; die Tonleiter reicht vom E auf der untersten bis zum E "
+      "im vierten Zwischenraum.",
+      name_en="E natural minor: one sharp (F sharp)",
+      desc_en="E minor shares its sharp with G major, the key a minor third above. The F sharp "
+      "of the key signature counts for every F; the scale runs from the E on the bottom line "
+      "up to the E in the fourth space.",
+      treble="E4 F#4 G4 A4 B4 C5 D5 E5", key=7, minor=1, interval=5, level=2),
+    L("d-Moll natürlich: ein b (B)",
+      "d-Moll hat das b von F-Dur, seiner Paralleltonart: Jedes H wird zum B. Die Tonleiter "
+      "beginnt auf dem D unter dem System und endet auf dem D auf der vierten Linie.",
+      name_en="D natural minor: one flat (B flat)",
+      desc_en="D minor has the flat of F major, its relative major: every B becomes B flat. "
+      "The scale starts on the D below the staff and ends on the D on the fourth line.",
+      treble="D4 E4 F4 G4 A4 Bb4 C5 D5", key=5, minor=1, interval=5, level=2),
+    L("a-Moll im Bassschlüssel",
+      "Dieselbe natürliche Molltonleiter für die linke Hand: vom A im ersten Zwischenraum bis "
+      "zum A auf der obersten Linie des Bassschlüssels, ohne Vorzeichen.",
+      name_en="A minor in the bass clef",
+      desc_en="The same natural minor scale for the left hand: from the A in the first space "
+      "up to the A on the top line of the bass clef, with no sharps or flats.",
+      bass="A2 B2 C3 D3 E3 F3 G3 A3", system=2, key=0, minor=1, interval=5, level=2),
+    L("a-Moll harmonisch: das Gis",
+      "Harmonisch Moll erhöht die siebte Stufe: Aus dem G wird das Gis, das einen Halbton "
+      "unter dem Grundton zu ihm hinführt. Sein Kreuz steht nicht in der Vorzeichnung, sondern "
+      "vor der Note, und gilt bis zum Taktende. Zwischen F und Gis liegt ein großer Schritt "
+      "von anderthalb Tönen.",
+      name_en="A harmonic minor: the G sharp",
+      desc_en="Harmonic minor raises the seventh note: G becomes G sharp, which leads up to "
+      "the home note a half step above. Its sharp is not in the key signature but in front of "
+      "the note, and it lasts until the end of the bar. Between F and G sharp lies a wide step "
+      "of one and a half tones.",
+      treble="A4 B4 C5 D5 E5 F5 G#5 A5", key=0, minor=2, interval=5, level=3),
+    L("e-Moll harmonisch: Dis neben dem Fis",
+      "In e-Moll wird das D zum Dis erhöht. Das Fis kommt aus der Vorzeichnung, das Dis steht "
+      "als Kreuz vor der Note auf der vierten Linie: Lies beide Kreuze, das vorgezeichnete "
+      "und das vor der Note.",
+      name_en="E harmonic minor: D sharp beside the F sharp",
+      desc_en="In E minor, D is raised to D sharp. F sharp comes from the key signature, while "
+      "D sharp carries its own sharp in front of the note on the fourth line: read both, the "
+      "one at the start of the line and the one in front of the note.",
+      treble="E4 F#4 G4 A4 B4 C5 D#5 E5", key=7, minor=2, interval=5, level=3),
+    L("d-Moll harmonisch im Bassschlüssel",
+      "d-Moll mit dem b der Vorzeichnung und dem erhöhten Cis: Das Cis steht mit seinem Kreuz "
+      "auf der Hilfslinie über dem Bassschlüssel, direkt unter dem D, zu dem es führt.",
+      name_en="D harmonic minor in the bass clef",
+      desc_en="D minor with the flat of its key signature and the raised C sharp: the C sharp "
+      "stands with its sharp on the ledger line above the bass staff, just below the D it "
+      "leads to.",
+      bass="D3 E3 F3 G3 A3 Bb3 C#4 D4", system=2, key=5, minor=2, interval=5, level=3),
+    L("a-Moll melodisch",
+      "Melodisch Moll erhöht aufwärts die sechste und die siebte Stufe: Fis und Gis stehen "
+      "mit ihren Kreuzen vor der Note, und der große Schritt von F zu Gis verschwindet. "
+      "Abwärts kehrt die Tonleiter meist zur natürlichen Form zurück; hier übst du die "
+      "aufsteigende.",
+      name_en="A melodic minor",
+      desc_en="Melodic minor raises the sixth and the seventh notes on the way up: F sharp "
+      "and G sharp carry their sharps in front of the note, and the wide step from F to G "
+      "sharp is gone. On the way down the scale usually returns to the natural form; here you "
+      "practise the rising one.",
+      treble="A4 B4 C5 D5 E5 F#5 G#5 A5", key=0, minor=3, interval=5, level=4),
+    L("g-Moll harmonisch: zwei Bs und das Fis",
+      "g-Moll hat die zwei Bs von B-Dur, B und Es. Die erhöhte siebte Stufe ist das Fis: ein "
+      "Kreuz vor der Note auf der obersten Linie, mitten zwischen den Bs.",
+      name_en="G harmonic minor: two flats and the F sharp",
+      desc_en="G minor has the two flats of B flat major, B flat and E flat. Its raised seventh "
+      "is F sharp: a sharp in front of the note on the top line, among the flats.",
+      treble="G4 A4 Bb4 C5 D5 Eb5 F#5 G5", key=10, minor=2, interval=5, level=4),
+    L("h-Moll harmonisch: zwei Kreuze und das Ais",
+      "h-Moll hat die Kreuze von D-Dur, Fis und Cis. Dazu kommt das Ais im zweiten "
+      "Zwischenraum, die erhöhte siebte Stufe einen Halbton unter dem H auf der Mittellinie.",
+      name_en="B harmonic minor: two sharps and the A sharp",
+      desc_en="B minor has the sharps of D major, F sharp and C sharp. A sharp in the second "
+      "space joins them: the raised seventh, a half step below the B on the middle line.",
+      treble="B3 C#4 D4 E4 F#4 G4 A#4 B4", key=2, minor=2, interval=5, level=4),
+    L("fis-Moll harmonisch: das Eis",
+      "fis-Moll hat die drei Kreuze von A-Dur. Die erhöhte siebte Stufe klingt wie das F, "
+      "heißt aber Eis: Sie steht auf der Linie des E, mit einem Kreuz davor. Auf dem Klavier "
+      "ist das die weiße Taste F.",
+      name_en="F sharp harmonic minor: the E sharp",
+      desc_en="F sharp minor has the three sharps of A major. Its raised seventh sounds like F "
+      "but is called E sharp: it stands in the E's place with a sharp in front. On the piano "
+      "it is the white key F.",
+      treble="F#4 G#4 A4 B4 C#5 D5 E#5 F#5", key=9, minor=2, interval=7, level=5),
+    L("c-Moll harmonisch im großen Notensystem",
+      "c-Moll über zwei Oktaven und beide Systeme, mit den drei Bs von Es-Dur. Die erhöhte "
+      "siebte Stufe ist das H: Es bekommt ein Auflösungszeichen, weil die Vorzeichnung "
+      "sonst ein B daraus machen würde.",
+      name_en="C harmonic minor on the grand staff",
+      desc_en="C minor over two octaves and both staves, with the three flats of E flat major. "
+      "Its raised seventh is B natural: it needs a natural sign, since the key signature "
+      "would otherwise make it B flat.",
+      bass="C3 D3 Eb3 F3 G3 Ab3 B3", treble="C4 D4 Eb4 F4 G4 Ab4 B4 C5", system=3, key=3,
+      minor=2, interval=8, level=5),
+    L("Harmonisch Moll in einer Tonart nach Wahl",
+      "Die harmonische Molltonleiter in der Molltonart, die du wählst, mit ihrer Vorzeichnung "
+      "und der erhöhten siebten Stufe als Versetzungszeichen vor der Note. Wiederhole die "
+      "Lektion in immer neuen Tonarten." + MOLL_KEY_HINT_DE,
+      name_en="Harmonic minor in the key of your choice",
+      desc_en="The harmonic minor scale in the minor key you choose, with its key signature "
+      "and the raised seventh as an accidental in front of the note. Play the lesson again "
+      "in new keys." + MOLL_KEY_HINT_EN,
+      treble="C4 D4 E4 F4 G#4 A4 B4 C5 D5 E5", key="?", transpose="T", minor=2,
+      interval=5, level=5),
+]
+
+# ------------------------------------------------------------ instruments ---
+# Lessons that name their instrument ("Instrument", an id of src/music/Instrument.cpp), in
+# its clef and written range: the notes a beginner on it reads first, in a key players of
+# that instrument meet early. Notes are named as written, except in the octave clefs, which
+# name the pitch the clef reads (as the clef books do). The lessons of one instrument stand
+# together, their levels rising.
+
+INSTRUMENTE = [
+    L("Sopranblockflöte: G, A, H, C und D",
+      "Die ersten Griffe auf der Blockflöte greift die linke Hand: das H mit Daumen und "
+      "erstem Finger, das A mit zwei, das G mit drei Fingern. Das C darüber nimmt Daumen und "
+      "zweiten Finger, das D den zweiten Finger allein. Die Noten stehen vom G auf der "
+      "zweiten bis zum D auf der vierten Linie.",
+      name_en="Soprano recorder: G, A, B, C and D",
+      desc_en="The first fingerings on the recorder belong to the left hand: B with the thumb "
+      "and first finger, A with two fingers, G with three. C above takes the thumb and second "
+      "finger, D the second finger alone. The notes run from G on the second line up to D on "
+      "the fourth line.",
+      treble="G4 A4 B4 C5 D5", instrument="recorder", interval=4, level=1),
+    L("Sopranblockflöte: hinunter bis zum tiefen C",
+      "Jetzt kommt die rechte Hand dazu: F, E, D und das tiefe C auf der Hilfslinie unter dem "
+      "System, bei dem alle Löcher geschlossen sind. Das F greifst du auf der barocken Flöte "
+      "mit dem Gabelgriff. Neun Töne vom tiefen C bis zum D auf der vierten Linie.",
+      name_en="Soprano recorder: down to low C",
+      desc_en="Now the right hand joins in: F, E, D and low C on the ledger line below the "
+      "staff, with every hole closed. On a baroque recorder F takes the fork fingering. Nine "
+      "notes from low C up to the D on the fourth line.",
+      treble=naturals("C4", "D5"), instrument="recorder", interval=5, level=2),
+    L("Querflöte: F-Dur in der ersten Oktave",
+      "Viele Flötenschulen beginnen mit B, A und G und gehen von dort in die tiefe Oktave. "
+      "Hier liest du die F-Dur-Tonleiter vom F im ersten Zwischenraum bis zum F auf der "
+      "obersten Linie, mit dem b der Vorzeichnung auf der Mittellinie.",
+      name_en="Flute: F major in the first octave",
+      desc_en="Many flute methods start with B flat, A and G and go down into the low octave "
+      "from there. Here you read the F major scale from the F in the first space up to the F "
+      "on the top line, with the key signature's flat on the middle line.",
+      treble="F4 G4 A4 Bb4 C5 D5 E5 F5", key=5, instrument="flute", interval=5, level=2),
+    L("Klarinette in B: C bis G",
+      "Die Klarinette beginnt in der tiefen Lage, die die linke Hand allein greift: Das G auf "
+      "der zweiten Linie ist leer, für F, E, D und C kommen Daumen und Finger nacheinander "
+      "dazu. Fünf Töne vom C unter dem System bis zum G.",
+      name_en="Clarinet in B flat: C to G",
+      desc_en="The clarinet starts in its low register, fingered by the left hand alone: G on "
+      "the second line is open, and for F, E, D and C the thumb and the fingers join one "
+      "after another. Five notes from the C below the staff up to G.",
+      treble="C4 D4 E4 F4 G4", instrument="clarinet-bb", interval=4, level=1),
+    L("Klarinette in B: tiefe Lage in F-Dur",
+      "Mit der rechten Hand geht es hinunter bis zum F unter der zweiten Hilfslinie, und "
+      "oben kommen die Kehltöne A und B dazu, die du mit den Klappen oben an der Klarinette "
+      "greifst. Notiert ist F-Dur mit einem b, es klingt Es-Dur.",
+      name_en="Clarinet in B flat: the low register in F major",
+      desc_en="The right hand takes you down to the F below the second ledger line, and at the "
+      "top the throat notes A and B flat join in, played with the keys at the top of the "
+      "instrument. Written in F major with one flat, it sounds in E flat major.",
+      treble="F3 G3 A3 Bb3 C4 D4 E4 F4 G4 A4 Bb4", key=5, instrument="clarinet-bb",
+      interval=5, level=3),
+    L("Klarinette in B: über den Registerwechsel",
+      "Ab dem H auf der Mittellinie spielt die Klarinette mit der Überblasklappe eine "
+      "Duodezime höher: Das H greifst du wie das tiefe E, das C wie das tiefe F. Hier wechseln "
+      "die Töne von G-Dur zwischen beiden Lagen hin und her; klingend ist das F-Dur.",
+      name_en="Clarinet in B flat: across the break",
+      desc_en="From the B on the middle line up, the clarinet plays a twelfth higher with the "
+      "register key: B takes the fingering of low E, C that of low F. Here the notes of G "
+      "major cross between the two registers; they sound in F major.",
+      treble="D4 E4 F#4 G4 A4 B4 C5 D5", key=7, instrument="clarinet-bb", interval=5,
+      level=4),
+    L("Altsaxophon in Es: G, A, H, C und D",
+      "Wie auf der Blockflöte greift die linke Hand zuerst H, A und G. Das C darüber nimmt den "
+      "Mittelfinger allein, das D ist der Griff des tiefen D mit der Oktavklappe. Die Noten "
+      "stehen vom G auf der zweiten bis zum D auf der vierten Linie.",
+      name_en="Alto saxophone in E flat: G, A, B, C and D",
+      desc_en="As on the recorder, the left hand plays B, A and G first. C above takes the "
+      "middle finger alone, and D is the fingering of low D with the octave key. The notes "
+      "run from G on the second line up to D on the fourth line.",
+      treble="G4 A4 B4 C5 D5", instrument="alto-sax", interval=4, level=1),
+    L("Tenorsaxophon in B: vom D bis zum D",
+      "Die Griffe sind dieselben wie auf dem Altsaxophon, nur klingt das Tenor tiefer. Eine "
+      "Oktave vom D unter dem System bis zum D auf der vierten Linie: das tiefe D mit allen "
+      "sechs Fingern, das hohe genauso mit der Oktavklappe.",
+      name_en="Tenor saxophone in B flat: D to D",
+      desc_en="The fingerings are those of the alto saxophone; only the tenor sounds lower. "
+      "One octave from the D below the staff up to the D on the fourth line: low D with all "
+      "six fingers down, the high one the same with the octave key.",
+      treble=naturals("D4", "D5"), instrument="tenor-sax", interval=5, level=2),
+    L("Trompete in B: C bis G",
+      "Das C unter dem System und das G auf der zweiten Linie spielst du ohne Ventil, nur mit "
+      "den Lippen; für das D drückst du das erste und dritte Ventil, für das E das erste und "
+      "zweite, für das F das erste.",
+      name_en="Trumpet in B flat: C to G",
+      desc_en="The C below the staff and the G on the second line need no valve, only the "
+      "lips; D takes the first and third valves, E the first and second, F the first.",
+      treble="C4 D4 E4 F4 G4", instrument="trumpet-bb", interval=4, level=1),
+    L("Trompete in B: vom tiefen G bis zum hohen C",
+      "Unter dem C geht es mit den Ventilen hinunter bis zum G unter der zweiten Hilfslinie, "
+      "oben mit festeren Lippen bis zum C im dritten Zwischenraum. Elf Töne, notiert in "
+      "C-Dur, klingend in B-Dur.",
+      name_en="Trumpet in B flat: from low G to high C",
+      desc_en="Below C the valves take you down to the G below the second ledger line; above, "
+      "firmer lips take you up to the C in the third space. Eleven notes, written in C major, "
+      "sounding in B flat major.",
+      treble=naturals("G3", "C5"), instrument="trumpet-bb", interval=5, level=3),
+    L("Horn in F: C-Dur in der Mittellage",
+      "Das Horn liest im Violinschlüssel und klingt eine Quinte tiefer. Anfänger beginnen in "
+      "der Mittellage, vom C unter dem System bis zum C im dritten Zwischenraum: notiert "
+      "C-Dur, klingend F-Dur.",
+      name_en="Horn in F: C major in the middle register",
+      desc_en="The horn reads the treble clef and sounds a fifth lower. Beginners start in the "
+      "middle register, from the C below the staff up to the C in the third space: written in "
+      "C major, sounding in F major.",
+      treble=naturals("C4", "C5"), instrument="horn-f", interval=5, level=2),
+    L("Violine: die leeren Saiten G, D, A, E",
+      "Bevor ein Finger auf die Saite kommt, streichst du die vier leeren Saiten: das G unter "
+      "zwei Hilfslinien unter dem System, das D direkt unter der untersten Linie, das A im "
+      "zweiten und das E im vierten Zwischenraum.",
+      name_en="Violin: the open strings G, D, A, E",
+      desc_en="Before a finger touches a string you bow the four open strings: G below two "
+      "ledger lines under the staff, D just below the bottom line, A in the second space and "
+      "E in the fourth space.",
+      treble="G3 D4 A4 E5", instrument="violin", interval=7, level=1),
+    L("Violine: A-Dur auf A- und E-Saite",
+      "Die erste Lage auf den beiden hohen Saiten: Auf der A-Saite greifen die Finger H, Cis "
+      "und D, auf der E-Saite Fis, Gis und A. Die drei Kreuze der Vorzeichnung gelten für "
+      "jedes F, C und G.",
+      name_en="Violin: A major on the A and E strings",
+      desc_en="First position on the two upper strings: on the A string the fingers play B, "
+      "C sharp and D, on the E string F sharp, G sharp and A. The three sharps of the key "
+      "signature count for every F, C and G.",
+      treble="A4 B4 C#5 D5 E5 F#5 G#5 A5", key=9, instrument="violin", interval=5, level=2),
+    L("Bratsche: G-Dur auf G- und D-Saite",
+      "Die Bratsche liest im Altschlüssel, das Mittel-C steht auf der Mittellinie. Die leere "
+      "G-Saite steht im ersten Zwischenraum, die D-Saite im dritten. In der ersten Lage "
+      "greifst du A, H, C und E, Fis, G dazu: die G-Dur-Tonleiter bis zum G auf der obersten "
+      "Linie.",
+      name_en="Viola: G major on the G and D strings",
+      desc_en="The viola reads the alto clef, with middle C on the middle line. The open G "
+      "string stands in the first space, the D string in the third. In first position you add "
+      "A, B, C and E, F sharp, G: the G major scale up to the G on the top line.",
+      notes="G3 A3 B3 C4 D4 E4 F#4 G4", clef=ALTO, system=4, key=7, instrument="viola",
+      interval=5, level=2),
+    L("Bratsche: C-Dur von der C-Saite an",
+      "Die tiefste Saite der Bratsche, das C, steht unter der ersten Hilfslinie unter dem "
+      "System, das D auf ihr. Eine Oktave C-Dur auf C- und G-Saite, bis zum Mittel-C auf der "
+      "Mittellinie.",
+      name_en="Viola: C major from the C string",
+      desc_en="The viola's lowest string, C, stands below the first ledger line under the "
+      "staff, and D on that line. One octave of C major on the C and G strings, up to middle "
+      "C on the middle line.",
+      notes=naturals("C3", "C4"), clef=ALTO, system=4, instrument="viola", interval=5,
+      level=3),
+    L("Violoncello: D-Dur auf D- und A-Saite",
+      "Das Cello liest meist im Bassschlüssel. Die leere D-Saite steht auf der Mittellinie, "
+      "die A-Saite auf der obersten Linie; dazu greifen die Finger E, Fis, G und H, Cis, D. "
+      "Das Cis steht auf der Hilfslinie über dem System.",
+      name_en="Cello: D major on the D and A strings",
+      desc_en="The cello reads mostly in the bass clef. The open D string sits on the middle "
+      "line, the A string on the top line; the fingers add E, F sharp, G and B, C sharp, D. "
+      "C sharp sits on the ledger line above the staff.",
+      bass="D3 E3 F#3 G3 A3 B3 C#4 D4", system=2, key=2, instrument="cello", interval=5,
+      level=2),
+    L("Violoncello im Tenorschlüssel: D-Dur auf der A-Saite",
+      "Weiter oben auf der A-Saite wechselt das Cello in den Tenorschlüssel, damit die Noten "
+      "nicht auf viele Hilfslinien steigen. Das Mittel-C liegt hier auf der vierten Linie, "
+      "die leere A-Saite auf der Mittellinie. Eine Oktave D-Dur von diesem A bis zum A über "
+      "der ersten Hilfslinie.",
+      name_en="Cello in the tenor clef: D major on the A string",
+      desc_en="Higher up the A string the cello changes to the tenor clef, so that the notes "
+      "do not climb onto many ledger lines. Middle C lies on the fourth line here, the open A "
+      "string on the middle line. One octave of D major from that A up to the A above the "
+      "first ledger line.",
+      notes="A3 B3 C#4 D4 E4 F#4 G4 A4", clef=TENOR, system=5, key=2, instrument="cello",
+      interval=5, level=4),
+    L("Gitarre: H- und hohe E-Saite",
+      "Die Gitarre liest im Violinschlüssel mit der kleinen 8 darunter. Die leere H-Saite "
+      "steht auf der Mittellinie, C und D greifst du im ersten und dritten Bund; die leere "
+      "hohe E-Saite steht im obersten Zwischenraum, F und G im ersten und dritten Bund.",
+      name_en="Guitar: the B and high E strings",
+      desc_en="The guitar reads the treble clef with a small 8 below it. The open B string "
+      "sits on the middle line, and you fret C and D at the first and third frets; the open "
+      "high E string sits in the top space, F and G at the first and third frets.",
+      notes="B3 C4 D4 E4 F4 G4", clef=TREBLE_8VB, system=6, instrument="guitar", interval=4,
+      level=1),
+    L("Gitarre: erste Lage auf D-, G-, H- und E-Saite",
+      "Jetzt kommen die mittleren Saiten dazu: die leere D-Saite unter dem System mit E und "
+      "F, die leere G-Saite auf der zweiten Linie mit A. Elf Töne C-Dur vom D bis zum G über "
+      "dem System, alle in der ersten Lage.",
+      name_en="Guitar: first position on the D, G, B and E strings",
+      desc_en="Now the middle strings join in: the open D string below the staff with E and "
+      "F, the open G string on the second line with A. Eleven notes of C major from D up to "
+      "the G above the staff, all in first position.",
+      notes=naturals("D3", "G4"), clef=TREBLE_8VB, system=6, instrument="guitar",
+      interval=5, level=2),
+    L("E-Bass: die erste Lage",
+      "Der E-Bass liest im Bassschlüssel mit der 8 darunter. Die leere E-Saite steht auf der "
+      "ersten Hilfslinie unter dem System, die A-Saite im ersten Zwischenraum, die D-Saite "
+      "auf der Mittellinie und die G-Saite im obersten Zwischenraum; die Töne dazwischen "
+      "liegen in den ersten vier Bünden.",
+      name_en="Bass guitar: first position",
+      desc_en="The bass guitar reads the bass clef with an 8 below it. The open E string sits "
+      "on the first ledger line below the staff, the A string in the first space, the D "
+      "string on the middle line and the G string in the top space; the notes in between lie "
+      "on the first four frets.",
+      notes=naturals("E1", "B2"), clef=BASS_8VB, system=7, instrument="bass-guitar",
+      interval=5, level=3),
+    L("Sopran: G-Dur vom D bis zum G",
+      "Wer singt, trifft den Ton, den das Klavier anschlägt. Die Sopranstimme liest im "
+      "Violinschlüssel; hier die G-Dur-Tonleiter vom D unter dem System bis zum G über der "
+      "obersten Linie, mit dem Fis der Vorzeichnung.",
+      name_en="Soprano voice: G major from D to G",
+      desc_en="A singer sings the note the piano plays. The soprano voice reads the treble "
+      "clef; here the G major scale from the D below the staff up to the G above the top "
+      "line, with the F sharp of the key signature.",
+      treble="D4 E4 F#4 G4 A4 B4 C5 D5 E5 F#5 G5", key=7, instrument="voice-soprano",
+      interval=5, level=2),
+    L("Alt: hinunter bis zum A",
+      "Die Altstimme liest ebenfalls im Violinschlüssel, liegt aber tiefer: Ihre tiefen Töne "
+      "stehen unter dem System, das A auf der zweiten Hilfslinie, das H darüber und das "
+      "Mittel-C auf der ersten. Elf Töne von diesem A bis zum D auf der vierten Linie.",
+      name_en="Alto voice: down to A",
+      desc_en="The alto voice reads the treble clef too, but lies lower: its low notes stand "
+      "below the staff, A on the second ledger line, B above it and middle C on the first. "
+      "Eleven notes from that A up to the D on the fourth line.",
+      treble=naturals("A3", "D5"), instrument="voice-alto", interval=5, level=3),
+    L("Tenor: F-Dur im Oktav-Violinschlüssel",
+      "Tenöre lesen den Violinschlüssel mit der 8 darunter. Das C auf der Hilfslinie unter "
+      "dem System ist das kleine c, das C im dritten Zwischenraum das Mittel-C. Die "
+      "F-Dur-Tonleiter vom kleinen c bis zum F auf der obersten Linie.",
+      name_en="Tenor voice: F major in the treble 8vb clef",
+      desc_en="Tenors read the treble clef with an 8 below it. The C on the ledger line below "
+      "the staff is the C an octave below middle C, and the C in the third space is middle C. "
+      "The F major scale from that low C up to the F on the top line.",
+      notes="C3 D3 E3 F3 G3 A3 Bb3 C4 D4 E4 F4", clef=TREBLE_8VB, system=6, key=5,
+      instrument="voice-tenor", interval=5, level=3),
+    L("Bass: G-Dur im Bassschlüssel",
+      "Die Bassstimme liest im Bassschlüssel, vom G auf der untersten Linie bis zum Mittel-C "
+      "auf der Hilfslinie darüber. Das Kreuz der Vorzeichnung steht auf der vierten Linie und "
+      "macht jedes F zum Fis.",
+      name_en="Bass voice: G major in the bass clef",
+      desc_en="The bass voice reads the bass clef, from the G on the bottom line up to middle "
+      "C on the ledger line above. The sharp of the key signature sits on the fourth line and "
+      "turns every F into F sharp.",
+      bass="G2 A2 B2 C3 D3 E3 F#3 G3 A3 B3 C4", system=2, key=7, instrument="voice-bass",
+      interval=5, level=2),
+]
+
+# What a played key answers for each instrument: keys answer with the sounding pitch, the
+# note names with the written one. Added to every description of the instrument book.
+ANSWER_TRANSPOSED_DE = (" Auf der MIDI-Tastatur und dem Klavier im Bild antwortest du mit dem "
+                        "Ton, der klingt: {}. Die Notennamen-Knöpfe und die Buchstabentasten "
+                        "antworten mit dem notierten Namen.")
+ANSWER_TRANSPOSED_EN = (" On a MIDI keyboard or the on-screen piano you answer with the pitch "
+                        "that sounds: {}. The note-name buttons and the letter keys answer with "
+                        "the written name.")
+ANSWER_AT_PITCH = (" Die Noten klingen, wie sie notiert sind: Auf der MIDI-Tastatur und dem "
+                   "Klavier im Bild ist die notierte Note auch die Taste.",
+                   " The notes sound as written: on a MIDI keyboard or the on-screen piano "
+                   "the written note is also the key.")
+ANSWER_OCTAVE_CLEF = (" Die Noten klingen eine Oktave tiefer, als der Schlüssel ohne 8 sie "
+                      "zeigen würde: Auf der MIDI-Tastatur und dem Klavier im Bild spielst du "
+                      "die Taste eine Oktave tiefer, die Notennamen bleiben dieselben.",
+                      " The notes sound an octave lower than the clef without the 8 would show "
+                      "them: on a MIDI keyboard or the on-screen piano you play the key an "
+                      "octave lower, and the note names stay the same.")
+
+
+def transposed(de: str, en: str) -> tuple[str, str]:
+    return ANSWER_TRANSPOSED_DE.format(de), ANSWER_TRANSPOSED_EN.format(en)
+
+
+ANSWER_HINTS = {
+    "recorder": transposed(
+        "eine Oktave über der notierten Note, das notierte G ist also die Taste G eine "
+        "Oktave höher",
+        "an octave above the written note, so the written G is the G key an octave higher"),
+    "clarinet-bb": transposed(
+        "einen Ganzton unter der notierten Note, das notierte D ist also die Taste C",
+        "a whole tone below the written note, so the written D is the key C"),
+    "trumpet-bb": transposed(
+        "einen Ganzton unter der notierten Note, das notierte D ist also die Taste C",
+        "a whole tone below the written note, so the written D is the key C"),
+    "alto-sax": transposed(
+        "eine große Sexte unter der notierten Note, das notierte C ist also die Taste Es "
+        "darunter",
+        "a major sixth below the written note, so the written C is the E flat key below it"),
+    "tenor-sax": transposed(
+        "eine Oktave und einen Ganzton unter der notierten Note, das notierte D ist also die "
+        "Taste C eine Oktave tiefer",
+        "an octave and a whole tone below the written note, so the written D is the C key an "
+        "octave lower"),
+    "horn-f": transposed(
+        "eine Quinte unter der notierten Note, das notierte C ist also die Taste F darunter",
+        "a fifth below the written note, so the written C is the F key below it"),
+    "flute": ANSWER_AT_PITCH,
+    "violin": ANSWER_AT_PITCH,
+    "viola": ANSWER_AT_PITCH,
+    "cello": ANSWER_AT_PITCH,
+    "voice-soprano": ANSWER_AT_PITCH,
+    "voice-alto": ANSWER_AT_PITCH,
+    "voice-bass": ANSWER_AT_PITCH,
+    "guitar": ANSWER_OCTAVE_CLEF,
+    "bass-guitar": ANSWER_OCTAVE_CLEF,
+    "voice-tenor": ANSWER_OCTAVE_CLEF,
+}
+
+for _lesson in INSTRUMENTE:
+    _de, _en = ANSWER_HINTS[_lesson.instrument]
+    _lesson.desc += _de
+    _lesson.desc_en += _en
+
+
 BOOKS = [
     Book("ViolinLektionen.ini.de", "A", "Violinschlüssel",
          "Notenlesen im Violinschlüssel für die rechte Hand: vom Mittel-C über Linien und "
@@ -1315,6 +1758,26 @@ BOOKS = [
          "bass guitar and double bass, which sound an octave lower than written. Twelve "
          "lessons each: first the notes around the clef's own line, then the whole staff, "
          "ledger lines and keys."),
+    # The Keys book has room for three more lessons, the minor keys need more: a book of
+    # their own.
+    Book("MollLektionen.ini.de", "G", "Moll",
+         "Die Molltonarten: natürliches, harmonisches und melodisches Moll, von a-Moll ohne "
+         "Vorzeichen bis zu fis- und c-Moll, in beiden Schlüsseln und im großen Notensystem. "
+         "Die erhöhte sechste und siebte Stufe steht als Versetzungszeichen vor der Note.",
+         "Minor keys", MOLL,
+         desc_en="The minor keys: natural, harmonic and melodic minor, from A minor without "
+         "sharps or flats to F sharp and C minor, in both clefs and on the grand staff. The "
+         "raised sixth and seventh stand as accidentals in front of the note."),
+    Book("InstrumentLektionen.ini.de", "H", "Instrumente",
+         "Die ersten Noten für Blockflöte, Querflöte, Klarinette, Saxophon, Trompete, Horn, "
+         "Violine, Bratsche, Cello, Gitarre, E-Bass und die vier Stimmlagen, im Schlüssel und "
+         "Tonumfang des Instruments. Bei Blockflöte, Klarinette, Saxophon, Trompete und Horn "
+         "antwortet die Tastatur mit dem klingenden Ton.",
+         "Instruments", INSTRUMENTE,
+         desc_en="The first notes for recorder, flute, clarinet, saxophone, trumpet, horn, "
+         "violin, viola, cello, guitar, bass guitar and the four voices, in the instrument's "
+         "clef and range. For recorder, clarinet, saxophone, trumpet and horn a keyboard "
+         "answers with the sounding pitch."),
 ]
 
 # ---------------------------------------------------------------- writing ---
@@ -1333,13 +1796,21 @@ def suffix(lesson: Lesson, lang: str) -> str:
 def lesson_lines(number: int, lesson: Lesson, lang: str) -> list[str]:
     name = lesson.name if lang == "de" else lesson.name_en
     desc = (lesson.desc if lang == "de" else lesson.desc_en) + suffix(lesson, lang)
-    return [
+    lines = [
         f"[Lesen {number}]",
         f"Name={name}",
         "Noten=" + "|".join(str(v) for v in lesson.values()),
         f"System={lesson.system}",
         f"Tonart={lesson.key}",
         f"Transpose={lesson.transpose}",
+    ]
+    # The two optional keys only where they say something: every other lesson reads as
+    # before, in a major key and open to the learner's own instrument.
+    if lesson.minor:
+        lines.append(f"Moll={lesson.minor}")
+    if lesson.instrument:
+        lines.append(f"Instrument={lesson.instrument}")
+    return lines + [
         f"Intervall={lesson.interval}",
         f"ZweiHand={lesson.two_hands}",
         f"SpielZeit={lesson.time}",
@@ -1398,6 +1869,23 @@ STAFF_NAMES = {1: "treble", 2: "bass", 3: "grand", 4: "alto (4)", 5: "tenor (5)"
                6: "treble 8vb (6)", 7: "bass 8vb (7)", "?": "chosen (?)"}
 
 
+MINOR_NAMES = {0: "A", 1: "Bb", 2: "B", 3: "C", 4: "C#", 5: "D", 7: "E", 8: "F", 9: "F#",
+               10: "G", 11: "G#"}
+MINOR_FORMS = {1: "natural", 2: "harmonic", 3: "melodic"}
+SOUNDING_NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
+
+
+def transposition(instrument: str) -> int:
+    """Semitones from written to sounding, from the program's instrument table."""
+    from check_lessons import Report, instrument_table
+    root = pathlib.Path(__file__).resolve().parents[2]
+    return instrument_table(root / "src" / "music" / "Instrument.cpp", Report())[instrument][3]
+
+
+def sounding_name(midi_number: int) -> str:
+    return f"{SOUNDING_NAMES[midi_number % 12]}{midi_number // 12 - 1}"
+
+
 def span(values: list[int]) -> str:
     if not values:
         return ""
@@ -1422,11 +1910,20 @@ def range_text(lesson: Lesson) -> str:
     else:
         text = span(treble or bass)
     if lesson.transpose in ("T", "?"):
-        text += " (written in C, moved to the chosen key)"
+        text += f" (written in {'A minor' if lesson.minor else 'C'}, moved to the chosen key)"
+    shift = transposition(lesson.instrument) if lesson.instrument else 0
+    if shift:
+        lo, hi = min(midi(v) for v in vals) + shift, max(midi(v) for v in vals) + shift
+        text += f", sounding {sounding_name(lo)}–{sounding_name(hi)}"
     return text
 
 
 def key_text(lesson: Lesson) -> str:
+    if lesson.minor:
+        form = f"{MINOR_FORMS[lesson.minor]} minor (Moll {lesson.minor})"
+        if lesson.key == "?":
+            return f"chosen (? / T), {form}"
+        return f"{MINOR_NAMES[lesson.key]} {form}, signature {lesson.key}"
     if lesson.key == "?" and lesson.transpose == "T":
         return "chosen (? / T)"
     if lesson.transpose == "?":
@@ -1435,6 +1932,11 @@ def key_text(lesson: Lesson) -> str:
     if lesson.key == 0:
         return "C, no signature (0)"
     return f"{KEY_NAMES[lesson.key]} major ({lesson.key})"
+
+
+def staff_text(lesson: Lesson) -> str:
+    staff = STAFF_NAMES[lesson.system]
+    return f"{staff}, `{lesson.instrument}`" if lesson.instrument else staff
 
 
 def docs() -> str:
@@ -1481,6 +1983,27 @@ def docs() -> str:
         "at most 24 lessons, the C clefs (alto, tenor) and the octave clefs (treble 8vb, bass "
         "8vb) are two books, and their levels rise within each clef.",
         "",
+        "The minor book (`G`) names the form of each lesson's minor key in the key `Moll` "
+        "(1 natural, 2 harmonic, 3 melodic; see `docs/minor-keys.md`) and keeps the relative "
+        "major's signature in `Tonart`, so A minor is `Tonart` 0 and E minor 7. The raised "
+        "sixth and seventh are written as notes with their own sharp or natural (G sharp in A "
+        "minor, D sharp in E minor, E sharp in F sharp minor, B natural in C minor), which the "
+        "staff prints against the bar. It runs from natural minor (levels 1 and 2) over "
+        "harmonic minor (3) and melodic minor with two sharps or flats (4) to F sharp and C "
+        "minor, the grand staff and a key of the learner's choice (5). The key-open lesson is "
+        "written in A minor and moves like a major one; the loader writes each moved raised "
+        "degree as that degree of the chosen minor key, and the checker loads it in all eleven "
+        "keys the same way.",
+        "",
+        "The instrument book (`H`) names an instrument in each lesson (`Instrument`, an id of "
+        "`src/music/Instrument.cpp`; see `docs/instruments.md`): the notes a beginner on it "
+        "reads first, in its clef and written range, in a written key its players meet early "
+        "(clarinet in written C, F and G, trumpet and horn in written C). The lessons of one "
+        "instrument stand together with rising levels. Its Range column gives the written "
+        "notes and, for a transposing instrument, the sounding ones: a MIDI keyboard and the "
+        "on-screen piano answer with the sounding pitch, the note names with the written "
+        "note, and every description says so for its instrument.",
+        "",
         "How the course is graded: level 1 reads landmark notes around middle C (treble C4 and "
         "G4, bass F3 and C4) in five-note positions with `Intervall` 4 (steps and thirds); "
         "level 2 widens to an octave, lines and spaces and the first grand-staff reading; "
@@ -1503,7 +2026,7 @@ def docs() -> str:
         for i, les in enumerate(book.lessons, start=1):
             name = f"{les.name} / {les.name_en}"
             out.append(
-                f"| {i} | {name} | {les.level} | {STAFF_NAMES[les.system]} | {key_text(les)} "
+                f"| {i} | {name} | {les.level} | {staff_text(les)} | {key_text(les)} "
                 f"| {range_text(les)} | {les.interval} | {les.two_hands} "
                 f"| {les.time} s / {les.right} / {les.wrong} |")
     out += [
@@ -1516,8 +2039,20 @@ def docs() -> str:
         "end the section for the reader.",
         "- Every lesson writes all twelve keys the program reads, in the order `Name`, `Noten`, "
         "`System`, `Tonart`, `Transpose`, `Intervall`, `ZweiHand`, `SpielZeit`, `MaxRichtig`, "
-        "`MaxFalsch`, `Level`, `Beschreibung`. `Oktave`, `Notenfenster` and the \"-\" "
-        "separator are not written: nothing reads them.",
+        "`MaxFalsch`, `Level`, `Beschreibung`. A minor lesson adds `Moll` and an instrument's "
+        "lesson `Instrument` after `Transpose`; the others write neither, so they read as "
+        "major lessons open to the learner's own instrument. `Oktave`, `Notenfenster` and "
+        "the \"-\" separator are not written: nothing reads them.",
+        "- A minor lesson holds the raised degrees of its form and no others: natural minor "
+        "neither the raised sixth nor the raised seventh, harmonic minor the raised seventh "
+        "and not the natural one (nor a raised sixth), melodic minor (rising) both raised "
+        "degrees and neither natural one. Its notes are spelled as the signature's scale plus "
+        "those raised degrees, also after every transposition; G sharp minor's raised seventh, "
+        "F double sharp, is the one written as its natural twin G.",
+        "- A lesson that names an instrument has a `System` the instrument reads (the checker "
+        "keeps a list per instrument and compares the ids and usual clefs with the program's "
+        "table), and every note lies within the instrument's written range, so the loader "
+        "leaves none out.",
         "- Lesson 1 of every file has a fixed staff, a fixed key and one hand, since it is "
         "loaded at start-up without the browser.",
         "- Notes of a lesson are written lower staff first, each staff ascending, so that "
@@ -1538,8 +2073,9 @@ def docs() -> str:
         "- Two-handed lessons offer the left hand at least two notes a third or a sixth below "
         "every right-hand note (checked for every chosen key), so the random draw finds a "
         "consonant partner.",
-        "- All notes, also after every possible transposition, stay within MIDI 24–89, the "
-        "range of the piano samples, and every file has at most 24 lessons so that the "
+        "- All notes, also after every possible transposition, sound within MIDI 24–89, the "
+        "range of the piano samples (an instrument's lesson counts its notes as they sound), "
+        "and every file has at most 24 lessons so that the "
         "lesson letter of a result code stays within A–Z.",
         "",
     ]

@@ -161,7 +161,9 @@ auch. So hörst du gleich, wie die Note klingt.</p>
         "lektion": """
 <p>Die Lektionen stehen in <b>Übungsbüchern</b>. Lesmora bringt mehrere Bücher mit, vom
 Grundkurs über die Tonarten bis zu den Schlüsseln von Bratsche, Cello, Gitarre und
-Kontrabass. Im Menü <b>Start</b> öffnet <b>Übung auswählen</b> das
+Kontrabass, dazu die Molltonarten und die ersten Noten für dein Instrument: Blockflöte,
+Querflöte, Klarinette, Saxophon, Trompete, Horn, Violine, Bratsche, Cello, Gitarre, E-Bass
+oder deine Stimme. Im Menü <b>Start</b> öffnet <b>Übung auswählen</b> das
 Buch, mit dem du gerade übst. Auf der Startseite geht das auch mit einem Knopf.</p>
 [[Lektionen|Die Übungsauswahl: links die Lektionen, rechts die Vorschau mit den Noten]]
 <p>Links steht die Liste der Lektionen, rechts die Vorschau. Sie zeigt den Namen, eine

@@ -155,7 +155,9 @@ straight away what the note sounds like.</p>
 """,
         "lektion": """
 <p>Lessons live in <b>exercise books</b>. Lesmora comes with several books, from the basic
-course and the keys to the clefs of viola, cello, guitar and double bass. In the
+course and the keys to the clefs of viola, cello, guitar and double bass, the minor keys, and
+the first notes for your own instrument: recorder, flute, clarinet, saxophone, trumpet, horn,
+violin, viola, cello, guitar, bass guitar or your voice. In the
 <b>Start</b> menu, <b>Select exercise</b> opens the book you are practising with. On the
 home screen, <b>Choose a lesson…</b> does the same.</p>
 [[Lektionen|The lesson browser: the lessons on the left, the preview with the notes on the right]]
