@@ -154,6 +154,14 @@ void saveWholePage(const std::string& folder, const std::string& name) {
     }
 }
 
+// The notes picture as the page shows it, at its own size.
+void copyNotesPicture(const std::string& folder, const std::string& name) {
+    const std::string file = folder + "/" + name + ".png";
+    std::filesystem::copy_file(AppPfad + "FortschrittNoten.png", file,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::printf("wrote %s\n", file.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +186,7 @@ int main(int argc, char** argv) {
         Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_FORTSCHRITT});
         saveInfoWindowShot(folder, "progress-" + language);
         saveWholePage(folder, "progress-whole-" + language);
+        copyNotesPicture(folder, "progress-notes-" + language);
         Programm::HandleEvent({EventId::GadgetAction, InfoFenster::Button[InfoFenster::BUT_BACK]});
         saveInfoWindowShot(folder, "progress-clear-question-" + language);
         Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
@@ -189,9 +198,7 @@ int main(int argc, char** argv) {
         MDI::SwitchSprache(sprache);
         Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_FORTSCHRITT});
         saveWholePage(folder, "progress-clefs-" + language);
-        std::filesystem::copy_file(AppPfad + "FortschrittNoten.png",
-                                   folder + "/progress-clefs-notes-" + language + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        copyNotesPicture(folder, "progress-clefs-notes-" + language);
         Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
     }
     Verlauf::Schliesse();
