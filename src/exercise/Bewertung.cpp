@@ -94,7 +94,7 @@ std::string Ersatz(const std::string& name) {
     if (name == "MAXZ") return std::to_string(LektionsWerte().spielZeit);
     // The code keeps the signature's major key; the page, which has the lesson, names a
     // minor key as such.
-    if (name == "TONA") return Geheim::scaleText(LektionsWerte().tonart, LektionsWerte().moll);
+    if (name == "TONA") return Geheim::keyName(LektionsWerte().tonart, LektionsWerte().moll);
     if (name == "SYST") return Lokalisiere(Geheim::staffNameKey(LektionsWerte().system));
     if (name == "ERGB") {
         Bewerte();

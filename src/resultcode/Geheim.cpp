@@ -340,11 +340,34 @@ const char* const kMollNamen[12] = {
     "{{G sharp minor}}",
 };
 const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
+const char* const kDurNamen[12] = {
+    "{{C major}}",
+    "{{D flat major}}",
+    "{{D major}}",
+    "{{E flat major}}",
+    "{{E major}}",
+    "{{F major}}",
+    "",
+    "{{G major}}",
+    "{{A flat major}}",
+    "{{A major}}",
+    "{{B flat major}}",
+    "{{B major}}",
+};
+
+bool isMinorOfASignature(int tonart, int moll) {
+    return moll >= 1 && moll <= 3 && tonart >= 0 && tonart <= 11 && tonart != 6;
+}
 }  // namespace
 
+std::string Geheim::keyName(int tonart, int moll) {
+    if (isMinorOfASignature(tonart, moll)) return scaleText(tonart, moll);
+    if (tonart < 0 || tonart > 11 || tonart == 6) return ChromaTyp::NameDerTonArt(tonart);
+    return Lokalisiere(kDurNamen[tonart]);
+}
+
 std::string Geheim::scaleText(int tonart, int moll) {
-    const bool minor = moll >= 1 && moll <= 3 && tonart >= 0 && tonart <= 11 && tonart != 6;
-    if (!minor) return ChromaTyp::NameDerTonArt(tonart);
+    if (!isMinorOfASignature(tonart, moll)) return ChromaTyp::NameDerTonArt(tonart);
     return Lokalisiere(std::string(kMollNamen[tonart]) + " (" + kMollFormen[moll] + ")");
 }
 

@@ -102,6 +102,9 @@ class Geheim {
     // minor of that signature and its form ("e-Moll (harmonisch)"). The code carries only
     // the signature's major key; the form comes from the lesson.
     static std::string scaleText(int tonart, int moll);
+    // The same key as the lesson pages name it ("G major", "E minor (harmonic)"; German
+    // "G-Dur", "e-Moll (harmonisch)"), for the learner's result page.
+    static std::string keyName(int tonart, int moll);
     // The minor form the lesson of a book names ("Moll" in the archive's lesson file of the
     // book); 0 for a major lesson, an unknown value and a lesson that cannot be found.
     static int lessonMinorForm(const std::string& kurz, const std::string& lektion);

@@ -370,7 +370,7 @@ TEST_F(ResultTemplate, ThePageNamesTheLessonsKeyAndStaffAndTheCodeKeepsItsFields
          2,
          6,
          {"D-Dur", "Oktavierter Violinschlüssel"},
-         {"D-Major", "Treble clef 8vb"}},
+         {"D major", "Treble clef 8vb"}},
         {"System=1\r\nTonart=0\r\nMoll=1\r\n",
          0,
          1,
@@ -380,7 +380,7 @@ TEST_F(ResultTemplate, ThePageNamesTheLessonsKeyAndStaffAndTheCodeKeepsItsFields
          5,
          3,
          {"F-Dur", "Großes Notensystem"},
-         {"F-Major", "Grand staff"}},
+         {"F major", "Grand staff"}},
     };
     static std::vector<std::string> reported;
     Geheim::Senden = [](const std::string&, const std::string&, const std::string& line) {
@@ -402,11 +402,9 @@ TEST_F(ResultTemplate, ThePageNamesTheLessonsKeyAndStaffAndTheCodeKeepsItsFields
             HtmlAusBewertung();
             const std::string page = Files::readText(AppPfad + "Bewertung.html").value_or("");
             const char* const* shown = sprache == 1 ? c.german : c.english;
-            for (int i = 0; i < 2; ++i)
-                EXPECT_NE(page.find("<td class=\"wert\">" + text::htmlEscape(shown[i]) + "</td>"),
-                          std::string::npos)
-                    << shown[i] << "\n"
-                    << page;
+            const std::string cell = "<td class=\"wert\">" + text::htmlEscape(shown[0]) + ", " +
+                                     text::htmlEscape(shown[1]) + "</td>";
+            EXPECT_NE(page.find(cell), std::string::npos) << cell << "\n" << page;
             ASSERT_EQ(reported.size(), 1u);
             EXPECT_NE(
                 reported[0].find("|" + std::to_string(c.key) + "|" + std::to_string(c.staff) + "|"),

@@ -582,6 +582,15 @@ TEST_F(ResultCode, MinorKeysAreNamedByTheirSignaturesRelativeMajor) {
     EXPECT_EQ(Geheim::scaleText(6, 2), ChromaTyp::NameDerTonArt(6)) << "no minor key there";
     EXPECT_EQ(Geheim::scaleText(7, 4), ChromaTyp::NameDerTonArt(7)) << "no such form";
     EXPECT_EQ(Geheim::scaleText(14, 2), ChromaTyp::NameDerTonArt(14));
+    // The result page names them as the lesson pages do.
+    EXPECT_EQ(Geheim::keyName(1, 0), "Des-Dur");
+    EXPECT_EQ(Geheim::keyName(11, 0), "H-Dur");
+    EXPECT_EQ(Geheim::keyName(7, 2), "e-Moll (harmonisch)");
+    EXPECT_EQ(Geheim::keyName(6, 0), ChromaTyp::NameDerTonArt(6)) << "no name in the lists";
+    AktSprache = 0;
+    SetCurrentLanguage(Language[0]);
+    EXPECT_EQ(Geheim::keyName(10, 0), "B flat major");
+    EXPECT_EQ(Geheim::keyName(4, 1), "C sharp minor (natural)");
 }
 
 }  // namespace

@@ -16,8 +16,12 @@
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "data/Daten.h"
+#include "data/Files.h"
 #include "dialogs/InfoFenster.h"
+#include "exercise/Spiel.h"
+#include "exercise/SpielFenster.h"
 #include "history/Verlauf.h"
+#include "lessons/LektionsDatei.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/QtPlatform.h"
@@ -162,6 +166,39 @@ void copyNotesPicture(const std::string& folder, const std::string& name) {
     std::printf("wrote %s\n", file.c_str());
 }
 
+void ticks(int milliseconds) {
+    for (int passed = 0; passed < milliseconds; passed += 16) {
+        programClock.advance(16);
+        Programm::HandleEvent({EventId::TimerTick});
+    }
+}
+
+// The result page of an examination of a viola lesson in the alto clef, answered rightly
+// on a MIDI keyboard, with "{TONA}" and "{SYST}" filled from the lesson.
+void altoExamination(const std::string& folder, const std::string& language, int sprache) {
+    const std::string file =
+        sprache == 1 ? "SchluesselLektionen.ini.de" : "SchluesselLektionen.ini.en";
+    IniClass::Schreiben("", "Allgemein", "Buch", "DE 5");
+    Files::writeBytes(AppPfad + "Lektionen.ini", Files::readBytes(DatenPfad + file).value_or(""));
+    IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
+    LadeLektion(3, 0);
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_SINGLE});
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_COMPETITION});
+    ticks(6500);
+    for (int i = 0; i < 400 && Spiel::SpielMode != Spiel::KeinSpiel; ++i) {
+        for (const auto& note : SpielFenster::Haupt ? SpielFenster::Haupt->Liste
+                                                    : decltype(SpielFenster::Haupt->Liste){})
+            if (note->Aktiv == 1) {
+                SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+                break;
+            }
+        ticks(300);
+    }
+    ticks(50);
+    saveInfoWindowShot(folder, "result-alto-" + language);
+    Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +237,11 @@ int main(int argc, char** argv) {
         saveWholePage(folder, "progress-clefs-" + language);
         copyNotesPicture(folder, "progress-clefs-notes-" + language);
         Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
+    }
+    IniClass::Schreiben("", "Allgemein", "User", "Jonas");
+    for (int sprache : {1, 0}) {
+        MDI::SwitchSprache(sprache);
+        altoExamination(folder, sprache == 1 ? "german" : "english", sprache);
     }
     Verlauf::Schliesse();
     std::filesystem::remove_all(data);
