@@ -3,7 +3,8 @@
 // a month of answers of a made-up learner who reads the middle of the treble staff well
 // and the ledger lines and the low bass poorly, and gets faster week by week. A second
 // learner practised a viola lesson in the alto clef and a guitar lesson in the treble 8vb
-// clef ("progress-clefs-...").
+// clef ("progress-clefs-..."), and passes an examination of an alto-clef lesson, whose
+// result page is "result-alto-...". The notes pictures are kept too ("...-notes-...").
 
 #include <cstdio>
 #include <cstdlib>
