@@ -11,6 +11,7 @@
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
+#include "music/Tonart.h"
 #include "notation/MainStaffKept.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
@@ -37,13 +38,14 @@ bool tiefer(int a, int b) {
     return ma != mb ? ma < mb : a < b;
 }
 
-// Every natural between the lowest and highest note of one staff (chroma values of one
+// Every natural between the lowest and highest note of one clef (chroma values of one
 // block are 21 apart; naturals are the spellings 1, 4, 7, 10, 13, 16, 19).
-void fuelleNaturals(std::set<int>& noten, int tiefste, int hoechste, int basis) {
-    for (int c = basis; c <= basis + 90; ++c) {
-        const int s = ChromaTyp::spelling(c);
+void fuelleNaturals(std::set<int>& noten, int tiefste, int hoechste, int nummer) {
+    for (int c = 0; c <= 90; ++c) {
+        const int chroma = ChromaImSchluessel(c, nummer);
+        const int s = ChromaTyp::spelling(chroma);
         if (s < 0 || s % 3 != 1) continue;
-        if (!tiefer(c, tiefste) && !tiefer(hoechste, c)) noten.insert(c);
+        if (!tiefer(chroma, tiefste) && !tiefer(hoechste, chroma)) noten.insert(chroma);
     }
 }
 
@@ -68,8 +70,8 @@ const ImageFont* schrift(int groesse) {
     return f.get();
 }
 
-void schreibeText(PixelCanvas& c, const std::string& text, float x, float y, int groesse,
-                  Colour farbe, bool mitte = false) {
+void schreibeText(Canvas& c, const std::string& text, float x, float y, int groesse, Colour farbe,
+                  bool mitte = false) {
     c.setFont(schrift(groesse));
     c.setColour(farbe.r, farbe.g, farbe.b);
     c.setAlpha(1);
@@ -93,13 +95,19 @@ bool schreibePng(const PixelCanvas& gross, const std::string& datei) {
 
 // ---- the staff picture ----------------------------------------------------------------
 
-constexpr int kStaffBreite = 600 * kGross;
+constexpr int kStaffBreite = NotenBildBreite;
 constexpr int kNotenAbstand = 96;  // note spacing at scale 1
 constexpr int kTextZeilen = 80;    // room under a staff row for percent and time
+constexpr int kZeilenHoehe = 300 + kTextZeilen;
+
+// The paper of a row right of its clef; the rows are in C, without a signature.
+int zeilenPapier() {
+    return kStaffBreite - 22 - (VorzeichenFeld(0)[7] + 90);
+}
 
 std::shared_ptr<NotenFenster> staffRow(int y, int systeme) {
     auto row = NotenFenster::CreateIt(1, y, 100, kNotenAbstand, 1.0f, systeme, 0);
-    row->FensterB = kStaffBreite - 22 - (row->VorzeichenGesetzt[7] + 90);
+    row->FensterB = zeilenPapier();
     row->ResetAll();
     row->FensterH = systeme == 3 ? 460 : 300;
     row->SchreibX = 30;
@@ -108,7 +116,7 @@ std::shared_ptr<NotenFenster> staffRow(int y, int systeme) {
     return row;
 }
 
-void legende(PixelCanvas& c, float y) {
+void legende(Canvas& c, float y) {
     struct Feld {
         int prozent;
         std::string text;
@@ -125,18 +133,13 @@ void legende(PixelCanvas& c, float y) {
     }
 }
 
-// One row of the picture: notes of one staff, each column tinted by its accuracy, with
-// percent and median time under it.
-struct NotenZeile {
-    int systeme;  // the staff value of the row's clef: 1 treble, 2 bass, 4 to 7 the others
-    std::vector<NotenStand> noten;
-};
-
-void zeichneZeile(PixelCanvas& gross, const NotenZeile& zeile, int y) {
-    auto row = staffRow(y, zeile.systeme);
+// One row of the picture: notes of one clef, each column tinted by its accuracy, with
+// percent and median time under it. Each note shows its accidental against the key alone.
+void zeichneZeile(Canvas& gross, const NotenZeile& zeile, int y) {
+    auto row = staffRow(y, zeile.Systeme);
     NotenFenster* raw = row.get();
     Note::HauptFenster = [raw] { return raw; };
-    for (const NotenStand& stand : zeile.noten) {
+    for (const NotenStand& stand : zeile.Noten) {
         row->ResetVersetzungen();
         NotenFenster::VorTaktpos = 2;
         row->AddChromaNote(stand.Chroma, 2, 1, 1);
@@ -145,8 +148,8 @@ void zeichneZeile(PixelCanvas& gross, const NotenZeile& zeile, int y) {
     row->Draw(gross);
     size_t i = 0;
     for (const auto& note : row->Liste) {
-        if (i >= zeile.noten.size()) break;
-        const NotenStand& stand = zeile.noten[i++];
+        if (i >= zeile.Noten.size()) break;
+        const NotenStand& stand = zeile.Noten[i++];
         const int prozent = Treffer(stand.Gefragt, stand.Richtig);
         const float mitte = row->NoteOriginX() + note->X + 12;
         const float top = static_cast<float>(row->FensterY + 12);
@@ -158,8 +161,8 @@ void zeichneZeile(PixelCanvas& gross, const NotenZeile& zeile, int y) {
         // As wide as the step between two notes, so that the columns touch.
         const float breite =
             row->Liste.size() > 1
-                ? row->Liste.back()->X / static_cast<float>(zeile.noten.size() - 1) -
-                      row->Liste.front()->X / static_cast<float>(zeile.noten.size() - 1)
+                ? row->Liste.back()->X / static_cast<float>(zeile.Noten.size() - 1) -
+                      row->Liste.front()->X / static_cast<float>(zeile.Noten.size() - 1)
                 : kNotenAbstand * 0.75f;
         gross.rect(std::floor(mitte - breite / 2) + 1, top, std::floor(breite) - 1,
                    unter - top - 6);
@@ -173,32 +176,10 @@ void zeichneZeile(PixelCanvas& gross, const NotenZeile& zeile, int y) {
 }
 
 bool zeichneNoten(const std::vector<NotenStand>& noten, const std::string& datei) {
-    MainStaffKept kept;
-    NotenFenster::HeadLine.clear();
-    NotenFenster::NameLine.clear();
-    NotenFenster::NameText.clear();
-    Note::ZweiHandLektion = [] { return true; };
-
-    const int proZeile =
-        std::max(1, static_cast<int>((staffRow(0, 1)->FensterB - 40) / kNotenAbstand));
-    std::vector<NotenZeile> zeilen;
-    // One run of rows per clef, in the order of the clef numbers: treble, bass, alto ...
-    for (int nummer = 0; nummer < clef::kCount; ++nummer) {
-        const int systeme = SchluesselNr(nummer).System;
-        for (const NotenStand& n : noten) {
-            if (SchluesselVon(n.Chroma).Nummer != nummer) continue;
-            if (zeilen.empty() || zeilen.back().systeme != systeme ||
-                static_cast<int>(zeilen.back().noten.size()) >= proZeile)
-                zeilen.push_back({systeme, {}});
-            zeilen.back().noten.push_back(n);
-        }
-    }
-    const int zeilenHoehe = 300 + kTextZeilen;
-    PixelCanvas gross(kStaffBreite, static_cast<int>(zeilen.size()) * zeilenHoehe + 70);
+    const std::vector<NotenZeile> zeilen = NotenZeilen(noten);
+    PixelCanvas gross(kStaffBreite, NotenBildHoehe(zeilen.size()));
     gross.clear({255, 255, 255});
-    for (size_t z = 0; z < zeilen.size(); ++z)
-        zeichneZeile(gross, zeilen[z], static_cast<int>(z) * zeilenHoehe);
-    legende(gross, static_cast<float>(zeilen.size() * zeilenHoehe + 16));
+    ZeichneNotenZeilen(gross, zeilen);
     return schreibePng(gross, datei);
 }
 
@@ -340,6 +321,37 @@ std::vector<NotenStand> schwaechste(const std::vector<NotenStand>& noten) {
 }
 }  // namespace
 
+std::vector<NotenZeile> NotenZeilen(const std::vector<NotenStand>& noten) {
+    const int proZeile = std::max(1, (zeilenPapier() - 40) / kNotenAbstand);
+    std::vector<NotenZeile> zeilen;
+    for (const NotenStand& n : noten) {
+        if (!ChromaTyp::isPitch(n.Chroma)) continue;
+        const int systeme = SchluesselVon(n.Chroma).System;
+        if (zeilen.empty() || zeilen.back().Systeme != systeme ||
+            static_cast<int>(zeilen.back().Noten.size()) >= proZeile)
+            zeilen.push_back({systeme, {}});
+        zeilen.back().Noten.push_back(n);
+    }
+    return zeilen;
+}
+
+int NotenBildHoehe(size_t zeilen) {
+    return static_cast<int>(zeilen) * kZeilenHoehe + 70;
+}
+
+void ZeichneNotenZeilen(Canvas& canvas, const std::vector<NotenZeile>& zeilen) {
+    // The rows are drawn by the staff window's own code, which reads the main staff's bar
+    // state and headings: those of the running exercise are kept and come back after.
+    MainStaffKept kept;
+    NotenFenster::HeadLine.clear();
+    NotenFenster::NameLine.clear();
+    NotenFenster::NameText.clear();
+    Note::ZweiHandLektion = [] { return true; };
+    for (size_t z = 0; z < zeilen.size(); ++z)
+        zeichneZeile(canvas, zeilen[z], static_cast<int>(z) * kZeilenHoehe);
+    legende(canvas, static_cast<float>(zeilen.size() * kZeilenHoehe + 16));
+}
+
 int Treffer(int gefragt, int richtig) {
     return gefragt <= 0 ? -1 : richtig * 100 / gefragt;
 }
@@ -377,15 +389,16 @@ FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
     for (int w = 0; w < kFortschrittWochen; ++w) d.Wochen[w].MedianMs = median(zeiten[w]);
 
     std::set<int> bereich;
-    for (const auto& [chroma, eintrag] : proNote) bereich.insert(chroma);
-    for (int basis : {0, 100}) {
+    for (const auto& [chroma, eintrag] : proNote)
+        if (ChromaTyp::isPitch(chroma)) bereich.insert(chroma);
+    for (int nummer = 0; nummer < clef::kCount; ++nummer) {
         int tiefste = -1, hoechste = -1;
         for (int c : bereich) {
-            if ((c > 100) != (basis == 100)) continue;
+            if (SchluesselVon(c).Nummer != nummer) continue;
             if (tiefste < 0 || tiefer(c, tiefste)) tiefste = c;
             if (hoechste < 0 || tiefer(hoechste, c)) hoechste = c;
         }
-        if (tiefste >= 0) fuelleNaturals(bereich, tiefste, hoechste, basis);
+        if (tiefste >= 0) fuelleNaturals(bereich, tiefste, hoechste, nummer);
     }
     for (int c : bereich) {
         NotenStand stand;
@@ -397,8 +410,8 @@ FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
         d.Noten.push_back(stand);
     }
     std::stable_sort(d.Noten.begin(), d.Noten.end(), [](const NotenStand& a, const NotenStand& b) {
-        if ((a.Chroma > 100) != (b.Chroma > 100)) return a.Chroma > 100;
-        return tiefer(a.Chroma, b.Chroma);
+        const int na = SchluesselVon(a.Chroma).Nummer, nb = SchluesselVon(b.Chroma).Nummer;
+        return na != nb ? na < nb : tiefer(a.Chroma, b.Chroma);
     });
 
     for (const PruefungsEintrag& p : pruefungen)
@@ -407,29 +420,84 @@ FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
     return d;
 }
 
+namespace {
+// The clef column of the CSV, in English as the header: an answer's clef is that of the
+// note asked, an examination's that of its lesson's staff.
+const char* const kCsvSchluessel[clef::kCount] = {"treble", "bass",       "alto",
+                                                  "tenor",  "treble 8vb", "bass 8vb"};
+
+std::string csvClefOfNote(int chroma) {
+    return ChromaTyp::isPitch(chroma) ? kCsvSchluessel[SchluesselVon(chroma).Nummer] : "";
+}
+
+std::string csvClefOfStaff(int system) {
+    if (system == 3) return "treble & bass";
+    if (!IstBekanntesSystem(system)) return "";
+    return kCsvSchluessel[SchluesselFuerSystem(system).Nummer];
+}
+}  // namespace
+
 std::string VerlaufAlsCsv(const std::vector<AntwortEintrag>& antworten,
                           const std::vector<PruefungsEintrag>& pruefungen) {
     std::string csv =
         "kind,time,user,book,lesson,key,staff,method,step,asked,answer,right,ms,device,"
-        "seconds,played,mistakes,rating\r\n";
+        "seconds,played,mistakes,rating,clef\r\n";
     for (const AntwortEintrag& a : antworten)
         csv += "answer," + text::utcTimestamp(a.Zeit / 1000) + "," + text::csvCell(a.User) + "," +
                text::csvCell(a.Buch) + "," + std::to_string(a.Lektion) + "," +
                std::to_string(a.Tonart) + "," + std::to_string(a.System) + "," +
                std::to_string(a.Methode) + "," + std::to_string(a.Arbeitsschritt) + "," +
                a.Gefragt + "," + text::csvCell(a.Antwort) + "," + std::to_string(a.Richtig) + "," +
-               std::to_string(a.Millis) + "," + std::to_string(a.Geraet) + ",,,,\r\n";
+               std::to_string(a.Millis) + "," + std::to_string(a.Geraet) + ",,,,," +
+               csvClefOfNote(a.Chroma) + "\r\n";
     for (const PruefungsEintrag& p : pruefungen)
         csv += "examination," + text::utcTimestamp(p.Zeit / 1000) + "," + text::csvCell(p.User) +
                "," + text::csvCell(p.Buch) + "," + std::to_string(p.Lektion) + "," +
                std::to_string(p.Tonart) + "," + std::to_string(p.System) + ",,3,,,,,," +
                std::to_string(p.Sekunden) + "," + std::to_string(p.Gespielt) + "," +
-               std::to_string(p.Fehler) + "," + std::to_string(p.Bewertung) + "\r\n";
+               std::to_string(p.Fehler) + "," + std::to_string(p.Bewertung) + "," +
+               csvClefOfStaff(p.System) + "\r\n";
     return csv;
 }
 
 namespace {
 // The page's sections for a history with answers: the weakest notes and the three charts.
+// How many clefs the notes are written in.
+int clefsOf(const std::vector<NotenStand>& noten) {
+    std::set<int> nummern;
+    for (const NotenStand& n : noten) nummern.insert(SchluesselVon(n.Chroma).Nummer);
+    return static_cast<int>(nummern.size());
+}
+
+// A clef's name as the page writes it.
+std::string clefName(int nummer) {
+    if (nummer == clef::kTreble) return L("Treble clef");
+    if (nummer == clef::kBass) return L("Bass clef");
+    return Lokalisiere(SchluesselNr(nummer).Token);
+}
+
+// "b' (23%), c (37%)"; with clefs, the notes of each clef after its name, clef by clef:
+// the same pitch name stands for a different place in each clef.
+std::string weakNotesText(const std::vector<NotenStand>& schwach, bool mitSchluessel) {
+    auto eine = [](const NotenStand& n) {
+        return ChromaTyp::Name(n.Chroma) + " (" + std::to_string(Treffer(n.Gefragt, n.Richtig)) +
+               "%)";
+    };
+    std::string text;
+    if (!mitSchluessel) {
+        for (const NotenStand& n : schwach) text += (text.empty() ? "" : ", ") + eine(n);
+        return text;
+    }
+    for (int nummer = 0; nummer < clef::kCount; ++nummer) {
+        std::string noten;
+        for (const NotenStand& n : schwach)
+            if (SchluesselVon(n.Chroma).Nummer == nummer)
+                noten += (noten.empty() ? "" : ", ") + eine(n);
+        if (!noten.empty()) text += (text.empty() ? "" : "; ") + clefName(nummer) + ": " + noten;
+    }
+    return text;
+}
+
 std::string progressSections(const FortschrittsDaten& d, bool notenBild) {
     std::string s;
     const auto schwach = schwaechste(d.Noten);
@@ -437,12 +505,8 @@ std::string progressSections(const FortschrittsDaten& d, bool notenBild) {
     if (schwach.empty()) {
         s += text::htmlEscape(L("Every note you were asked is read well."));
     } else {
-        s += "<b>" + text::htmlEscape(L("Practise these notes")) + ":</b> ";
-        for (size_t i = 0; i < schwach.size(); ++i) {
-            const NotenStand& n = schwach[i];
-            s += (i ? ", " : "") + text::htmlEscape(ChromaTyp::Name(n.Chroma)) + " (" +
-                 std::to_string(Treffer(n.Gefragt, n.Richtig)) + "%)";
-        }
+        s += "<b>" + text::htmlEscape(L("Practise these notes")) + ":</b> " +
+             text::htmlEscape(weakNotesText(schwach, clefsOf(d.Noten) > 1));
     }
     s += "</p>\r\n";
     if (notenBild)

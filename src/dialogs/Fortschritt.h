@@ -13,7 +13,7 @@
 #include "platform/Canvas.h"
 
 struct NotenStand {
-    int Chroma = 0;  // treble, or bass + 100
+    int Chroma = 0;  // with its clef in the hundreds
     int Gefragt = 0, Richtig = 0;
     int MedianMs = 0;  // of the right answers; 0 when there is none
 };
@@ -23,8 +23,9 @@ struct WochenStand {
 };
 
 struct FortschrittsDaten {
-    // The notes of the learner's range, low to high, bass first: every note answered in the
-    // last 30 days and every natural between the lowest and highest of each staff.
+    // The notes of the learner's range, clef by clef in the order of their numbers (treble,
+    // bass, alto, tenor, treble 8vb, bass 8vb), each low to high: every note answered in the
+    // last 30 days and every natural between the lowest and highest of each clef.
     std::vector<NotenStand> Noten;
     // Index 0 is the oldest of the 26 weeks, 25 the seven days up to now.
     std::vector<WochenStand> Wochen;
@@ -37,6 +38,21 @@ constexpr int kFortschrittWochen = 26;
 
 FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
                                   const std::vector<PruefungsEintrag>& pruefungen, int64_t jetzt);
+
+// One row of the notes picture: notes of one clef, at most as many as fit the width.
+struct NotenZeile {
+    int Systeme = 1;  // the staff value of the row's clef: 1 treble, 2 bass, 4 to 7 the others
+    std::vector<NotenStand> Noten;
+};
+
+// The rows of the notes picture: one run of rows per clef, in the order of `Noten`.
+std::vector<NotenZeile> NotenZeilen(const std::vector<NotenStand>& noten);
+// Draws the rows one under the other and the colour legend under them, at twice the size
+// of the page's picture; the canvas is as wide as NotenBildBreite and as high as
+// NotenBildHoehe says.
+void ZeichneNotenZeilen(Canvas& canvas, const std::vector<NotenZeile>& zeilen);
+constexpr int NotenBildBreite = 1200;
+int NotenBildHoehe(size_t zeilen);
 
 // The colour of an accuracy in percent; grey (-1) for a note not asked.
 Colour FarbeFuerTreffer(int prozent);

@@ -26,7 +26,7 @@ int gemerkteTonart = 0;
 struct Werte {
     int spielZeit = 0, maxRichtig = 0, maxFalsch = 0;
     std::string name;
-    int system = 0, tonart = 0;
+    int system = 0, tonart = 0, moll = 0;
 };
 
 Werte LektionsWerte() {
@@ -38,6 +38,7 @@ Werte LektionsWerte() {
         werte.name = lektion->Name;
         werte.system = lektion->System;
         werte.tonart = lektion->Transpose != 0 ? lektion->Transpose : lektion->Tonart;
+        werte.moll = lektion->Moll;
     }
     return werte;
 }
@@ -91,6 +92,10 @@ std::string Ersatz(const std::string& name) {
     if (name == "FALS") return std::to_string(Fehler());
     if (name == "ZEIT") return ZeitText();
     if (name == "MAXZ") return std::to_string(LektionsWerte().spielZeit);
+    // The code keeps the signature's major key; the page, which has the lesson, names a
+    // minor key as such.
+    if (name == "TONA") return Geheim::keyName(LektionsWerte().tonart, LektionsWerte().moll);
+    if (name == "SYST") return Lokalisiere(Geheim::staffNameKey(LektionsWerte().system));
     if (name == "ERGB") {
         Bewerte();
         return "";

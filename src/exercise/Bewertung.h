@@ -1,7 +1,8 @@
 #pragma once
 // The rating of a finished examination and its result page: an HTML template whose
 // placeholders ("{NAME}", four capitals in braces) are filled line by line, the verdict
-// and pass line that go with the rating, the teacher's code, and the closing chord.
+// and pass line that go with the rating, the lesson's key and staff, the teacher's code,
+// and the closing chord.
 
 #include <string>
 

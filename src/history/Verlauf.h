@@ -17,7 +17,7 @@ struct AntwortEintrag {
     int Lektion = 0, Tonart = 0, System = 0;
     int Methode = 0;         // 1 single notes, 2 scrolling notes
     int Arbeitsschritt = 0;  // 2 practice, 3 examination
-    int Chroma = 0;          // the note asked, as a chroma value (bass + 100)
+    int Chroma = 0;          // the note asked, as a chroma value (its clef in the hundreds)
     std::string Gefragt;     // the note asked, spelled: "F#4", "Bb2"
     std::string Antwort;     // the answer, spelled the same way
     int Richtig = 0;

@@ -238,6 +238,9 @@ std::string Lektion::AlleBuchstaben() const {
 void Lektion::SendeAlle(NotenFenster* haupt) const {
     if (!haupt) diagnostic() << "lessons: no main staff to show the lesson's notes";
     for (int i = 0; haupt && i < Anzahl; ++i) {
+        // Each note is shown on its own, as the lesson preview shows it: its accidental is
+        // the one it needs against the key, not against the notes before it.
+        haupt->ResetVersetzungen();
         NotenFenster::VorTaktpos = 2;
         TaktSumme = 2;
         haupt->AddChromaNote(Chroma[i], 2, 1, 1);

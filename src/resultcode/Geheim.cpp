@@ -322,6 +322,69 @@ std::string Geheim::staffText(const std::string& system) {
     return text::htmlEscape(system);
 }
 
+namespace {
+// The relative minor of each major key by its signature, and the forms by the value of
+// the lesson key "Moll". F sharp / G flat (6) has no minor key of its own here.
+const char* const kMollNamen[12] = {
+    "{{A minor}}",
+    "{{B flat minor}}",
+    "{{B minor}}",
+    "{{C minor}}",
+    "{{C sharp minor}}",
+    "{{D minor}}",
+    "",
+    "{{E minor}}",
+    "{{F minor}}",
+    "{{F sharp minor}}",
+    "{{G minor}}",
+    "{{G sharp minor}}",
+};
+const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
+const char* const kDurNamen[12] = {
+    "{{C major}}",
+    "{{D flat major}}",
+    "{{D major}}",
+    "{{E flat major}}",
+    "{{E major}}",
+    "{{F major}}",
+    "",
+    "{{G major}}",
+    "{{A flat major}}",
+    "{{A major}}",
+    "{{B flat major}}",
+    "{{B major}}",
+};
+
+bool isMinorOfASignature(int tonart, int moll) {
+    return moll >= 1 && moll <= 3 && tonart >= 0 && tonart <= 11 && tonart != 6;
+}
+}  // namespace
+
+std::string Geheim::keyName(int tonart, int moll) {
+    if (isMinorOfASignature(tonart, moll)) return scaleText(tonart, moll);
+    if (tonart < 0 || tonart > 11 || tonart == 6) return ChromaTyp::NameDerTonArt(tonart);
+    return Lokalisiere(kDurNamen[tonart]);
+}
+
+std::string Geheim::scaleText(int tonart, int moll) {
+    if (!isMinorOfASignature(tonart, moll)) return ChromaTyp::NameDerTonArt(tonart);
+    return Lokalisiere(std::string(kMollNamen[tonart]) + " (" + kMollFormen[moll] + ")");
+}
+
+int Geheim::lessonMinorForm(const std::string& kurz, const std::string& lektion) {
+    std::string datei = IniClass::Lesen(DatenPfad + "Buch.ini", bookSection(kurz), "Datei");
+    if (datei.empty() || lektion.empty()) return 0;
+    const std::string wert = IniClass::Lesen(DatenPfad + datei, "Lesen " + lektion, "Moll");
+    return wert == "1" || wert == "2" || wert == "3" ? wert[0] - '0' : 0;
+}
+
+std::string Geheim::staffNameKey(int system) {
+    if (system == 1) return "{{Treble clef}}";
+    if (system == 2) return "{{Bass clef}}";
+    if (system == 3) return "{{Grand staff}}";
+    return system >= 4 && IstBekanntesSystem(system) ? SchluesselFuerSystem(system).Token : "";
+}
+
 std::string Geheim::defaultBookLetter() {
     // The working lesson file starts as a copy of "Lektionen.ini" + language suffix.
     auto isDefaultLessonFile = [](const std::string& datei) {
@@ -350,6 +413,8 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
         std::string shown = text::htmlEscape(withoutMark(teil(k))) + unit;
         return isClamped(teil(k)) ? shown + kOrMore : shown;
     };
+    // The code names the signature's major key; a minor lesson of the book says its form.
+    const int lessonMinor = isClamped(teil(4)) ? 0 : lessonMinorForm(teil(3), teil(4));
     std::string lessonShown =
         isClamped(teil(4)) ? "{{Lesson}} " + text::htmlEscape(withoutMark(teil(4))) + " " + kOrMore
                            : text::htmlEscape(lessonName(teil(3), teil(4), AktSprache));
@@ -357,7 +422,7 @@ std::string Geheim::ErstelleTextAusTeilen(const std::vector<std::string>& teile)
         "{{Student}} = <b>" + text::htmlEscape(teil(2)) + "</b><br>" + "{{Book}} = <b>'" +
         text::htmlEscape(bookName(teil(3), AktSprache)) + "'</b><br>" + "{{Exercise}} = <b>'" +
         lessonShown + "'</b><br>" + "{{Scale}} = <b>'" +
-        text::htmlEscape(ChromaTyp::NameDerTonArt(LenientInt(teil(8)))) + "'</b><br>" +
+        text::htmlEscape(scaleText(LenientInt(teil(8)), lessonMinor)) + "'</b><br>" +
         "{{System}} = <b>'" + staffText(teil(9)) + "'</b><br>" + "{{Date}} = <b>" +
         text::htmlEscape(teil(1)) + "</b><br>" + "{{Needed time}} = <b>" + value(5, " s ") +
         "</b><br>" + "{{Performance}} = <b>" +

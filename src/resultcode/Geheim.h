@@ -97,6 +97,21 @@ class Geheim {
     // any other text as it is, HTML-escaped.
     static std::string staffText(const std::string& system);
 
+    // The name of a key in the current language: the major key `tonart` semitones above C
+    // ("G-Dur"); with a minor form (`moll` 1 natural, 2 harmonic, 3 melodic) the relative
+    // minor of that signature and its form ("e-Moll (harmonisch)"). The code carries only
+    // the signature's major key; the form comes from the lesson.
+    static std::string scaleText(int tonart, int moll);
+    // The same key as the lesson pages name it ("G major", "E minor (harmonic)"; German
+    // "G-Dur", "e-Moll (harmonisch)"), for the learner's result page.
+    static std::string keyName(int tonart, int moll);
+    // The minor form the lesson of a book names ("Moll" in the archive's lesson file of the
+    // book); 0 for a major lesson, an unknown value and a lesson that cannot be found.
+    static int lessonMinorForm(const std::string& kurz, const std::string& lektion);
+    // The staff of a lesson's `System` as a language key: "{{Treble clef}}", "{{Bass clef}}",
+    // "{{Grand staff}}", "{{Alto clef}}" ...; empty for a value that names none.
+    static std::string staffNameKey(int system);
+
     // A decoded value the letter could not hold exactly ends with this mark ("25+"); the
     // analysis shows it as "25 or more".
     static constexpr char kClampMark = '+';

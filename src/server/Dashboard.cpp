@@ -119,7 +119,7 @@ DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool
     r.teacher = c.teacher;
     r.bookName = Geheim::bookName(f[3], AktSprache);
     r.lessonName = Geheim::lessonName(f[3], f[4], AktSprache);
-    r.scale = ChromaTyp::NameDerTonArt(r.key);
+    r.scale = Geheim::scaleText(r.key, Geheim::lessonMinorForm(f[3], f[4]));
     r.staff = Lokalisiere(Geheim::staffText(f[9]));
     r.passed = c.passed;
     r.verdict = teacherVerdict(r.rating);

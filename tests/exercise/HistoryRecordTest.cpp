@@ -130,7 +130,17 @@ TEST_F(HistoryOfWords, SpelledPitchesNameLetterAccidentalAndOctave) {
         {"B sharp to B's", 41, "B#4"},
         {"bass middle C", 164, "C4"},
         {"bass C3", 143, "C3"},
+        {"alto middle C", 243, "C4"},
+        {"alto F sharp", 253, "F#4"},
+        {"tenor middle C", 343, "C4"},
+        {"tenor B flat", 339, "Bb3"},
+        {"guitar: c'' in the treble 8vb clef sounds middle C", 443, "C4"},
+        {"the guitar's low E", 407, "E2"},
+        {"the bass guitar's low E", 528, "E1"},
+        {"bass 8vb middle C", 585, "C4"},
         {"a rest", 95, ""},
+        {"the hundreds of a clef are no pitch", 300, ""},
+        {"no clef beyond bass 8vb", 643, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Verlauf::Buchstabiert(c.chroma), c.name) << c.what;
 }

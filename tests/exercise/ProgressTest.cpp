@@ -212,7 +212,7 @@ TEST(ProgressCsv, EveryTextCellIsQuotedAndAFormulaIsGuarded) {
         EXPECT_NE(csv.find("\r\nanswer,2026-03-05T14:07:09Z," + c.cell + "," + c.cell + ","),
                   std::string::npos)
             << csv;
-        EXPECT_NE(csv.find(",," + c.cell + ",0,0,0,,,,\r\n"), std::string::npos) << csv;
+        EXPECT_NE(csv.find(",," + c.cell + ",0,0,0,,,,,treble\r\n"), std::string::npos) << csv;
         EXPECT_NE(csv.find("\r\nexamination,2026-03-05T14:07:09Z," + c.cell + "," + c.cell + ","),
                   std::string::npos)
             << csv;

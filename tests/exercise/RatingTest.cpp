@@ -10,6 +10,7 @@
 #include "i18n/Sprache.h"
 #include "resultcode/Geheim.h"
 #include "sound/SoundTyp.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -349,6 +350,68 @@ TEST_F(ResultTemplate, AnUnsentReportShowsTheHandCodeAndNoAnalysisAnAngryFace) {
     EXPECT_EQ(ParseBewertungsZeile("{RTCO}{ANLY}{BIAY}"), "SmilyWut");
     Geheim::ReturnCode = "<ABC>";
     EXPECT_EQ(ParseBewertungsZeile("{RTCO}"), "&lt;ABC&gt;") << "the typed code is escaped";
+}
+
+// The page has the lesson at hand: it names its key, a minor key as such, and its staff,
+// while the code reports the signature's major key and the staff number as always.
+TEST_F(ResultTemplate, ThePageNamesTheLessonsKeyAndStaffAndTheCodeKeepsItsFields) {
+    struct Case {
+        const char* lesson;  // the keys of the lesson's section beyond its notes
+        int key, staff;
+        const char *german[2], *english[2];
+    };
+    const Case cases[] = {
+        {"System=4\r\nTonart=7\r\nMoll=2\r\n",
+         7,
+         4,
+         {"e-Moll (harmonisch)", "Altschlüssel"},
+         {"E minor (harmonic)", "Alto clef"}},
+        {"System=6\r\nTonart=2\r\n",
+         2,
+         6,
+         {"D-Dur", "Oktavierter Violinschlüssel"},
+         {"D major", "Treble clef 8vb"}},
+        {"System=1\r\nTonart=0\r\nMoll=1\r\n",
+         0,
+         1,
+         {"a-Moll (natürlich)", "Violinschlüssel"},
+         {"A minor (natural)", "Treble clef"}},
+        {"System=3\r\nTonart=5\r\n",
+         5,
+         3,
+         {"F-Dur", "Großes Notensystem"},
+         {"F major", "Grand staff"}},
+    };
+    static std::vector<std::string> reported;
+    Geheim::Senden = [](const std::string&, const std::string&, const std::string& line) {
+        reported.push_back(line);
+        return 1;
+    };
+    for (const Case& c : cases) {
+        writeFile(AppPfad + "Lektionen.ini",
+                  std::string("[Lesen 1]\r\nName=Test\r\nNoten=243|246|249|22|164\r\n") + c.lesson +
+                      "SpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\n");
+        IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
+        WechsleLektion(1, 0);
+        ASSERT_EQ(Lektion::AktLektion->System, c.staff) << c.lesson;
+        finishWith(0, 3, 300);
+        for (int sprache : {1, 0}) {
+            AktSprache = sprache;
+            SetCurrentLanguage(SprachTabelle(sprache));
+            reported.clear();
+            HtmlAusBewertung();
+            const std::string page = Files::readText(AppPfad + "Bewertung.html").value_or("");
+            const char* const* shown = sprache == 1 ? c.german : c.english;
+            const std::string cell = "<td class=\"wert\">" + text::htmlEscape(shown[0]) + ", " +
+                                     text::htmlEscape(shown[1]) + "</td>";
+            EXPECT_NE(page.find(cell), std::string::npos) << cell << "\n" << page;
+            ASSERT_EQ(reported.size(), 1u);
+            EXPECT_NE(
+                reported[0].find("|" + std::to_string(c.key) + "|" + std::to_string(c.staff) + "|"),
+                std::string::npos)
+                << reported[0];
+        }
+    }
 }
 
 }  // namespace

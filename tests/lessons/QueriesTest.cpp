@@ -128,6 +128,47 @@ TEST_F(LessonTest, AllNotesGoOnTheMainStaffAsQuarters) {
     EXPECT_EQ(TaktSumme, 0);
 }
 
+// Learn and see shows each note of the lesson on its own: its accidental is the one it
+// needs against the key signature, whatever the staff held before and whatever note came
+// before it.
+struct ShownAccidentalsCase {
+    int tonart;
+    const char* noten;
+    std::vector<int> vorzeichen;  // 0 none, 1 sharp, 2 flat, 3 natural
+};
+
+void PrintTo(const ShownAccidentalsCase& c, std::ostream* os) {
+    *os << "key " << c.tonart << ", notes " << c.noten;
+}
+
+class ShownAccidentals : public LessonTest,
+                         public ::testing::WithParamInterface<ShownAccidentalsCase> {};
+
+TEST_P(ShownAccidentals, AreTheNotesOwnAgainstTheKey) {
+    const ShownAccidentalsCase& c = GetParam();
+    SpielFenster::CreateIt(10, 10);
+    NotenFenster& haupt = *SpielFenster::Haupt;
+    haupt.ChangeWindow(0, 0, 0, 1, c.tonart);
+    haupt.SetzeVersetzung(13, 0, 2);  // a flat the staff kept from before: B4 in the treble
+    lessonOf(c.noten).SendeAlle(&haupt);
+    std::vector<int> gezeigt;
+    for (const auto& note : haupt.Liste) gezeigt.push_back(note->VorZeichen);
+    EXPECT_EQ(gezeigt, c.vorzeichen) << c.noten << " with key " << c.tonart;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ShownAccidentals,
+                         ::testing::Values(
+                             // E minor (signature F sharp): F#5, F5, F#5.
+                             ShownAccidentalsCase{7, "53|52|53", {0, 3, 0}},
+                             // G major: the same signature, F#4 twice.
+                             ShownAccidentalsCase{7, "32|32", {0, 0}},
+                             // C major: C#4 twice, then C4; B4 shows no flat the staff kept.
+                             ShownAccidentalsCase{0, "23|23|22|40", {1, 1, 0, 0}},
+                             // F major (signature B flat): Bb4, B4, Bb4.
+                             ShownAccidentalsCase{5, "39|40|39", {0, 3, 0}},
+                             // A minor, harmonic: G#4 and G#5 each show their sharp.
+                             ShownAccidentalsCase{0, "35|56", {1, 1}}));
+
 TEST_F(LessonTest, ShowingAllNotesWithoutAStaffOnlyResetsTheBar) {
     TaktSumme = 5;
     lessonOf("22").SendeAlle(nullptr);

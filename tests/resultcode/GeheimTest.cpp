@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include <map>
 #include <regex>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "data/Daten.h"
+#include "data/Files.h"
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "platform/Clock.h"
@@ -327,7 +331,7 @@ Result randomResult(RandomSource& dice, const std::vector<std::string>& books) {
     r.rating = dice.rand(0, 300);
     r.mistakes = dice.rand(0, 30);
     r.key = dice.rand(0, 11);
-    r.staff = dice.rand(1, 3);
+    r.staff = dice.rand(1, 7);
     return r;
 }
 
@@ -470,6 +474,123 @@ TEST_F(ResultCode, TheAnalysisNamesBookAndLessonInTheReadersLanguage) {
     // The naming function itself takes the language, whatever the current one is.
     EXPECT_EQ(Geheim::lessonName("B", "1", 0), "Middle C, B and A");
     EXPECT_EQ(Geheim::lessonName("B", "1", 1), "Mittel-C, H und A");
+}
+
+}  // namespace
+
+namespace {
+
+// Every staff value the lessons know, as the code page names it from a server line and
+// from a hand code, whose staff letter is "A" + the value.
+TEST_F(ResultCode, TheCodeNamesTheStaffOfEveryClefInBothLanguages) {
+    struct Case {
+        int system;
+        const char *german, *english;
+    };
+    const Case cases[] = {
+        {1, "'Violin'", "'Treble'"},
+        {2, "'Bass'", "'Bass'"},
+        {3, "'Violin & Bass'", "'Treble & Bass'"},
+        {4, "'Altschlüssel'", "'Alto clef'"},
+        {5, "'Tenorschlüssel'", "'Tenor clef'"},
+        {6, "'Oktavierter Violinschlüssel'", "'Treble clef 8vb'"},
+        {7, "'Oktavierter Bassschlüssel'", "'Bass clef 8vb'"},
+        {8, "'8'", "'8'"},  // no clef: the number as it came
+    };
+    for (const Case& c : cases) {
+        const std::string line = Geheim::serverLine("Anna", "E", 2, 60, 100, 0, 0, c.system);
+        const std::string hand = Geheim::handCode("Anna", "E", 2, 60, 100, 0, 0, c.system);
+        EXPECT_EQ(line.substr(line.rfind('|', line.size() - 3) + 1),
+                  std::to_string(c.system) + "|0");
+        EXPECT_EQ(hand[10], 'A' + c.system);
+        EXPECT_EQ(analysedIn(1, line)["Notensystem"], c.german) << c.system;
+        EXPECT_EQ(analysedIn(0, line)["System"], c.english) << c.system;
+        AktSprache = 1;
+        SetCurrentLanguage(Language[1]);
+        EXPECT_EQ(fieldsOf(Geheim::AnalyseHandCode(hand))["Notensystem"], c.german) << c.system;
+        EXPECT_EQ(Geheim::PruefSummeOk, 1);
+    }
+}
+
+// A data folder of the shipped books and one more, "M", whose lessons are in minor keys
+// and one in major; DatenPfad points to it while the test runs.
+class MinorBook : public ResultCode {
+  protected:
+    void SetUp() override {
+        ResultCode::SetUp();
+        char pattern[] = "/tmp/lesmora-minor-book-XXXXXX";
+        folder = mkdtemp(pattern);
+        const std::string books = *Files::readBytes(DatenPfad + "Buch.ini");
+        archive = DatenPfad;
+        writeFile(folder + "/Buch.ini",
+                  books +
+                      "\r\n[DE 9]\r\nKurz=M\r\nName=Moll\r\nDatei=Moll.ini\r\n"
+                      "Name.en=Minor\r\nDatei.en=Moll.ini\r\n");
+        writeFile(folder + "/Moll.ini",
+                  "[Lesen 1]\r\nName=E minor\r\nTonart=7\r\nMoll=2\r\n"
+                  "[Lesen 2]\r\nName=G major\r\nTonart=7\r\n"
+                  "[Lesen 3]\r\nName=Minor on the circle\r\nTonart=?\r\nMoll=3\r\n"
+                  "[Lesen 4]\r\nName=Natural A minor\r\nTonart=0\r\nMoll=1\r\n"
+                  "[Lesen 5]\r\nName=A form nobody knows\r\nTonart=0\r\nMoll=harmonic\r\n");
+        DatenPfad = folder + "/";
+    }
+    void TearDown() override {
+        DatenPfad = archive;
+        std::filesystem::remove_all(folder);
+        ResultCode::TearDown();
+    }
+    std::string folder, archive;
+};
+
+// The code carries the signature's major key; the code page reads the lesson's minor form
+// from the book and names the minor key, from a server line and a hand code alike.
+TEST_F(MinorBook, TheCodePageNamesTheMinorKeyOfAMinorLesson) {
+    struct Case {
+        int lesson, key;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {1, 7, "'e-Moll (harmonisch)'", "'E minor (harmonic)'"},
+        {2, 7, "'G-Dur'", "'G-Major'"},
+        {3, 9, "'fis-Moll (melodisch)'", "'F sharp minor (melodic)'"},  // moved on the circle
+        {4, 0, "'a-Moll (natürlich)'", "'A minor (natural)'"},
+        {5, 0, "'C-Dur'", "'C-Major'"},
+        {30, 7, "'G-Dur'", "'G-Major'"},  // a lesson number beyond the letters: not known
+    };
+    for (const Case& c : cases) {
+        const std::string line = Geheim::serverLine("Anna", "M", c.lesson, 60, 100, 0, c.key, 4);
+        EXPECT_EQ(analysedIn(1, line)["Tonart"], c.german) << "lesson " << c.lesson;
+        EXPECT_EQ(analysedIn(0, line)["Scale"], c.english) << "lesson " << c.lesson;
+        EXPECT_NE(line.find("|" + std::to_string(c.key) + "|4|"), std::string::npos)
+            << "the key field stays the major key: " << line;
+        const std::string hand = Geheim::handCode("Anna", "M", c.lesson, 60, 100, 0, c.key, 4);
+        EXPECT_EQ(hand[4], 'A' + c.key);
+        EXPECT_EQ(fieldsOf(Geheim::AnalyseHandCode(hand))["Scale"], c.english)
+            << "lesson " << c.lesson;
+    }
+    EXPECT_EQ(Geheim::lessonMinorForm("M", "1"), 2);
+    EXPECT_EQ(Geheim::lessonMinorForm("M", "2"), 0);
+    EXPECT_EQ(Geheim::lessonMinorForm("Q", "1"), 0) << "no book Q";
+}
+
+TEST_F(ResultCode, MinorKeysAreNamedByTheirSignaturesRelativeMajor) {
+    for (int tonart = 0; tonart < 12; ++tonart)
+        EXPECT_EQ(Geheim::scaleText(tonart, 0), ChromaTyp::NameDerTonArt(tonart)) << tonart;
+    EXPECT_EQ(Geheim::scaleText(0, 1), "a-Moll (natürlich)");
+    EXPECT_EQ(Geheim::scaleText(2, 2), "h-Moll (harmonisch)");
+    EXPECT_EQ(Geheim::scaleText(10, 3), "g-Moll (melodisch)");
+    EXPECT_EQ(Geheim::scaleText(6, 2), ChromaTyp::NameDerTonArt(6)) << "no minor key there";
+    EXPECT_EQ(Geheim::scaleText(7, 4), ChromaTyp::NameDerTonArt(7)) << "no such form";
+    EXPECT_EQ(Geheim::scaleText(14, 2), ChromaTyp::NameDerTonArt(14));
+    // The result page names them as the lesson pages do.
+    EXPECT_EQ(Geheim::keyName(1, 0), "Des-Dur");
+    EXPECT_EQ(Geheim::keyName(11, 0), "H-Dur");
+    EXPECT_EQ(Geheim::keyName(7, 2), "e-Moll (harmonisch)");
+    EXPECT_EQ(Geheim::keyName(6, 0), ChromaTyp::NameDerTonArt(6)) << "no name in the lists";
+    AktSprache = 0;
+    SetCurrentLanguage(Language[0]);
+    EXPECT_EQ(Geheim::keyName(10, 0), "B flat major");
+    EXPECT_EQ(Geheim::keyName(4, 1), "C sharp minor (natural)");
 }
 
 }  // namespace
