@@ -105,40 +105,6 @@ std::shared_ptr<Lektion> previewLesson(int nummer) {
     return lektion;
 }
 
-const char* const kTonartNamen[12] = {
-    "{{C major}}",
-    "{{D flat major}}",
-    "{{D major}}",
-    "{{E flat major}}",
-    "{{E major}}",
-    "{{F major}}",
-    "",
-    "{{G major}}",
-    "{{A flat major}}",
-    "{{A major}}",
-    "{{B flat major}}",
-    "{{B major}}",
-};
-
-// The minor forms by the value of the lesson key "Moll".
-const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
-
-// The twelve relative minors of kTonartNamen, by the key of their signature.
-const char* const kMollNamen[12] = {
-    "{{A minor}}",
-    "{{B flat minor}}",
-    "{{B minor}}",
-    "{{C minor}}",
-    "{{C sharp minor}}",
-    "{{D minor}}",
-    "",
-    "{{E minor}}",
-    "{{F minor}}",
-    "{{F sharp minor}}",
-    "{{G minor}}",
-    "{{G sharp minor}}",
-};
-
 int minorFormIn(const std::string& sektion) {
     return std::max(0, minorFormOf(lessonValue(sektion, "Moll")));
 }
@@ -237,15 +203,12 @@ void dropWorkingCopyCache() {
 }  // namespace
 
 std::string keyNameKey(int tonart, int moll) {
-    if (tonart < 0 || tonart > 11) return "";  // key 6 has no name: the lists leave it empty
-    if (moll < kMollNatuerlich || moll > kMollMelodisch) return kTonartNamen[tonart];
-    if (tonart == 6) return "";
-    return std::string(kMollNamen[tonart]) + " (" + kMollFormen[moll] + ")";
+    return TonartNameKey(tonart, moll);
 }
 
 std::string minorFormKey(int moll) {
-    if (moll < kMollNatuerlich || moll > kMollMelodisch) return "";
-    return std::string("{{Minor}} (") + kMollFormen[moll] + ")";
+    const std::string form = MollFormKey(moll);
+    return form.empty() ? "" : "{{Minor}} (" + form + ")";
 }
 
 std::string LektionenBrowser::KreisTitel(int nummer) {
@@ -254,21 +217,7 @@ std::string LektionenBrowser::KreisTitel(int nummer) {
 }
 
 std::string staffNameKey(int system) {
-    switch (system) {
-        case 1:
-            return "{{Treble clef}}";
-        case 2:
-            return "{{Bass clef}}";
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-            return SchluesselFuerSystem(system).Token;
-        case 3:
-            return "{{Grand staff}}";
-        default:
-            return "";
-    }
+    return SystemNameKey(system);
 }
 
 int LektionenBrowser::Quintenwahl(int x, int y) {

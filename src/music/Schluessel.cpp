@@ -48,6 +48,19 @@ const Schluessel& SchluesselFuerSystem(int system) {
     return kClefs[clef::kTreble];
 }
 
+std::string SystemNameKey(int system) {
+    switch (system) {
+        case 1:
+            return "{{Treble clef}}";
+        case 2:
+            return "{{Bass clef}}";
+        case 3:
+            return "{{Grand staff}}";
+        default:
+            return IstBekanntesSystem(system) ? SchluesselFuerSystem(system).Token : "";
+    }
+}
+
 int ChromaImSchluessel(int c, int nummer) {
     return c + 100 * nummer;
 }

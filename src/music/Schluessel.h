@@ -42,5 +42,8 @@ bool IstBekanntesSystem(int system);
 const Schluessel& SchluesselFuerSystem(int system);
 // The chroma value of c (0 to 90 within a clef) written in clef `nummer`.
 int ChromaImSchluessel(int c, int nummer);
+// The language key of a lesson's staff: "{{Treble clef}}", "{{Bass clef}}", "{{Grand staff}}",
+// the clef's own for 4 to 7; empty for a value that names none.
+std::string SystemNameKey(int system);
 // c of a chroma value (its value within its clef), -1 when it is no pitch.
 int ChromaOhneSchluessel(int chroma);

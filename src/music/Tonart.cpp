@@ -54,3 +54,48 @@ void SetzeStartwerteTonart() {
     HatVorzeichen.fill(0);
     IstAktivBeiTonart.fill(0);
 }
+
+namespace {
+const char* const kDurNamen[12] = {
+    "{{C major}}",
+    "{{D flat major}}",
+    "{{D major}}",
+    "{{E flat major}}",
+    "{{E major}}",
+    "{{F major}}",
+    "",
+    "{{G major}}",
+    "{{A flat major}}",
+    "{{A major}}",
+    "{{B flat major}}",
+    "{{B major}}",
+};
+// The relative minor of each signature; F sharp / G flat (6) has none here.
+const char* const kMollNamen[12] = {
+    "{{A minor}}",
+    "{{B flat minor}}",
+    "{{B minor}}",
+    "{{C minor}}",
+    "{{C sharp minor}}",
+    "{{D minor}}",
+    "",
+    "{{E minor}}",
+    "{{F minor}}",
+    "{{F sharp minor}}",
+    "{{G minor}}",
+    "{{G sharp minor}}",
+};
+const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
+}  // namespace
+
+std::string TonartNameKey(int tonart, int moll) {
+    if (tonart < 0 || tonart > 11) return "";
+    const std::string form = MollFormKey(moll);
+    if (form.empty()) return kDurNamen[tonart];
+    if (tonart == 6) return "";
+    return std::string(kMollNamen[tonart]) + " (" + form + ")";
+}
+
+std::string MollFormKey(int moll) {
+    return moll >= kMollNatuerlich && moll <= kMollMelodisch ? kMollFormen[moll] : "";
+}

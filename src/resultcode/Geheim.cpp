@@ -8,6 +8,7 @@
 #include "i18n/Sprache.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
+#include "music/Tonart.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
@@ -323,38 +324,6 @@ std::string Geheim::staffText(const std::string& system) {
 }
 
 namespace {
-// The relative minor of each major key by its signature, and the forms by the value of
-// the lesson key "Moll". F sharp / G flat (6) has no minor key of its own here.
-const char* const kMollNamen[12] = {
-    "{{A minor}}",
-    "{{B flat minor}}",
-    "{{B minor}}",
-    "{{C minor}}",
-    "{{C sharp minor}}",
-    "{{D minor}}",
-    "",
-    "{{E minor}}",
-    "{{F minor}}",
-    "{{F sharp minor}}",
-    "{{G minor}}",
-    "{{G sharp minor}}",
-};
-const char* const kMollFormen[4] = {"", "{{natural}}", "{{harmonic}}", "{{melodic}}"};
-const char* const kDurNamen[12] = {
-    "{{C major}}",
-    "{{D flat major}}",
-    "{{D major}}",
-    "{{E flat major}}",
-    "{{E major}}",
-    "{{F major}}",
-    "",
-    "{{G major}}",
-    "{{A flat major}}",
-    "{{A major}}",
-    "{{B flat major}}",
-    "{{B major}}",
-};
-
 bool isMinorOfASignature(int tonart, int moll) {
     return moll >= 1 && moll <= 3 && tonart >= 0 && tonart <= 11 && tonart != 6;
 }
@@ -363,12 +332,12 @@ bool isMinorOfASignature(int tonart, int moll) {
 std::string Geheim::keyName(int tonart, int moll) {
     if (isMinorOfASignature(tonart, moll)) return scaleText(tonart, moll);
     if (tonart < 0 || tonart > 11 || tonart == 6) return ChromaTyp::NameDerTonArt(tonart);
-    return Lokalisiere(kDurNamen[tonart]);
+    return Lokalisiere(TonartNameKey(tonart, kDur));
 }
 
 std::string Geheim::scaleText(int tonart, int moll) {
     if (!isMinorOfASignature(tonart, moll)) return ChromaTyp::NameDerTonArt(tonart);
-    return Lokalisiere(std::string(kMollNamen[tonart]) + " (" + kMollFormen[moll] + ")");
+    return Lokalisiere(TonartNameKey(tonart, moll));
 }
 
 int Geheim::lessonMinorForm(const std::string& kurz, const std::string& lektion) {
@@ -379,10 +348,7 @@ int Geheim::lessonMinorForm(const std::string& kurz, const std::string& lektion)
 }
 
 std::string Geheim::staffNameKey(int system) {
-    if (system == 1) return "{{Treble clef}}";
-    if (system == 2) return "{{Bass clef}}";
-    if (system == 3) return "{{Grand staff}}";
-    return system >= 4 && IstBekanntesSystem(system) ? SchluesselFuerSystem(system).Token : "";
+    return SystemNameKey(system);
 }
 
 std::string Geheim::defaultBookLetter() {

@@ -373,7 +373,12 @@ TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
                                  ? "Lektion 25 oder mehr"
                                  : Geheim::lessonName(r.book, std::to_string(r.lesson), AktSprache);
         EXPECT_EQ(fields["Übung"], "'" + lesson + "'") << what;
-        EXPECT_EQ(fields["Tonart"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
+        // A lesson of the minor-key book names the relative minor of the code's key.
+        const int moll =
+            r.lesson >= 25 ? 0 : Geheim::lessonMinorForm(r.book, std::to_string(r.lesson));
+        EXPECT_EQ(fields["Tonart"], "'" + Geheim::scaleText(r.key, moll) + "'") << what;
+        if (moll == 0)
+            EXPECT_EQ(fields["Tonart"], "'" + ChromaTyp::NameDerTonArt(r.key) + "'") << what;
         EXPECT_EQ(fields["Benötigte Zeit"], clampedText(r.seconds, 624, " s ")) << what;
         const int performance = std::min(r.rating / 10 * 10, 250);
         EXPECT_EQ(fields["Leistung"],

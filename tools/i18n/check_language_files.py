@@ -865,7 +865,8 @@ def book_texts(root: pathlib.Path, suffix: str) -> list[tuple[str, str]]:
 # shown in every language, so it may hold a word of neither.
 VISIBLE_SOURCES = ["src/resultcode/Geheim.cpp", "src/dialogs/CodeSeite.cpp",
                    "src/dialogs/InfoFenster.cpp", "src/dialogs/LektionenBrowser.cpp",
-                   "src/lessons/LektionsBuch.cpp"]
+                   "src/lessons/LektionsBuch.cpp", "src/music/Tonart.cpp",
+                   "src/music/Schluessel.cpp"]
 
 
 def source_literals(text: str) -> list[tuple[int, str]]:
