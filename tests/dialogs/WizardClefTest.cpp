@@ -12,6 +12,7 @@
 #include "data/Daten.h"
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/LektionenBrowser.h"
+#include "dialogs/WizardFixture.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/SpielFenster.h"
 #include "lessons/LektionsBuch.h"
@@ -31,31 +32,8 @@ using A = LektionenAssistent;
 using B = LektionenBrowser;
 using S = WizardStep;
 
-class WizardClefTest : public ExerciseTest {
+class WizardClefTest : public WizardDriver {
   protected:
-    void run() { Programm::EventLoop(); }
-    void cont() {
-        ASSERT_TRUE(gui.click(A::Button[A::BUT_OK])) << "Continue at step " << A::AssiStep;
-        run();
-        tick();  // the canvas draws the new step, measuring its lines
-    }
-    void back() {
-        ASSERT_TRUE(gui.click(A::Button[A::BUT_BACK]));
-        run();
-        tick();
-    }
-    void pressLine(int line) {
-        ASSERT_TRUE(gui.pressCanvas(A::Canvas, 300, A::AssiText->GiveY(line)));
-        run();
-    }
-    void pressKey(int k) {
-        static const int kMitte[12] = {10, 19, 31, 41, 52, 73, 82, 94, 103, 115, 124, 136};
-        const int p = k % 12;
-        const bool black = p == 1 || p == 3 || p == 6 || p == 8 || p == 10;
-        ASSERT_TRUE(
-            gui.pressCanvas(A::Canvas, 120 + 147 * (k / 12) + kMitte[p], black ? 250 : 320));
-        run();
-    }
     // From the menu to the clef step, in the key of line `keyLine` of the key step.
     void openClefStep(int keyLine) {
         menu(MDI::MENU_CREATE);

@@ -9,6 +9,7 @@
 
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/LektionenBrowser.h"
+#include "dialogs/WizardFixture.h"
 #include "exercise/ExerciseFixture.h"
 #include "lessons/LektionsBuch.h"
 #include "notation/TextTyp.h"
@@ -22,32 +23,8 @@ using A = LektionenAssistent;
 using B = LektionenBrowser;
 using S = WizardStep;
 
-class WizardTest : public ExerciseTest {
+class WizardTest : public WizardDriver {
   protected:
-    void run() { Programm::EventLoop(); }
-    void cont() {
-        ASSERT_TRUE(gui.click(A::Button[A::BUT_OK])) << "Continue at step " << A::AssiStep;
-        run();
-        tick();  // the canvas draws the new step, measuring its lines
-    }
-    void back() {
-        ASSERT_TRUE(gui.click(A::Button[A::BUT_BACK]));
-        run();
-        tick();
-    }
-    void pressLine(int line) {
-        ASSERT_TRUE(gui.pressCanvas(A::Canvas, 300, A::AssiText->GiveY(line)));
-        run();
-    }
-    // A key of the choice keyboard: index k, white keys pressed low, black keys high.
-    void pressKey(int k) {
-        static const int kMitte[12] = {10, 19, 31, 41, 52, 73, 82, 94, 103, 115, 124, 136};
-        const int p = k % 12;
-        const bool black = p == 1 || p == 3 || p == 6 || p == 8 || p == 10;
-        ASSERT_TRUE(
-            gui.pressCanvas(A::Canvas, 120 + 147 * (k / 12) + kMitte[p], black ? 250 : 320));
-        run();
-    }
     bool wizardOpen() { return gui.isShown(A::Window); }
 };
 

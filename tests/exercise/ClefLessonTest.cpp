@@ -38,16 +38,6 @@ class ClefLessons : public ExerciseTest, public ::testing::WithParamInterface<Cl
         menu(MDI::MENU_PRACTICE);
         ASSERT_EQ(Spiel::AktGrade, Spiel::Ueben);
     }
-    // A key pressed on a MIDI keyboard, taken from the queue as the driver fills it.
-    void playOnMidi(int midi) {
-        MidiMessageTyp message;
-        message.Typ = 9;
-        message.Note = midi;
-        message.Volume = 90;
-        MIDI::InMessages.push_back(message);
-        tick();
-        tick();
-    }
     // A note-name button of the field pressed: what its click hands to the answer receiver.
     void pressButton(int spelling) {
         ASSERT_EQ(TastenFeldTyp::IstIn[spelling], 1) << "the button is greyed";

@@ -14,9 +14,11 @@
 #include "lessons/LektionsDatei.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessGui.h"
+#include "platform/MidiMessageTyp.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
+#include "sound/MIDI.h"
 #include "support/DiagnosticsCapture.h"
 #include "support/TestSupport.h"
 
@@ -112,6 +114,16 @@ class ExerciseTest : public FreshProgramTest {
         menu(MDI::MENU_COMPETITION);
         ticksFor(6500);
         ASSERT_EQ(Spiel::AktGrade, Spiel::Pruefung);
+    }
+    // A key pressed on a MIDI keyboard, taken from the queue as the driver fills it.
+    void playOnMidi(int midi) {
+        MidiMessageTyp message;
+        message.Typ = 9;
+        message.Note = midi;
+        message.Volume = 90;
+        MIDI::InMessages.push_back(message);
+        tick();
+        tick();
     }
     // Answers the asked note on the MIDI keyboard: its pitch, or a semitone above it.
     void answer(bool right) {

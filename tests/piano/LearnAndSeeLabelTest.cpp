@@ -16,15 +16,6 @@ namespace {
 class LearnAndSeeLabel : public PianoTest {
   protected:
     void playOnPiano(int midi) { click(midi); }
-    void playOnMidi(int midi) {
-        MidiMessageTyp message;
-        message.Typ = 9;
-        message.Note = midi;
-        message.Volume = 90;
-        MIDI::InMessages.push_back(message);
-        tick();
-        tick();
-    }
     void typeLetter(char letter) {
         Programm::HandleEvent({EventId::KeyDown, nullptr, letter});
         Programm::HandleEvent({EventId::KeyUp, nullptr, letter});
