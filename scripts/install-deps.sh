@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format python3 clang llvm man-db
   qt6-base-dev libpng-dev libfreetype-dev libminizip-dev zlib1g-dev
   libsdl2-dev libvorbis-dev librtmidi-dev jackd2 libasound2-dev
-  libcpp-httplib-dev libsqlite3-dev
+  libcpp-httplib-dev libsqlite3-dev libpugixml-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dseg fonts-noto-core wngerman
   xvfb xauth imagemagick xdotool
