@@ -264,6 +264,8 @@ void setzeLektion(IniClass& datei, int nummer, const LektionsEntwurf& entwurf) {
     auto wennGesetzt = [&](const char* key, const std::string& wert) {
         if (!wert.empty() || !datei.LiesSektion(sektion, key).empty()) schreibe(key, wert);
     };
+    wennGesetzt("Moll", entwurf.Moll != 0 ? zahl(entwurf.Moll) : "");
+    wennGesetzt("Instrument", asOneLine(entwurf.Instrument, "instrument"));
     wennGesetzt("Folge", asOneLine(entwurf.Folge, "notes in order"));
     wennGesetzt("Takt", asOneLine(entwurf.Takt, "time signature"));
     wennGesetzt("Tempo", entwurf.Tempo > 0 ? zahl(entwurf.Tempo) : "");

@@ -23,6 +23,8 @@ struct LektionsEntwurf {
     int Level = 1;
     int ZweiHand = 0;
     std::string Beschreibung;
+    int Moll = 0;            // the minor form; 0 (major) is not written
+    std::string Instrument;  // the instrument id; empty is not written
     // A read-through lesson only (left out of the file when empty or 0): its notes in order,
     // "243:2|246:2|t:2|r:2" (chroma:eighths, a rest "r:", a tie continuation "t:"), its time
     // signature "3/4" and its tempo in quarter notes per minute.
