@@ -19,6 +19,7 @@ Gadget* ImportFenster::PartBox = nullptr;
 Gadget* ImportFenster::ObenBox = nullptr;
 Gadget* ImportFenster::UntenBox = nullptr;
 Gadget* ImportFenster::TempoFeld = nullptr;
+Gadget* ImportFenster::TempoZahl = nullptr;
 Gadget* ImportFenster::HinweisLabel = nullptr;
 Gadget* ImportFenster::ImportKnopf = nullptr;
 Gadget* ImportFenster::AbbruchKnopf = nullptr;
@@ -128,8 +129,10 @@ void ImportFenster::FormLoad() {
     ObenBox = G::checkBox("{{Upper staff}}", 130, 102, 160, 24, Window);
     UntenBox = G::checkBox("{{Lower staff}}", 300, 102, 160, 24, Window);
     G::label("{{Tempo}}:", 15, 138, 110, 24, Window);
-    TempoFeld = G::stepper(130, 136, 80, 26, Window, 20, 240, kStandardTempo);
-    G::label("{{quarter notes per minute}}", 220, 138, 245, 24, Window);
+    // The stepper's arrows show no number: the figure stands beside them.
+    TempoFeld = G::stepper(130, 136, 32, 26, Window, 20, 240, kStandardTempo);
+    TempoZahl = G::label(std::to_string(kStandardTempo), 170, 138, 40, 24, Window);
+    G::label("{{quarter notes per minute}}", 212, 138, 253, 24, Window);
     HinweisLabel = G::label("", 15, 170, 450, 48, Window);
     ImportKnopf = G::pushButton("{{Import}}", 255, 232, 100, 26, Window, true);
     AbbruchKnopf = G::pushButton("{{Cancel}}", 365, 232, 100, 26, Window);
@@ -180,6 +183,8 @@ void ImportFenster::Event(const ::Event& event) {
     Gadget* source = event.source;
     if (source == PartBox) {
         fitStaves();
+    } else if (source == TempoFeld) {
+        G::setText(TempoZahl, std::to_string(G::stepperValue(TempoFeld)));
     } else if (source == ImportKnopf) {
         importChosen();
     } else if (source == AbbruchKnopf) {
@@ -188,7 +193,8 @@ void ImportFenster::Event(const ::Event& event) {
 }
 
 void ImportFenster::SetzeStartwerte() {
-    Window = TitelLabel = PartBox = ObenBox = UntenBox = TempoFeld = HinweisLabel = nullptr;
+    Window = TitelLabel = PartBox = ObenBox = UntenBox = TempoFeld = TempoZahl = HinweisLabel =
+        nullptr;
     ImportKnopf = AbbruchKnopf = nullptr;
     Stueck = ImportPiece{};
     Datei.clear();

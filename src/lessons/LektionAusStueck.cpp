@@ -197,13 +197,14 @@ ImportLessons LektionenAusStueck(const ImportPiece& stueck, const ImportWahl& wa
     lesung.Takt = std::to_string(zaehler) + "/" + std::to_string(nenner);
     lesung.Folge = FolgeAusStaff(lesen, zaehler * 8 / nenner);
     lesung.Tempo = std::clamp(wahl.tempo, 20, 240);
-    // One pass through the piece: every note once, in the time the piece lasts at the
-    // tempo and half as long again to find the notes.
+    // One pass through the piece: every note once. The learner reads at her own pace, so
+    // the time is the longer of three seconds a note and half as long again as the piece
+    // lasts at its tempo.
+    lesung.MaxRichtig = std::min(999, askedNotes(lesen));
     int achtel = 0;
     for (const FolgeEintrag& e : folgeAusText(lesung.Folge)) achtel += e.achtel;
     const int sekunden = achtel * 60 / 2 / lesung.Tempo;
-    lesung.SpielZeit = std::max(30, sekunden * 3 / 2);
-    lesung.MaxRichtig = std::min(999, askedNotes(lesen));
+    lesung.SpielZeit = std::max({60, 3 * lesung.MaxRichtig, sekunden * 3 / 2});
     lesung.MaxFalsch = std::max(3, lesung.MaxRichtig / 10);
     lesung.Beschreibung = beschreibung;
     return lessons;

@@ -113,9 +113,13 @@ TEST_F(ImportPiece_, TheBrowsersButtonImportsToo) {
     ASSERT_TRUE(gui.click(LektionenBrowser::Button[LektionenBrowser::BUT_IMPORT]));
     run();
     ASSERT_TRUE(gui.isShown(ImportFenster::Window));
+    ASSERT_TRUE(gui.slide(ImportFenster::TempoFeld, 100));
+    run();
+    EXPECT_EQ(gui.text(ImportFenster::TempoZahl), "100");
     ASSERT_TRUE(gui.click(ImportFenster::ImportKnopf));
     run();
     EXPECT_EQ(ownLessons().size(), 2u);
+    EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 2", "Tempo"), "100");
     EXPECT_TRUE(gui.isShown(LektionenBrowser::Window));
 }
 

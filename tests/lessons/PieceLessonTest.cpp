@@ -78,6 +78,7 @@ TEST_F(PieceLessons, TheReadThroughFollowsThePieceInItsTime) {
     EXPECT_EQ(l.readThrough.Noten, "22|34|40|43");
     EXPECT_EQ(l.readThrough.Folge, "r:4|34:2|43:4|40:2|t:2|r:2|22:2");
     EXPECT_EQ(l.readThrough.MaxRichtig, 4) << "the tie continuation is not asked";
+    EXPECT_GE(l.readThrough.SpielZeit, 3 * l.readThrough.MaxRichtig);
     EXPECT_EQ(l.readThrough.System, 1);
     EXPECT_EQ(l.readThrough.Tonart, 7);
 }
