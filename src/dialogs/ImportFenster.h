@@ -17,6 +17,7 @@ struct ImportFenster {
     static Gadget* ObenBox;       // a two-staff part: its upper staff
     static Gadget* UntenBox;      // and its lower staff
     static Gadget* TempoFeld;     // quarter notes per minute
+    static Gadget* TempoZahl;     // the figure beside the stepper
     static Gadget* HinweisLabel;  // what the program left out, or why it cannot import
     static Gadget* ImportKnopf;
     static Gadget* AbbruchKnopf;
