@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     LektionenBrowser::Event(
         {EventId::GadgetAction, LektionenBrowser::Button[LektionenBrowser::BUT_OK]});
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_FLOATING});
-    ticks(2500);
+    ticks(6000);  // the first note asked comes to rest in the green column
     saveCanvas(folder + "/read-through-" + name + ".png");
     std::filesystem::remove_all(data);
     return 0;
