@@ -207,13 +207,14 @@ class PartReader {
         bool exact = true;
         const int tonart = tonartOfFifths(fifths, exact);
         const int moll = trimmed(key.child_value("mode")) == "minor" ? 1 : 0;
+        bool taken = false;
         for (StaffState* state : stavesOf(key)) {
             if (state->keySet) continue;
-            state->keySet = true;
+            state->keySet = taken = true;
             state->staff.tonart = tonart;
             state->staff.moll = moll;
-            if (!exact) leftOut_.count("key signatures of six or seven sharps or flats");
         }
+        if (taken && !exact) leftOut_.count("key signatures of six or seven sharps or flats");
     }
 
     void readTime(xml_node time) {
