@@ -220,8 +220,11 @@ class PartReader {
     void readTime(xml_node time) {
         // Composite signatures ("3+2") add up; the first beats and beat-type count.
         int beats = 0;
-        for (const std::string& part : text::split(time.child_value("beats"), '+'))
-            beats += std::atoi(part.c_str());
+        for (const std::string& part : text::split(time.child_value("beats"), '+')) {
+            const std::string digits = trimmed(part.c_str());
+            if (digits.empty() || digits.size() > 2 || !text::isDigits(digits)) return;
+            beats += std::stoi(digits);
+        }
         const int beatType = integerOr(time.child("beat-type"), 0);
         if (beats <= 0 || beats > 64 || beatType <= 0 || beatType > 64) return;
         for (StaffState* state : stavesOf(time)) {
