@@ -207,14 +207,19 @@ class PartReader {
         bool exact = true;
         const int tonart = tonartOfFifths(fifths, exact);
         const int moll = trimmed(key.child_value("mode")) == "minor" ? 1 : 0;
-        bool taken = false;
+        // Later signatures are changes the staff cannot show: counted, not kept.
+        bool taken = false, changed = false;
         for (StaffState* state : stavesOf(key)) {
-            if (state->keySet) continue;
+            if (state->keySet) {
+                changed |= state->staff.tonart != tonart || state->staff.moll != moll;
+                continue;
+            }
             state->keySet = taken = true;
             state->staff.tonart = tonart;
             state->staff.moll = moll;
         }
         if (taken && !exact) leftOut_.count("key signatures of six or seven sharps or flats");
+        if (changed) leftOut_.count("key changes");
     }
 
     void readTime(xml_node time) {
@@ -227,12 +232,17 @@ class PartReader {
         }
         const int beatType = integerOr(time.child("beat-type"), 0);
         if (beats <= 0 || beats > 64 || beatType <= 0 || beatType > 64) return;
+        bool changed = false;
         for (StaffState* state : stavesOf(time)) {
-            if (state->timeSet) continue;
+            if (state->timeSet) {
+                changed |= state->staff.beats != beats || state->staff.beatType != beatType;
+                continue;
+            }
             state->timeSet = true;
             state->staff.beats = beats;
             state->staff.beatType = beatType;
         }
+        if (changed) leftOut_.count("time signature changes");
     }
 
     void readClef(xml_node clefNode) {
