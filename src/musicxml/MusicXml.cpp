@@ -250,7 +250,8 @@ class PartReader {
             clefNumber(trimmed(clefNode.child_value("sign")), integerOr(clefNode.child("line"), 0),
                        integerOr(clefNode.child("clef-octave-change"), 0));
         for (StaffState* state : stavesOf(clefNode)) {
-            if (state->clefSet) {
+            // A staff without a clef reads treble; once it holds notes, its clef stays.
+            if (state->clefSet || !state->staff.notes.empty()) {
                 leftOut_.count("clef changes");
                 continue;
             }
