@@ -13,6 +13,8 @@ packages=(
   xvfb xauth imagemagick xdotool
   openbox wmctrl x11-utils
   chromium
+  # tests/musicxml/scores/ were exported by musescore3 (apt: musescore3 musescore3-common);
+  # it is not needed to build or test, so it is not installed here.
   # tools/render_samples.sh (its samples are committed: the build does not render)
   fluidsynth fluid-soundfont-gm sox vorbis-tools
   librsvg2-bin hicolor-icon-theme dpkg-dev desktop-file-utils appstream lintian adduser

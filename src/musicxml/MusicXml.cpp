@@ -207,28 +207,42 @@ class PartReader {
         bool exact = true;
         const int tonart = tonartOfFifths(fifths, exact);
         const int moll = trimmed(key.child_value("mode")) == "minor" ? 1 : 0;
+        // Later signatures are changes the staff cannot show: counted, not kept.
+        bool taken = false, changed = false;
         for (StaffState* state : stavesOf(key)) {
-            if (state->keySet) continue;
-            state->keySet = true;
+            if (state->keySet) {
+                changed |= state->staff.tonart != tonart || state->staff.moll != moll;
+                continue;
+            }
+            state->keySet = taken = true;
             state->staff.tonart = tonart;
             state->staff.moll = moll;
-            if (!exact) leftOut_.count("key signatures of six or seven sharps or flats");
         }
+        if (taken && !exact) leftOut_.count("key signatures of six or seven sharps or flats");
+        if (changed) leftOut_.count("key changes");
     }
 
     void readTime(xml_node time) {
         // Composite signatures ("3+2") add up; the first beats and beat-type count.
         int beats = 0;
-        for (const std::string& part : text::split(time.child_value("beats"), '+'))
-            beats += std::atoi(part.c_str());
+        for (const std::string& part : text::split(time.child_value("beats"), '+')) {
+            const std::string digits = trimmed(part.c_str());
+            if (digits.empty() || digits.size() > 2 || !text::isDigits(digits)) return;
+            beats += std::stoi(digits);
+        }
         const int beatType = integerOr(time.child("beat-type"), 0);
         if (beats <= 0 || beats > 64 || beatType <= 0 || beatType > 64) return;
+        bool changed = false;
         for (StaffState* state : stavesOf(time)) {
-            if (state->timeSet) continue;
+            if (state->timeSet) {
+                changed |= state->staff.beats != beats || state->staff.beatType != beatType;
+                continue;
+            }
             state->timeSet = true;
             state->staff.beats = beats;
             state->staff.beatType = beatType;
         }
+        if (changed) leftOut_.count("time signature changes");
     }
 
     void readClef(xml_node clefNode) {
@@ -236,7 +250,8 @@ class PartReader {
             clefNumber(trimmed(clefNode.child_value("sign")), integerOr(clefNode.child("line"), 0),
                        integerOr(clefNode.child("clef-octave-change"), 0));
         for (StaffState* state : stavesOf(clefNode)) {
-            if (state->clefSet) {
+            // A staff without a clef reads treble; once it holds notes, its clef stays.
+            if (state->clefSet || !state->staff.notes.empty()) {
                 leftOut_.count("clef changes");
                 continue;
             }

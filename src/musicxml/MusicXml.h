@@ -4,8 +4,15 @@
 // the model cannot hold (grace notes, chords beyond their top note, tuplets other than
 // triplets, ...) is left out and counted in `leftOut`. No GUI, no files: bytes in, data out.
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+namespace musicxml {
+// Files (and unpacked scores) above this size are refused: no score needs more. A caller may
+// check a file's size before it reads the file.
+inline constexpr std::size_t kMaxScoreBytes = 20u * 1024 * 1024;
+}  // namespace musicxml
 
 struct ImportNote {       // one written note or rest of a staff, in order
     int chroma = -1;      // the chroma value in the staff's clef (music/Schluessel.h); -1 a rest

@@ -115,9 +115,9 @@ TEST(ImportRules, InstrumentsByNameAndTransposition) {
         {"Piano", 0, "piano"},
         {"Tenor", -12, "voice-tenor"},
         {"Tuba", 0, ""},
-        {"Part 1", -9, "alto-sax"},  // only one instrument sounds a major sixth lower
-        {"Part 1", -2, ""},          // two do a tone lower
-        {"Part 1", 0, ""},
+        {"Melody", -9, "alto-sax"},  // only one instrument sounds a major sixth lower
+        {"Melody", -2, ""},          // two do a tone lower
+        {"Melody", 0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(instrumentFor(c.name, c.semitones), c.id) << c.name;
 }

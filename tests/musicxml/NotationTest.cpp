@@ -115,6 +115,37 @@ TEST(Notation, CrossStaffNotesDoubleSharpsAndOutOfRangeNotesAreListed) {
     EXPECT_EQ(piece.parts[0].staves[1].tonart, 7);
 }
 
+TEST(Notation, TheFirstKeyAndTimeStayLaterChangesAreListed) {
+    auto attributes = [](int fifths, int beats) {
+        return "<attributes><divisions>1</divisions><key><fifths>" + std::to_string(fifths) +
+               "</fifths></key><time><beats>" + std::to_string(beats) +
+               "</beats><beat-type>4</beat-type></time></attributes>";
+    };
+    // D major in 3/4; the same again (no change); then F major in 2/4.
+    const ImportPiece piece =
+        importMeasures("<measure>" + attributes(2, 3) + note("D", 5, 3) + "</measure><measure>" +
+                       attributes(2, 3) + note("D", 5, 3) + "</measure><measure>" +
+                       attributes(-1, 2) + note("F", 5, 2) + "</measure>");
+    ASSERT_EQ(piece.error, "");
+    EXPECT_EQ(piece.parts[0].staves[0].tonart, 2);
+    EXPECT_EQ(piece.parts[0].staves[0].beats, 3);
+    EXPECT_EQ(piece.leftOut,
+              (std::vector<std::string>{"key changes (1)", "time signature changes (1)"}));
+}
+
+TEST(Notation, AClefAfterTheFirstNotesIsAChange) {
+    // Without a clef a staff reads the treble clef; an alto clef after its first note is a
+    // change, and the notes stay in one clef.
+    const ImportPiece piece =
+        importMeasures("<measure><attributes><divisions>1</divisions></attributes>" +
+                       note("C", 4, 1) + "<attributes><clef><sign>C</sign><line>3</line></clef>" +
+                       "</attributes>" + note("D", 4, 1) + "</measure>");
+    ASSERT_EQ(piece.error, "");
+    EXPECT_EQ(piece.parts[0].staves[0].system, 1);
+    EXPECT_EQ(sequence(piece.parts[0].staves[0]), "22:2 25:2");
+    EXPECT_EQ(piece.leftOut, std::vector<std::string>{"clef changes (1)"});
+}
+
 TEST(Notation, OtherClefsReadAsTrebleAndSayIt) {
     const ImportPiece tenor = importMeasures(
         "<measure><attributes><divisions>1</divisions><clef><sign>C</sign><line>4</line></clef>"

@@ -49,7 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Viola in the alto clef (200 + block from C2): the grace note B3 is left out, F#4
         // held over four bars by ties.
         StaffCase{"dynamic_strings.musicxml", 2, 0,
-                  "r:8 | 253:8 | t253:8 | t253:8 | t253:4 t253:4 | 253:4 r:4"}));
+                  "r:8 | 253:8 | t253:8 | t253:8 | t253:4 t253:4 | 253:4 r:4"},
+        // The fugue's viola (alto clef) enters after eight bars' rest with sixteenths, each
+        // kept as an eighth: A3 G3 A3 B3 C4 B3 C4 D4; E4 A3 C4 F4 E4 D4 C4 D4 G#3 B3 E4 D4
+        // C4 B3.
+        StaffCase{"fugue_1.musicxml", 2, 0,
+                  "r:8 | r:8 | r:8 | r:8 | r:8 | r:8 | r:8 | r:8 | "
+                  "r:4 237:1 234:1 237:1 240:1 243:1 240:1 243:1 246:1 | "
+                  "249:1 237:1 243:1 252:1 249:1 246:1 243:1 246:1 235:1 240:1 249:1 246:1 "
+                  "243:1 240:1"}));
 
 TEST(RealScore, PartsKeepTheirClefKeyTimeAndInstrument) {
     const ImportPiece brass = importFile("brassed_up.musicxml");
