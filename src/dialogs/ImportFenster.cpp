@@ -1,8 +1,8 @@
 #include "dialogs/ImportFenster.h"
 
+#include <fstream>
 #include <optional>
 
-#include "data/Files.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/LektionenBrowser.h"
@@ -52,6 +52,18 @@ void fitStaves() {
     G::setVisible(F::UntenBox, zwei);
     G::setChecked(F::ObenBox, true);
     G::setChecked(F::UntenBox, true);
+}
+
+// The file's first `grenze` bytes: a file larger than a score can be is not read whole, and
+// the import refuses it by its size. None when the file cannot be opened.
+std::optional<std::string> readAtMost(const std::string& pfad, std::size_t grenze) {
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) return std::nullopt;
+    std::string bytes(grenze, '\0');
+    datei.read(bytes.data(), static_cast<std::streamsize>(grenze));
+    if (datei.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(datei.gcount()));
+    return bytes;
 }
 
 int freeLessonsInOwnBook() {
@@ -144,7 +156,7 @@ void ImportFenster::Start() {
     const std::string pfad =
         Ui::gui->chooseFile("{{Import a piece}}", "{{MusicXML scores}} (*.musicxml *.xml *.mxl)");
     if (pfad.empty()) return;  // the learner cancelled
-    std::optional<std::string> bytes = Files::readBytes(pfad);
+    std::optional<std::string> bytes = readAtMost(pfad, musicxml::kMaxScoreBytes + 1);
     if (!bytes) {
         tellLearner("{{The file cannot be read:}} " + fileNameOf(pfad));
         return;

@@ -91,10 +91,17 @@ TEST_F(ImportPiece_, TheStartMenuImportsAPieceAsTwoLessonsThatReadItInOrder) {
     }
 }
 
-TEST_F(ImportPiece_, ABadFileLeavesMyLessonsAsItWasAndSaysWhy) {
+// Each bad file: its name, its content, and a word of the message the learner reads.
+struct BadFile {
+    std::string name, content, word;
+};
+
+class BadImport : public ImportPiece_, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadImport, LeavesMyLessonsAsItWasAndSaysWhy) {
     const std::string buch = "[Lesen 1]\r\nName=Mine\r\nNoten=22|25\r\n";
     writeFile(ownBookFile(), buch);
-    chooseFile("broken.musicxml", "<score-partwise><part id=");
+    chooseFile(GetParam().name, GetParam().content);
     {
         DiagnosticsCapture quiet;
         menu(MDI::MENU_IMPORT);
@@ -102,9 +109,17 @@ TEST_F(ImportPiece_, ABadFileLeavesMyLessonsAsItWasAndSaysWhy) {
     }
     EXPECT_FALSE(gui.isShown(ImportFenster::Window));
     ASSERT_EQ(gui.messages.size(), 1u);
-    EXPECT_NE(gui.messages[0].second.find("broken.musicxml"), std::string::npos);
+    EXPECT_NE(gui.messages[0].second.find(GetParam().name), std::string::npos);
+    EXPECT_NE(gui.messages[0].second.find(GetParam().word), std::string::npos)
+        << gui.messages[0].second;
     EXPECT_EQ(readFile(ownBookFile()), buch);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadImport,
+    ::testing::Values(BadFile{"broken.musicxml", "<score-partwise><part id=", ""},
+                      BadFile{"huge.musicxml",
+                              std::string(kWaltz) + std::string(21u * 1024 * 1024, ' '), "20 MB"}));
 
 TEST_F(ImportPiece_, TheBrowsersButtonImportsToo) {
     writeFile(ownBookFile(), "");
