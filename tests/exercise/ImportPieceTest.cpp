@@ -6,6 +6,7 @@
 #include "dialogs/ImportFenster.h"
 #include "dialogs/LektionenBrowser.h"
 #include "exercise/ExerciseFixture.h"
+#include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 
 namespace {
@@ -30,6 +31,26 @@ const char* const kWaltz = R"(<?xml version="1.0" encoding="UTF-8"?>
     <measure number="2">
       <note><pitch><step>C</step><octave>5</octave></pitch><duration>2</duration><type>half</type></note>
       <note><rest/><duration>1</duration><type>quarter</type></note>
+    </measure>
+  </part>
+</score-partwise>
+)";
+
+// A chorale for piano: C4 E4 on the treble staff over C3 on the bass staff.
+const char* const kChorale = R"(<?xml version="1.0" encoding="UTF-8"?>
+<score-partwise version="3.1">
+  <work><work-title>Chorale</work-title></work>
+  <part-list><score-part id="P1"><part-name>Piano</part-name></score-part></part-list>
+  <part id="P1">
+    <measure number="1">
+      <attributes><divisions>1</divisions><key><fifths>0</fifths></key>
+        <time><beats>4</beats><beat-type>4</beat-type></time><staves>2</staves>
+        <clef number="1"><sign>G</sign><line>2</line></clef>
+        <clef number="2"><sign>F</sign><line>4</line></clef></attributes>
+      <note><pitch><step>C</step><octave>4</octave></pitch><duration>2</duration><type>half</type><staff>1</staff></note>
+      <note><pitch><step>E</step><octave>4</octave></pitch><duration>2</duration><type>half</type><staff>1</staff></note>
+      <backup><duration>4</duration></backup>
+      <note><pitch><step>C</step><octave>3</octave></pitch><duration>4</duration><type>whole</type><staff>2</staff></note>
     </measure>
   </part>
 </score-partwise>
@@ -136,6 +157,30 @@ TEST_F(ImportPiece_, TheBrowsersButtonImportsToo) {
     EXPECT_EQ(ownLessons().size(), 2u);
     EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 2", "Tempo"), "100");
     EXPECT_TRUE(gui.isShown(LektionenBrowser::Window));
+}
+
+TEST_F(ImportPiece_, APianoPartOffersItsStavesAndNeedsOneOfThem) {
+    writeFile(ownBookFile(), "");
+    chooseFile("chorale.musicxml", kChorale);
+    menu(MDI::MENU_IMPORT);
+    ASSERT_TRUE(gui.isShown(ImportFenster::ObenBox));
+    ASSERT_TRUE(gui.isShown(ImportFenster::UntenBox));
+    ASSERT_TRUE(gui.click(ImportFenster::ObenBox));
+    ASSERT_TRUE(gui.click(ImportFenster::UntenBox));
+    ASSERT_TRUE(gui.click(ImportFenster::ImportKnopf));
+    run();
+    EXPECT_TRUE(ownLessons().empty());
+    EXPECT_TRUE(gui.isShown(ImportFenster::Window)) << "the learner may tick a staff again";
+    EXPECT_EQ(gui.shown(ImportFenster::HinweisLabel),
+              Lokalisiere("{{The chosen staves hold no notes.}}"));
+
+    ASSERT_TRUE(gui.click(ImportFenster::ObenBox));
+    ASSERT_TRUE(gui.click(ImportFenster::UntenBox));
+    ASSERT_TRUE(gui.click(ImportFenster::ImportKnopf));
+    run();
+    ASSERT_EQ(ownLessons().size(), 2u);
+    EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 1", "System"), "3") << "the grand staff";
+    EXPECT_EQ(IniClass::Lesen(ownBookFile(), "Lesen 2", "Folge"), "22:4|28:4");
 }
 
 TEST_F(ImportPiece_, ACancelledChoiceDoesNothing) {

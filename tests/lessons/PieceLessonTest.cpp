@@ -19,7 +19,7 @@ ImportPiece waltz() {
     staff.beats = 3;
     staff.beatType = 4;
     staff.notes = {note(34, 2, 0, 0),                                               // G4 pickup
-                   note(43, 4, 1, 0),       note(40, 2, 1, 4),                      // D5 half, B4
+                   note(43, 4, 1, 0),       note(40, 2, 1, 4),                      // C5 half, B4
                    note(40, 2, 2, 0, true), note(-1, 2, 2, 2), note(22, 2, 2, 4)};  // tie, rest, C4
     ImportPart part;
     part.id = "P1";
