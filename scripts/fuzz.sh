@@ -5,7 +5,7 @@
 #
 # NAME is a file of tests/fuzz/ without ".cpp" (settings_store, language_file,
 # lesson_loader, text_encoding, http_reply, template_fill, server_result_line,
-# server_query, hand_code). The targets are built with clang's libFuzzer,
+# server_query, hand_code, musicxml_import). The targets are built with clang's libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (FUZZ_BUILD_DIR names
 # another folder). A run starts from the committed seeds in tests/fuzz/corpus/NAME, which
 # hold a reproducer of every fault found so far, and from the matching files of assets/;
@@ -47,6 +47,7 @@ case $name in
   language_file) cp assets/English.ini assets/deutsch.ini "$seeds/" ;;
   lesson_loader) cp assets/*Lektionen.ini.* "$seeds/" ;;
   server_result_line) cp tests/server/dashboard_fixture.txt "$seeds/" ;;
+  musicxml_import) cp tests/musicxml/scores/*.musicxml tests/musicxml/scores/*.mxl "$seeds/" ;;
 esac
 
 # Every save is flushed to the disk; on tmpfs that costs nothing.

@@ -7,12 +7,14 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format python3 clang llvm man-db
   qt6-base-dev libpng-dev libfreetype-dev libminizip-dev zlib1g-dev
   libsdl2-dev libvorbis-dev librtmidi-dev jackd2 libasound2-dev
-  libcpp-httplib-dev libsqlite3-dev
+  libcpp-httplib-dev libsqlite3-dev libpugixml-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dseg fonts-noto-core wngerman
   xvfb xauth imagemagick xdotool
   openbox wmctrl x11-utils
   chromium
+  # tests/musicxml/scores/ were exported by musescore3 (apt: musescore3 musescore3-common);
+  # it is not needed to build or test, so it is not installed here.
   # tools/render_samples.sh (its samples are committed: the build does not render)
   fluidsynth fluid-soundfont-gm sox vorbis-tools
   librsvg2-bin hicolor-icon-theme dpkg-dev desktop-file-utils appstream lintian adduser

@@ -5,6 +5,7 @@
 #include "app/HomePanel.h"
 #include "app/Programm.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ImportFenster.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "dialogs/LektionenAssistent.h"
@@ -41,6 +42,7 @@ const MenuEntry kMenuEntries[] = {
     {MDI::MENU_OPEN, MDI::MENU_FILE, "{{Select exercise}}" + kMenuPadding},
     {MDI::MENU_CHANGE, MDI::MENU_FILE, "{{Change exercise book}}" + kMenuPadding},
     {MDI::MENU_CREATE, MDI::MENU_FILE, "{{Create exercise}}" + kMenuPadding},
+    {MDI::MENU_IMPORT, MDI::MENU_FILE, "{{Import a piece}}..." + kMenuPadding},
     {0, MDI::MENU_FILE, ""},
     {MDI::MENU_EXIT, MDI::MENU_FILE, "{{Exit}}"},
     {MDI::MENU_SPIEL, 0, "{{Method}}   "},
@@ -279,6 +281,10 @@ void MDI::MenuAction(int tag) {
             break;
         case MENU_CREATE:
             startWizard();
+            break;
+        case MENU_IMPORT:
+            Stopp();
+            ImportFenster::Start();
             break;
         case MENU_EXIT:
             ProgrammBeenden();

@@ -14,9 +14,9 @@ struct MDI {
     static int WindowBreite, WindowHoehe;  // the client size when created
 
     static constexpr int MENU_FILE = 1, MENU_SPIEL = 2, MENU_OPTI = 5, MENU_OPEN = 10,
-                         MENU_CREATE = 11, MENU_PAUSE = 12, MENU_CHANGE = 13, MENU_EXIT = 15,
-                         MENU_SINGLE = 20, MENU_FLOATING = 21, MENU_DICTATION = 22, MENU_WORDS = 23,
-                         MENU_EXERCISE = 24, MENU_LEARN = 25, MENU_PRACTICE = 26,
+                         MENU_CREATE = 11, MENU_PAUSE = 12, MENU_CHANGE = 13, MENU_IMPORT = 14,
+                         MENU_EXIT = 15, MENU_SINGLE = 20, MENU_FLOATING = 21, MENU_DICTATION = 22,
+                         MENU_WORDS = 23, MENU_EXERCISE = 24, MENU_LEARN = 25, MENU_PRACTICE = 26,
                          MENU_COMPETITION = 27, MENU_INTERNET = 50, MENU_ABOUT = 51, MENU_HELP = 52,
                          MENU_PARA = 54, MENU_NAME = 56, MENU_CODE = 57, MENU_MAUSTEST = 58,
                          MENU_FORTSCHRITT = 59;

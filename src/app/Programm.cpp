@@ -11,6 +11,7 @@
 #include "data/ZipArchive.h"
 #include "dialogs/CodeSeite.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/ImportFenster.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "dialogs/LektionenAssistent.h"
@@ -233,6 +234,7 @@ void Programm::SetzeStartwerte() {
     Lektion::SetzeStartwerte();
     Worte::SetzeStartwerte();
     LektionenBrowser::SetzeStartwerte();
+    ImportFenster::SetzeStartwerte();
     LektionenAssistent::SetzeStartwerte();
     SetzeStartwerteBewertung();
     InfoFenster::SetzeStartwerte();
@@ -294,6 +296,7 @@ void Programm::StartUp(Gui& gui) {
     RegisterSettingsDialog();
     InfoFenster::FormLoad();
     LektionenBrowser::FormLoad();
+    ImportFenster::FormLoad();
     joinCodeWindows();
     LektionenAssistent::FormLoad();
     SpielFenster::CreateIt(10, 10);

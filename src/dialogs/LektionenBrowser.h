@@ -31,7 +31,7 @@ class LektionenBrowser {
   public:
     static constexpr int SHOW_LEKTIONEN = 0, SHOW_BUECHER = 1;
     static constexpr int BUT_OK = 0, BUT_ALL = 1, BUT_ANF = 2, BUT_FORT = 3, BUT_EXP = 4,
-                         BUT_VIOL = 5, BUT_BASS = 6, BUT_BEID = 7;
+                         BUT_VIOL = 5, BUT_BASS = 6, BUT_BEID = 7, BUT_IMPORT = 8;
 
     // The windows and gadgets; none until FormLoad.
     static Gadget* Window;

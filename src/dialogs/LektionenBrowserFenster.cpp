@@ -6,6 +6,7 @@
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
+#include "dialogs/ImportFenster.h"
 #include "dialogs/LektionenBrowser.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
@@ -36,6 +37,7 @@ void buildBrowserWindow() {
     B::Window = centredToolWindow("{{Select exercise}}...", kBreite, kHoehe);
     G::setBackground(B::Window, 155, 155, 155);
     B::Button[B::BUT_OK] = G::pushButton("{{OK}}", 700, 410, 100, 24, B::Window, true);
+    B::Button[B::BUT_IMPORT] = G::pushButton("{{Import a piece}}...", 5, 410, 170, 24, B::Window);
     B::HtmlView = G::htmlView(385, 5, 430, 390, B::Window, false);
 
     Gadget* rahmen = G::page(5, 5, 380, 390, B::Window);
@@ -218,6 +220,8 @@ void LektionenBrowser::Event(const ::Event& event) {
     if (!source) return;
     if (source == QuintenPanel) {
         circlePressed(event);
+    } else if (is(source, BUT_IMPORT)) {
+        ImportFenster::Start();
     } else if (is(source, BUT_OK)) {
         ShowMode == SHOW_BUECHER ? confirmBook() : confirmLesson();
     } else if (source == ListBox) {

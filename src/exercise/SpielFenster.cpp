@@ -143,6 +143,69 @@ void SetzeNamensPlatz(int systeme, int chroma) {
     if (unten >= 0) NotenFenster::NameUnten = unten;
 }
 
+// Where the feed stands in a read-through lesson's notes: the next entry, and what is left of
+// an entry split at a bar line or into written lengths.
+struct FolgeStand {
+    size_t naechster = 0;
+    int offen = 0;  // eighths of the current entry not yet written
+    FolgeEintrag eintrag;
+    bool ersterTeil = true;
+    int letzterTon = 0;  // the pitch a tie continues
+} folgeStand;
+
+// The longest written length (whole, half, quarter, eighth) that fits both.
+int writtenLength(int achtel, int imTakt) {
+    const int platz = std::min(achtel, imTakt);
+    for (int lang : {8, 4, 2})
+        if (lang <= platz) return lang;
+    return 1;
+}
+
+// A rest on the staff of the pitch `bei` (a chroma value in its clef).
+int restFor(int bei) {
+    return (std::max(0, bei) / 100) * 100 + 95;
+}
+
+// The next entry; at the end the piece starts again on a new bar, the bar filled by a rest.
+void takeNextEntry(const Lektion& lektion) {
+    FolgeStand& stand = folgeStand;
+    if (stand.naechster >= lektion.Folge.size()) {
+        stand.naechster = 0;
+        if (TaktSumme != 0) {
+            stand.eintrag = {FolgeEintrag::Pause, 0, lektion.TaktAchtel() - TaktSumme};
+            stand.offen = stand.eintrag.achtel;
+            stand.ersterTeil = true;
+            return;
+        }
+    }
+    stand.eintrag = lektion.Folge[stand.naechster++];
+    stand.offen = stand.eintrag.achtel;
+    stand.ersterTeil = true;
+}
+
+// Writes the next piece of the piece in order: a note asked, or a rest or tie continuation
+// that is shown but not asked. A length that crosses the bar line, or has no written
+// value of its own (a dotted one), goes on as a tied note after it.
+void AddFolgeNote(NotenFenster& haupt, const Lektion& lektion) {
+    FolgeStand& stand = folgeStand;
+    if (stand.offen == 0) takeNextEntry(lektion);
+    const int takt = lektion.TaktAchtel();
+    const int lang = writtenLength(stand.offen, takt - TaktSumme);
+    const FolgeEintrag& e = stand.eintrag;
+    if (e.art == FolgeEintrag::Ton && stand.ersterTeil) stand.letzterTon = e.chroma;
+    const bool pause = e.art == FolgeEintrag::Pause || stand.letzterTon == 0;
+    const int bezug = stand.letzterTon != 0 ? stand.letzterTon : lektion.Folge.front().chroma;
+    const int chroma = pause ? restFor(bezug) : stand.letzterTon;
+    NotenFenster::VorTaktpos = TaktSumme;
+    Lektion::VorherigeWarAchtel = 0;
+    haupt.AddChromaNote(chroma, lang, 1, 0);
+    if (!haupt.Liste.empty() && (e.art != FolgeEintrag::Ton || !stand.ersterTeil))
+        haupt.Liste.back()->Aktiv = 0;  // rests and tie continuations are not asked
+    TaktSumme = (TaktSumme + lang) % takt;
+    stand.offen -= lang;
+    stand.ersterTeil = false;
+}
+
 // When each note became the one to answer: the later of its arrival on the staff and the
 // last right answer, which hands the turn to the next note.
 std::map<const Note*, int64_t> ankunft;
@@ -214,6 +277,10 @@ void SpielFenster::Reset() {
     }
     Haupt->HeuteFirstX = lektion && lektion->EnthaeltVorZeichen() ? 300 : 50;
     Haupt->ResetAll();
+    const bool folge = lektion && !lektion->Folge.empty();
+    Haupt->TaktZaehler = folge ? lektion->TaktZaehler : 4;
+    Haupt->TaktNenner = folge ? lektion->TaktNenner : 4;
+    folgeStand = FolgeStand{};
     ankunft.clear();
     letzteRichtige = 0;
     Lektion::WordDone = 0;
@@ -274,6 +341,11 @@ void SpielFenster::AddNeueZufallNoten() {
     if (!Haupt || !lektion || lektion->Anzahl == 0) return;  // an empty lesson asks nothing
     if (lektion->AlsZweiHand == 1) {
         AddEinenGanzenTakt();
+        return;
+    }
+    if (!lektion->Folge.empty() && S::SpielMode != S::Woerter) {
+        AddFolgeNote(*Haupt, *lektion);
+        if (!Haupt->Liste.empty()) MerkeAnkunft(Haupt->Liste.back().get());
         return;
     }
     int c;

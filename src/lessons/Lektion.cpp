@@ -259,6 +259,10 @@ void Lektion::SetAktLektion(std::shared_ptr<Lektion> lektion) {
     if (fitToLesson) fitToLesson();
 }
 
+int Lektion::TaktAchtel() const {
+    return std::max(1, TaktZaehler * 8 / std::max(1, TaktNenner));
+}
+
 void Lektion::SetzeStartwerte() {
     AktLektion.reset();
     AktLektionNr = 0;

@@ -9,8 +9,17 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class NotenFenster;
+
+// One written note, rest or tie continuation of a read-through lesson, in the piece's order.
+struct FolgeEintrag {
+    enum Art { Ton, Pause, Bindung };
+    Art art = Ton;
+    int chroma = 0;  // the written pitch of a note; 0 for a rest or a tie continuation
+    int achtel = 2;  // its length in eighths
+};
 
 class Lektion {
   public:
@@ -60,6 +69,14 @@ class Lektion {
     // The id of the instrument the lesson is written for (music/Instrument.h); empty: the
     // lesson is open and played on the learner's own instrument.
     std::string Instrument;
+    // A read-through lesson's notes in the piece's order ("Folge"); empty for a lesson whose
+    // notes are drawn at random. The feed writes them bar by bar in the lesson's time.
+    std::vector<FolgeEintrag> Folge;
+    int TaktZaehler = 4, TaktNenner = 4;  // the time signature ("Takt"), 4/4 unless it says
+    int Tempo = 0;                        // quarter notes per minute the piece is played at; 0 none
+
+    // The length of a bar in eighths by the time signature.
+    int TaktAchtel() const;
 
     // Fills Chroma, Midi and Anzahl from a "Noten" text ("22|25|28"); `wahl` moves the
     // notes to the treble (1), the bass (2) or both staffs (3), 0 keeps them. Each note

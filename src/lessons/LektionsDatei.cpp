@@ -1,5 +1,6 @@
 #include "lessons/LektionsDatei.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "data/Daten.h"
@@ -11,6 +12,7 @@
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "state/ExerciseState.h"
+#include "text/Text.h"
 
 namespace {
 constexpr int kLetzteLektion = 99;
@@ -96,6 +98,16 @@ void keepWithinRange(Lektion& lektion) {
     lektion.Anzahl = behalten;
 }
 
+// A read-through's notes in order and its time signature.
+void readReadThrough(Lektion& lektion, const std::string& folge, const std::string& takt,
+                     const std::string& sektion) {
+    if (trimmed(folge).empty()) return;
+    lektion.Folge = folgeAusText(folge);
+    if (!trimmed(takt).empty() && !taktAusText(takt, lektion.TaktZaehler, lektion.TaktNenner))
+        diagnostic() << "lessons: " << sektion << " names the time \"" << takt
+                     << "\", which is none; it is read in 4/4";
+}
+
 // A line break would split the entry and a "[" would end the section for every later
 // key, so a saved text holds neither.
 std::string asOneLine(const std::string& text, const char* key) {
@@ -109,7 +121,57 @@ std::string asOneLine(const std::string& text, const char* key) {
                      << " are saved as blanks and '('";
     return zeile;
 }
+constexpr int kLaengsterTakt = 16;  // eighths: two whole notes
+
+// One "chroma:eighths" entry; false when it names no pitch or no length.
+bool folgeEintrag(const std::string& teil, FolgeEintrag& eintrag) {
+    const size_t doppelpunkt = teil.find(':');
+    if (doppelpunkt == std::string::npos) return false;
+    const std::string was = trimmed(teil.substr(0, doppelpunkt));
+    const std::string lang = trimmed(teil.substr(doppelpunkt + 1));
+    eintrag.achtel = LenientInt(lang);
+    if (std::to_string(eintrag.achtel) != lang || eintrag.achtel < 1 || eintrag.achtel > 8)
+        return false;
+    if (was == "r" || was == "t") {
+        eintrag.art = was == "r" ? FolgeEintrag::Pause : FolgeEintrag::Bindung;
+        eintrag.chroma = 0;
+        return true;
+    }
+    eintrag.art = FolgeEintrag::Ton;
+    eintrag.chroma = LenientInt(was);
+    const int c = ChromaOhneSchluessel(eintrag.chroma);
+    return std::to_string(eintrag.chroma) == was && c > 0 && c <= 90;
+}
 }  // namespace
+
+std::vector<FolgeEintrag> folgeAusText(const std::string& text) {
+    std::vector<FolgeEintrag> folge;
+    for (const std::string& teil : text::split(text, '|')) {
+        if (trimmed(teil).empty()) continue;
+        FolgeEintrag eintrag;
+        if (folgeEintrag(teil, eintrag))
+            folge.push_back(eintrag);
+        else
+            diagnostic() << "lessons: the entry \"" << teil
+                         << "\" of a read-through names no note and length; it is left out";
+    }
+    return folge;
+}
+
+bool taktAusText(const std::string& text, int& zaehler, int& nenner) {
+    zaehler = nenner = 4;
+    const std::string takt = trimmed(text);
+    const size_t strich = takt.find('/');
+    if (strich == std::string::npos) return false;
+    const std::string oben = takt.substr(0, strich), unten = takt.substr(strich + 1);
+    const int z = LenientInt(oben), n = LenientInt(unten);
+    if (std::to_string(z) != oben || std::to_string(n) != unten) return false;
+    if (z < 1 || (n != 1 && n != 2 && n != 4 && n != 8)) return false;
+    if (z * 8 / n > kLaengsterTakt) return false;
+    zaehler = z;
+    nenner = n;
+    return true;
+}
 
 int minorFormOf(const std::string& wert) {
     const std::string text = trimmed(wert);
@@ -158,6 +220,8 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     lektion->MaxRichtig = zahl("MaxRichtig");
     lektion->MaxFalsch = zahl("MaxFalsch");
     lektion->Level = zahl("Level");
+    readReadThrough(*lektion, lies("Folge"), lies("Takt"), sektion);
+    lektion->Tempo = std::max(0, zahl("Tempo"));
     if (lektion->Anzahl == 0)
         diagnostic() << "lessons: " << sektion << " of " << datei << " has no notes";
     return lektion;
@@ -196,6 +260,15 @@ void setzeLektion(IniClass& datei, int nummer, const LektionsEntwurf& entwurf) {
     schreibe("Beschreibung", asOneLine(entwurf.Beschreibung, "description"));
     // A lesson replaced in a full file must not keep the old lesson's transposition.
     if (!datei.LiesSektion(sektion, "Transpose").empty()) schreibe("Transpose", "0");
+    // A replaced lesson must not keep the old lesson's read-through either.
+    auto wennGesetzt = [&](const char* key, const std::string& wert) {
+        if (!wert.empty() || !datei.LiesSektion(sektion, key).empty()) schreibe(key, wert);
+    };
+    wennGesetzt("Moll", entwurf.Moll != 0 ? zahl(entwurf.Moll) : "");
+    wennGesetzt("Instrument", asOneLine(entwurf.Instrument, "instrument"));
+    wennGesetzt("Folge", asOneLine(entwurf.Folge, "notes in order"));
+    wennGesetzt("Takt", asOneLine(entwurf.Takt, "time signature"));
+    wennGesetzt("Tempo", entwurf.Tempo > 0 ? zahl(entwurf.Tempo) : "");
     schreibe("-", std::string(53, '*'));
 }
 }  // namespace

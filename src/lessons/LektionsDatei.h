@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lessons/Lektion.h"
 
@@ -22,6 +23,14 @@ struct LektionsEntwurf {
     int Level = 1;
     int ZweiHand = 0;
     std::string Beschreibung;
+    int Moll = 0;            // the minor form; 0 (major) is not written
+    std::string Instrument;  // the instrument id; empty is not written
+    // A read-through lesson only (left out of the file when empty or 0): its notes in order,
+    // "243:2|246:2|t:2|r:2" (chroma:eighths, a rest "r:", a tie continuation "t:"), its time
+    // signature "3/4" and its tempo in quarter notes per minute.
+    std::string Folge;
+    std::string Takt;
+    int Tempo = 0;
 };
 
 // Loads lesson `nummer` and makes it current. `wahl`: 0 the lesson's own staff set,
@@ -49,6 +58,13 @@ int FindeFreiINILektion();
 // The minor form a lesson's "Moll" value names (0 major when empty, 1 natural, 2 harmonic,
 // 3 melodic minor); -1 for a value that names none.
 int minorFormOf(const std::string& wert);
+
+// The entries of a "Folge" text; an entry that names no pitch or length is left out with a
+// line on standard output.
+std::vector<FolgeEintrag> folgeAusText(const std::string& text);
+// A "Takt" text "3/4" as beats and beat type; false (and 4/4) for a value that names no bar
+// of whole eighths up to two whole notes.
+bool taktAusText(const std::string& text, int& zaehler, int& nenner);
 
 // AppPfad + "Lektionen.ini".
 std::string lessonFile();

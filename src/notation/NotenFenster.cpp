@@ -402,8 +402,8 @@ void NotenFenster::drawBrace(Canvas& canvas) const {
     }
 }
 
-// "4/4" after the key signature of every staff while notes scroll in bars; each figure
-// fills two spaces of its staff.
+// The time signature after the key signature of every staff while notes scroll in bars;
+// each figure fills two spaces of its staff.
 void NotenFenster::drawTimeSignature(Canvas& canvas) const {
     if (Spiel::SpielMode != Spiel::LaufendeNoten || !ArialRiesig) return;
     DrawStateGuard guard(canvas);
@@ -414,10 +414,11 @@ void NotenFenster::drawTimeSignature(Canvas& canvas) const {
     const float size = 38.0f / four.height * Scale;
     canvas.setScale(size, size);
     const float x = (VorzeichenGesetzt[7] + 64) * Scale;
+    const std::string oben = std::to_string(TaktZaehler), unten = std::to_string(TaktNenner);
     auto figures = [&](int staffTop) {
         for (int space : {0, 40}) {
             const float inkTop = (staffTop + kLinien[0] + space + 1) * Scale;
-            canvas.text("4", x, inkTop - four.top * size);
+            canvas.text(space == 0 ? oben : unten, x, inkTop - four.top * size);
         }
     };
     if (ZeigtViolin()) figures(0);

@@ -70,9 +70,10 @@ class NotenFenster {
     int EchtFensterB = 0;  // actual paper width
     int FensterX = 0, FensterY = 0;
     float Scale = 0;
-    int WoCheck = 0;          // reserved
-    int SystemDistanz = 200;  // upper staff origin to lower staff origin, at scale 1
-    int HeuteFirstX = 0;      // where the note to be answered stops when notes scroll
+    int WoCheck = 0;                      // reserved
+    int SystemDistanz = 200;              // upper staff origin to lower staff origin, at scale 1
+    int TaktZaehler = 4, TaktNenner = 4;  // the time signature drawn while notes scroll
+    int HeuteFirstX = 0;                  // where the note to be answered stops when notes scroll
 
     static void StartUp();
     static void SetzeStartwerte();

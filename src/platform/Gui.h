@@ -135,6 +135,9 @@ class Gui {
     // A message the user must see before the program goes on; returns once it is closed.
     // Off screen it is only written to standard output by the caller.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
+    // Asks the user for a file to open; `filter` names the patterns shown, "Scores
+    // (*.musicxml *.xml *.mxl)". Returns its path, or "" when the user cancelled.
+    virtual std::string chooseFile(const std::string& title, const std::string& filter) = 0;
 
     // Captions and tooltips are kept as given (with their "{{key}}" tokens) and shown
     // through the translator; relocalize shows every caption again, for a new language.

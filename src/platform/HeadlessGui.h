@@ -74,6 +74,13 @@ class HeadlessGui : public Gui {
     void showMessage(const std::string& title, const std::string& text) override {
         messages.emplace_back(title, text);
     }
+    // The file a test has the user choose: `chosenFile` ("" as if cancelled).
+    std::string chooseFile(const std::string& title, const std::string& filter) override {
+        fileRequests.push_back(title + " " + filter);
+        return chosenFile;
+    }
+    std::string chosenFile;
+    std::vector<std::string> fileRequests;  // title and filter of each request
     Gadget* createGadget(GadgetClass gadgetClass, int x, int y, int width, int height,
                          Gadget* parent, const std::string& caption, int style) override;
     void setText(Gadget* gadget, const std::string& text) override;

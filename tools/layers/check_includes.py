@@ -2,7 +2,8 @@
 """Fails when an #include in src/ runs up the layer table.
 
 A folder may include its own row and every row below it. server/ stands beside the
-table: it may include itself, resultcode/ and the rows below. The table is the one
+table: it may include itself, resultcode/ and the rows below. musicxml/ may include only
+text/ and music/ below it. The table is the one
 docs/architecture.md draws; this check also fails when the two differ.
 
 usage: check_includes.py <repository root>
@@ -18,6 +19,7 @@ ROWS = [
     ["state"],
     ["settings", "data", "i18n"],
     ["music", "resultcode"],
+    ["musicxml"],
     ["lessons", "notation", "history"],
     ["exercise", "input", "sound"],
     ["dialogs"],
@@ -25,6 +27,8 @@ ROWS = [
 ]
 # Folders outside the table: the row they stand on, as far as what they may include.
 BESIDE = {"server": "resultcode"}
+# Folders that may include only these folders below them (besides their own).
+ONLY = {"musicxml": {"text", "music"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -85,6 +89,9 @@ def main():
             elif row > own or (target in BESIDE):
                 faults.append(f"{path.relative_to(root)}:{number}: {folder}/ includes "
                               f"\"{match.group(1)}\" from a higher layer")
+            elif folder in ONLY and target not in ONLY[folder]:
+                faults.append(f"{path.relative_to(root)}:{number}: {folder}/ may not include "
+                              f"\"{match.group(1)}\"")
     for fault in faults:
         print(fault)
     if faults:

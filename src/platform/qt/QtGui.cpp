@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -740,6 +741,14 @@ class QtGui : public Gui {
         if (platform == "offscreen" || platform == "minimal") return;
         QMessageBox::information(nullptr, QString::fromStdString(title),
                                  QString::fromStdString(text));
+    }
+
+    std::string chooseFile(const std::string& title, const std::string& filter) override {
+        // Qt's own dialog, the same on every desktop, so a learner's instructions fit.
+        const QString path = QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), QString::fromStdString(translate(title)), QString(),
+            QString::fromStdString(translate(filter)), nullptr, QFileDialog::DontUseNativeDialog);
+        return path.toStdString();
     }
 
     void registerWidget(QWidget* widget, Gadget* gadget) { byWidget_[widget] = gadget; }

@@ -1,0 +1,15 @@
+#pragma once
+// The score inside a compressed MusicXML file (.mxl): a ZIP archive whose
+// META-INF/container.xml names the score file.
+
+#include <string>
+
+#include "musicxml/MusicXml.h"
+
+namespace musicxml {
+
+// The score file's bytes; false with one sentence in `error` when the archive is damaged,
+// would unpack to more than kMaxScoreBytes, or its container names no file it holds.
+bool unpackMxl(const std::string& bytes, std::string& score, std::string& error);
+
+}  // namespace musicxml
