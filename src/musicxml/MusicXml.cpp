@@ -84,17 +84,17 @@ class LeftOut {
 std::string tupletName(int actual) {
     switch (actual) {
         case 2:
-            return "duplets";
+            return "{{duplets}}";
         case 4:
-            return "quadruplets";
+            return "{{quadruplets}}";
         case 5:
-            return "quintuplets";
+            return "{{quintuplets}}";
         case 6:
-            return "sextuplets";
+            return "{{sextuplets}}";
         case 7:
-            return "septuplets";
+            return "{{septuplets}}";
         default:
-            return "tuplets";
+            return "{{tuplets}}";
     }
 }
 
@@ -128,12 +128,12 @@ class PartReader {
 
   private:
     [[noreturn]] void fail(const std::string& what) const {
-        throw BadScore{"Bar " + std::to_string(bar_ + 1) + " of the part \"" + part_.name + "\" " +
-                       what};
+        throw BadScore{"{{Bar}} " + std::to_string(bar_ + 1) + " {{of the part}} \"" + part_.name +
+                       "\" " + what};
     }
 
     void ensureStaves(int count) {
-        if (count > kMaxStaves) fail("names more staves than a part can have.");
+        if (count > kMaxStaves) fail("{{names more staves than a part can have.}}");
         if (count > static_cast<int>(staves_.size())) staves_.resize(count);
     }
 
@@ -155,16 +155,16 @@ class PartReader {
     // A duration element's length in divisions, positive and of sound size.
     long long duration(xml_node node) {
         const auto value = integerIn(node.child("duration"));
-        if (!value || *value <= 0) fail("holds an impossible duration.");
-        if (divisions_ <= 0) fail("gives a duration before the score says its divisions.");
-        if (*value > kLongestWholes * 4 * divisions_) fail("holds an impossible duration.");
+        if (!value || *value <= 0) fail("{{holds an impossible duration.}}");
+        if (divisions_ <= 0) fail("{{gives a duration before the score says its divisions.}}");
+        if (*value > kLongestWholes * 4 * divisions_) fail("{{holds an impossible duration.}}");
         return *value;
     }
 
     void move(long long divisions) {
         position_ += divisions;
-        if (position_ < 0) fail("moves back before its own beginning.");
-        if (position_ > kLongestWholes * 4 * divisions_) fail("holds an impossible duration.");
+        if (position_ < 0) fail("{{moves back before its own beginning.}}");
+        if (position_ > kLongestWholes * 4 * divisions_) fail("{{holds an impossible duration.}}");
     }
 
     double eighthsOf(long long divisions) const {
@@ -175,7 +175,7 @@ class PartReader {
         if (xml_node divisions = attributes.child("divisions")) {
             const auto value = integerIn(divisions);
             if (!value || *value <= 0 || *value > 100000000)
-                fail("says an impossible number of divisions.");
+                fail("{{says an impossible number of divisions.}}");
             // Positions already counted keep their time in the new divisions.
             if (divisions_ > 0) position_ = position_ * *value / divisions_;
             divisions_ = static_cast<int>(*value);
@@ -218,8 +218,8 @@ class PartReader {
             state->staff.tonart = tonart;
             state->staff.moll = moll;
         }
-        if (taken && !exact) leftOut_.count("key signatures of six or seven sharps or flats");
-        if (changed) leftOut_.count("key changes");
+        if (taken && !exact) leftOut_.count("{{key signatures of six or seven sharps or flats}}");
+        if (changed) leftOut_.count("{{key changes}}");
     }
 
     void readTime(xml_node time) {
@@ -242,7 +242,7 @@ class PartReader {
             state->staff.beats = beats;
             state->staff.beatType = beatType;
         }
-        if (changed) leftOut_.count("time signature changes");
+        if (changed) leftOut_.count("{{time signature changes}}");
     }
 
     void readClef(xml_node clefNode) {
@@ -252,12 +252,12 @@ class PartReader {
         for (StaffState* state : stavesOf(clefNode)) {
             // A staff without a clef reads treble; once it holds notes, its clef stays.
             if (state->clefSet || !state->staff.notes.empty()) {
-                leftOut_.count("clef changes");
+                leftOut_.count("{{clef changes}}");
                 continue;
             }
             state->clefSet = true;
             state->clefNr = number.value_or(clef::kTreble);
-            if (!number) leftOut_.count("clefs read as treble clefs");
+            if (!number) leftOut_.count("{{clefs read as treble clefs}}");
         }
     }
 
@@ -269,31 +269,32 @@ class PartReader {
         const auto octave = integerIn(pitch.child("octave"));
         if (step.size() != 1 || kLetters.find(step[0]) == std::string::npos || !alter ||
             std::abs(*alter) > 4 || !octave || *octave < -2 || *octave > 11)
-            fail("holds a pitch no note can have.");
+            fail("{{holds a pitch no note can have.}}");
         const long rounded = std::lround(*alter);
-        if (rounded != *alter) leftOut_.count("quarter tones");
+        if (rounded != *alter) leftOut_.count("{{quarter tones}}");
         const SpelledPitch written{static_cast<int>(kLetters.find(step[0])),
                                    static_cast<int>(rounded), static_cast<int>(*octave)};
         if (written.midi() < 0 || written.midi() > 127)
-            fail("holds a pitch outside the range of MIDI (0 to 127).");
+            fail("{{holds a pitch outside the range of MIDI (0 to 127).}}");
         return fitSpelling(written.letter, written.alter, written.octave, fitted);
     }
 
     // The staff a note is kept on; none when it is left out (counted if it sounds).
     StaffState* staffOfNote(xml_node note, const std::string& voice, bool sounds) {
         const int number = note.child("staff") ? integerOr(note.child("staff"), 0) : 1;
-        if (number < 1 || number > kMaxStaves) fail("puts a note on a staff that does not exist.");
+        if (number < 1 || number > kMaxStaves)
+            fail("{{puts a note on a staff that does not exist.}}");
         ensureStaves(number);
         // A voice belongs to the staff it starts on; its notes on another staff cross over.
         const auto home = voiceHome_.try_emplace(voice, number).first->second;
         if (home != number) {
-            if (sounds) leftOut_.count("cross-staff notes");
+            if (sounds) leftOut_.count("{{cross-staff notes}}");
             return nullptr;
         }
         StaffState& state = staves_[number - 1];
         if (state.mainVoice.empty()) state.mainVoice = voice;
         if (state.mainVoice != voice) {
-            if (sounds) leftOut_.count("notes of second voices");
+            if (sounds) leftOut_.count("{{notes of second voices}}");
             return nullptr;
         }
         return &state;
@@ -307,7 +308,7 @@ class PartReader {
         std::optional<SpelledPitch> pitch;
         if (xml_node pitchNode = note.child("pitch")) pitch = pitchOf(pitchNode, fitted);
         if (grace) {
-            leftOut_.count("grace notes");
+            leftOut_.count("{{grace notes}}");
             return;
         }
         const long long length = duration(note);
@@ -317,11 +318,11 @@ class PartReader {
             move(length);
         }
         if (note.child("cue")) {
-            leftOut_.count("cue notes");
+            leftOut_.count("{{cue notes}}");
             return;
         }
         if (!rest && !pitch) {
-            leftOut_.count("unpitched notes");
+            leftOut_.count("{{unpitched notes}}");
             return;
         }
         // Written length: a triplet's notes keep their written value, other tuplets go.
@@ -342,7 +343,7 @@ class PartReader {
             addToChord(*state, pitch, note, fitted);
             return;
         }
-        if (eighths < 0.99) leftOut_.count("shorter notes");
+        if (eighths < 0.99) leftOut_.count("{{shorter notes}}");
         ImportNote kept;
         kept.eighths = fitEighths(eighths);
         kept.bar = bar_;
@@ -353,10 +354,10 @@ class PartReader {
         if (pitch) {
             const auto chroma = chromaInClef(*pitch, state->clefNr);
             if (!chroma) {
-                leftOut_.count("notes beyond the clef's range");
+                leftOut_.count("{{notes beyond the clef's range}}");
                 return;
             }
-            if (fitted) leftOut_.count("double sharps and flats");
+            if (fitted) leftOut_.count("{{double sharps and flats}}");
             kept.chroma = *chroma;
             state->lastMidi = pitch->midi();
             state->lastKept = true;
@@ -374,13 +375,13 @@ class PartReader {
     void addToChord(StaffState& state, const std::optional<SpelledPitch>& pitch, xml_node note,
                     bool fitted) {
         if (!state.chordCounted) {
-            leftOut_.count("chords");
+            leftOut_.count("{{chords}}");
             state.chordCounted = true;
         }
         if (!pitch || !state.lastKept || pitch->midi() <= state.lastMidi) return;
         const auto chroma = chromaInClef(*pitch, state.clefNr);
         if (!chroma) return;
-        if (fitted) leftOut_.count("double sharps and flats");
+        if (fitted) leftOut_.count("{{double sharps and flats}}");
         ImportNote& top = state.staff.notes.back();
         top.chroma = *chroma;
         top.tiedFromBefore = tiedFromBefore(note);
@@ -451,13 +452,13 @@ bool isMxl(const std::string& bytes, const std::string& fileName) {
 void readScore(const std::string& xml, ImportPiece& piece) {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size())) {
-        piece.error = "The file is not an XML file, so it holds no MusicXML score.";
+        piece.error = "{{The file is not an XML file, so it holds no MusicXML score.}}";
         return;
     }
     if (document.child("score-timewise")) makePartwise(document);
     xml_node score = document.child("score-partwise");
     if (!score) {
-        piece.error = "The file is an XML file but no MusicXML score.";
+        piece.error = "{{The file is an XML file but no MusicXML score.}}";
         return;
     }
     readHeader(score, piece);
@@ -472,14 +473,14 @@ void readScore(const std::string& xml, ImportPiece& piece) {
         piece.parts.push_back(std::move(part));
     }
     piece.leftOut = leftOut.lines();
-    if (piece.parts.empty()) piece.error = "The score holds no parts.";
+    if (piece.parts.empty()) piece.error = "{{The score holds no parts.}}";
 }
 }  // namespace
 
 ImportPiece ImportiereMusicXml(const std::string& bytes, const std::string& fileName) {
     ImportPiece piece;
     if (bytes.size() > musicxml::kMaxScoreBytes) {
-        piece.error = "The file is larger than 20 MB, more than a score needs.";
+        piece.error = "{{The file is larger than 20 MB, more than a score needs.}}";
         return piece;
     }
     const bool zipped = isMxl(bytes, fileName);

@@ -38,9 +38,11 @@ struct ImportPart {
 struct ImportPiece {
     std::string title, movement, composer;
     std::vector<ImportPart> parts;
-    // What was left out, one entry a kind: "grace notes (3)", "cross-staff notes (1)".
+    // What was left out, one entry a kind, its name a language token: "{{grace notes}} (3)".
     std::vector<std::string> leftOut;
-    std::string error;  // empty when the file was read; else one sentence for the learner
+    // Empty when the file was read; else one sentence for the learner, in language tokens
+    // ("{{Bar}} 3 {{of the part}} ..."): whoever shows it localizes it.
+    std::string error;
 };
 // The whole piece from a file's bytes; `fileName` decides .mxl (zip) or plain XML.
 ImportPiece ImportiereMusicXml(const std::string& bytes, const std::string& fileName);

@@ -118,30 +118,30 @@ bool unpackMxl(const std::string& bytes, std::string& score, std::string& error)
     Zip zip(unzOpen2("score.mxl", &functions));
     unsigned long long total = 0;
     if (!zip || !declaredSize(zip.get(), total)) {
-        error = "The compressed file is no readable ZIP archive.";
+        error = "{{The compressed file is no readable ZIP archive.}}";
         return false;
     }
     if (total > kMaxScoreBytes) {
-        error = "The compressed file would unpack to more than 20 MB, more than a score needs.";
+        error = "{{The compressed file would unpack to more than 20 MB, more than a score needs.}}";
         return false;
     }
     std::string container;
     if (!readMember(zip.get(), "META-INF/container.xml", container)) {
-        error = "The compressed file holds no readable META-INF/container.xml.";
+        error = "{{The compressed file holds no readable META-INF/container.xml.}}";
         return false;
     }
     const std::string path = rootfilePath(container);
     if (path.empty()) {
-        error = "The compressed file's container.xml names no score.";
+        error = "{{The compressed file's container.xml names no score.}}";
         return false;
     }
     if (!holds(zip.get(), path)) {
-        error = "The compressed file's container.xml names the score \"" + path +
-                "\", which the file does not hold.";
+        error =
+            "{{The compressed file's container.xml names a score the file does not hold:}} " + path;
         return false;
     }
     if (!readMember(zip.get(), path, score)) {
-        error = "The score inside the compressed file is damaged.";
+        error = "{{The score inside the compressed file is damaged.}}";
         return false;
     }
     return true;

@@ -9,7 +9,8 @@
 namespace musicxml {
 
 // The score file's bytes; false with one sentence in `error` when the archive is damaged,
-// would unpack to more than kMaxScoreBytes, or its container names no file it holds.
+// would unpack to more than kMaxScoreBytes, or its container names no file it holds. The
+// sentence is written in language tokens: whoever shows it localizes it.
 bool unpackMxl(const std::string& bytes, std::string& score, std::string& error);
 
 }  // namespace musicxml

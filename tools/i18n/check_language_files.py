@@ -518,6 +518,9 @@ PROGRAM_TEXTS = [
     "{{Sight Read training}} Version", "{{Treble}} & {{Bass}}", "{{This note is named}}: ",
     "{{Student}} = <b>x</b><br>{{Book}} = {{Exercise}} = {{Scale}} = {{System}} = {{Date}} = "
     "{{Needed time}} = {{Performance}} = {{Mistakes made}} = {{Checksum}} = {{Valid}} {{Invalid}}",
+    # The import's sentences and the names of what it leaves out (src/musicxml).
+    '{{Bar}} 3 {{of the part}} "Viola" {{holds an impossible duration.}}',
+    "{{Left out:}} {{grace notes}} (3), {{chords}} (2), {{quintuplets}} (5).",
 ]
 # The wizard's step texts with the text lines a press may choose.
 WIZARD_STEPS = [
@@ -866,7 +869,8 @@ def book_texts(root: pathlib.Path, suffix: str) -> list[tuple[str, str]]:
 VISIBLE_SOURCES = ["src/resultcode/Geheim.cpp", "src/dialogs/CodeSeite.cpp",
                    "src/dialogs/InfoFenster.cpp", "src/dialogs/LektionenBrowser.cpp",
                    "src/lessons/LektionsBuch.cpp", "src/music/Tonart.cpp",
-                   "src/music/Schluessel.cpp"]
+                   "src/music/Schluessel.cpp",
+                   "src/musicxml/MusicXml.cpp", "src/musicxml/MxlContainer.cpp"]
 
 
 def source_literals(text: str) -> list[tuple[int, str]]:
