@@ -1,4 +1,5 @@
-// Files that hold no score the program can read: each gets one sentence and no parts.
+// Files that hold no score the program can read: each gets one sentence and no parts. The
+// sentence is written in language tokens; the dialog that shows it localizes it.
 
 #include <gtest/gtest.h>
 
@@ -44,61 +45,76 @@ struct BadCase {
     const char* what;
     std::string bytes;
     const char* fileName;
-    const char* sentence;  // a part of the sentence the learner reads
+    std::string error;  // the sentence the learner reads, in language tokens
 };
 
 std::vector<BadCase> badCases() {
     return {
-        {"plain text", "Dear teacher, here is my piece.", "piece.musicxml", "not an XML file"},
-        {"empty", "", "piece.xml", "not an XML file"},
+        {"plain text", "Dear teacher, here is my piece.", "piece.musicxml",
+         "{{The file is not an XML file, so it holds no MusicXML score.}}"},
+        {"empty", "", "piece.xml",
+         "{{The file is not an XML file, so it holds no MusicXML score.}}"},
         {"XML of another kind", "<?xml version=\"1.0\"?><html><body/></html>", "page.xml",
-         "no MusicXML score"},
-        {"no parts", "<score-partwise><part-list/></score-partwise>", "empty.musicxml", "no parts"},
-        {"over 20 MB", std::string(21 * 1024 * 1024, ' '), "big.musicxml", "larger than 20 MB"},
-        {"not a zip", "<score-partwise/>", "piece.mxl", "no readable ZIP"},
-        {"zip bomb", readScoreFile("bomb.mxl"), "bomb.mxl", "more than 20 MB"},
-        {"zip lying about its size", lyingZip(), "lying.mxl", "more than 20 MB"},
+         "{{The file is an XML file but no MusicXML score.}}"},
+        {"{{The score holds no parts.}}", "<score-partwise><part-list/></score-partwise>",
+         "empty.musicxml", "{{The score holds no parts.}}"},
+        {"over 20 MB", std::string(21 * 1024 * 1024, ' '), "big.musicxml",
+         "{{The file is larger than 20 MB, more than a score needs.}}"},
+        {"not a zip", "<score-partwise/>", "piece.mxl",
+         "{{The compressed file is no readable ZIP archive.}}"},
+        {"zip bomb", readScoreFile("bomb.mxl"), "bomb.mxl",
+         "{{The compressed file would unpack to more than 20 MB, more than a score needs.}}"},
+        {"zip lying about its size", lyingZip(), "lying.mxl",
+         "{{The compressed file would unpack to more than 20 MB, more than a score needs.}}"},
         {"no container", makeZip({{"score.xml", partwise("")}}), "bare.mxl",
-         "META-INF/container.xml"},
+         "{{The compressed file holds no readable META-INF/container.xml.}}"},
         {"container names a missing file",
          makeZip({{"META-INF/container.xml", kContainer}, {"other.xml", partwise("")}}),
-         "missing.mxl", "does not hold"},
+         "missing.mxl",
+         "{{The compressed file's container.xml names a score the file does not hold:}} score.xml"},
         {"container names nothing",
          makeZip({{"META-INF/container.xml", "<container/>"}, {"score.xml", partwise("")}}),
-         "nothing.mxl", "names no score"},
+         "nothing.mxl", "{{The compressed file's container.xml names no score.}}"},
         {"negative duration", measureWith("<note><rest/><duration>-2</duration></note>"), "a.xml",
-         "impossible duration"},
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{holds an impossible duration.}}"},
         {"zero duration", measureWith("<note><rest/><duration>0</duration></note>"), "a.xml",
-         "impossible duration"},
-        {"no duration", measureWith("<note><rest/></note>"), "a.xml", "impossible duration"},
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{holds an impossible duration.}}"},
+        {"no duration", measureWith("<note><rest/></note>"), "a.xml",
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{holds an impossible duration.}}"},
         {"enormous duration", measureWith("<note><rest/><duration>999999999</duration></note>"),
-         "a.xml", "impossible duration"},
+         "a.xml", "{{Bar}} 1 {{of the part}} \"Flute\" {{holds an impossible duration.}}"},
         {"backup before the bar",
          measureWith("<note><rest/><duration>2</duration></note><backup><duration>4</duration>"
                      "</backup>"),
-         "a.xml", "before its own beginning"},
+         "a.xml", "{{Bar}} 1 {{of the part}} \"Flute\" {{moves back before its own beginning.}}"},
         {"no divisions", partwise("<measure><note><rest/><duration>2</duration></note></measure>"),
-         "a.xml", "divisions"},
+         "a.xml",
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{gives a duration before the score says its "
+         "divisions.}}"},
         {"zero divisions",
          partwise("<measure><attributes><divisions>0</divisions></attributes>"
                   "</measure>"),
-         "a.xml", "divisions"},
-        {"pitch above MIDI", measureWith(pitchNote("G", 1, 9)), "a.xml", "range of MIDI"},
-        {"pitch below MIDI", measureWith(pitchNote("C", -1, -1)), "a.xml", "range of MIDI"},
-        {"no pitch at all", measureWith(pitchNote("H", 0, 4)), "a.xml", "pitch no note can have"},
+         "a.xml",
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{says an impossible number of divisions.}}"},
+        {"pitch above MIDI", measureWith(pitchNote("G", 1, 9)), "a.xml",
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{holds a pitch outside the range of MIDI (0 to "
+         "127).}}"},
+        {"pitch below MIDI", measureWith(pitchNote("C", -1, -1)), "a.xml",
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{holds a pitch outside the range of MIDI (0 to "
+         "127).}}"},
+        {"no pitch at all", measureWith(pitchNote("H", 0, 4)), "a.xml",
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{holds a pitch no note can have.}}"},
         {"staff out of reach",
          measureWith("<note><rest/><duration>2</duration><staff>4000</staff></note>"), "a.xml",
-         "staff that does not exist"},
+         "{{Bar}} 1 {{of the part}} \"Flute\" {{puts a note on a staff that does not exist.}}"},
     };
 }
 
 TEST(BadInput, EachGetsOneSentenceAndNoPiece) {
     for (const BadCase& c : badCases()) {
         const ImportPiece piece = ImportiereMusicXml(c.bytes, c.fileName);
-        EXPECT_NE(piece.error.find(c.sentence), std::string::npos)
-            << c.what << ": \"" << piece.error << "\"";
+        EXPECT_EQ(piece.error, c.error) << c.what;
         EXPECT_TRUE(piece.parts.empty()) << c.what;
-        EXPECT_TRUE(piece.error.ends_with(".")) << c.what;
     }
 }
 
@@ -106,7 +122,7 @@ TEST(BadInput, ScoresJustInsideTheLimitsAreRead) {
     // G9 is MIDI 127, C-1 MIDI 0: the score is read, the notes lie beyond every clef.
     const ImportPiece highest = ImportiereMusicXml(measureWith(pitchNote("G", 0, 9)), "a.xml");
     EXPECT_EQ(highest.error, "");
-    EXPECT_TRUE(mxltest::mentions(highest, "notes beyond the clef's range (1)"));
+    EXPECT_TRUE(mxltest::mentions(highest, "{{notes beyond the clef's range}} (1)"));
     const ImportPiece lowest = ImportiereMusicXml(measureWith(pitchNote("C", 0, -1)), "a.xml");
     EXPECT_EQ(lowest.error, "");
     // A score padded to just under 20 MB.

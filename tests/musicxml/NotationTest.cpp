@@ -35,7 +35,7 @@ TEST(Notation, ChordsKeepTheirTopNote) {
     const ImportPiece piece = importMeasures(measure);
     ASSERT_EQ(piece.error, "");
     EXPECT_EQ(sequence(piece.parts[0].staves[0]), "34:4 43:4");
-    EXPECT_TRUE(mentions(piece, "chords (2)"));
+    EXPECT_TRUE(mentions(piece, "{{chords}} (2)"));
 }
 
 TEST(Notation, TripletsKeepTheirOrderOtherTupletsAndGraceNotesGo) {
@@ -67,7 +67,8 @@ TEST(Notation, TripletsKeepTheirOrderOtherTupletsAndGraceNotesGo) {
     ASSERT_EQ(piece.error, "");
     EXPECT_EQ(sequence(piece.parts[0].staves[0]), "49:1 46:1 43:1 34:4");
     EXPECT_EQ(piece.parts[0].staves[0].notes.back().barPosition, 4);
-    EXPECT_EQ(piece.leftOut, (std::vector<std::string>{"grace notes (1)", "quintuplets (5)"}));
+    EXPECT_EQ(piece.leftOut,
+              (std::vector<std::string>{"{{grace notes}} (1)", "{{quintuplets}} (5)"}));
 }
 
 TEST(Notation, ShortAndDottedValuesAreFitted) {
@@ -80,7 +81,7 @@ TEST(Notation, ShortAndDottedValuesAreFitted) {
     const ImportPiece piece = importMeasures(measure);
     ASSERT_EQ(piece.error, "");
     EXPECT_EQ(sequence(piece.parts[0].staves[0]), "43:1 46:1 49:3 52:3 55:1 | 55:6 58:2");
-    EXPECT_EQ(piece.leftOut, std::vector<std::string>{"shorter notes (2)"});
+    EXPECT_EQ(piece.leftOut, std::vector<std::string>{"{{shorter notes}} (2)"});
 }
 
 TEST(Notation, CrossStaffNotesDoubleSharpsAndOutOfRangeNotesAreListed) {
@@ -106,9 +107,9 @@ TEST(Notation, CrossStaffNotesDoubleSharpsAndOutOfRangeNotesAreListed) {
     ASSERT_EQ(piece.parts[0].staves.size(), 2u);
     EXPECT_EQ(sequence(piece.parts[0].staves[0]), "34:2 34:2");
     EXPECT_EQ(sequence(piece.parts[0].staves[1]), "143:8");
-    EXPECT_TRUE(mentions(piece, "double sharps and flats (1)"));
-    EXPECT_TRUE(mentions(piece, "cross-staff notes (1)"));
-    EXPECT_TRUE(mentions(piece, "notes beyond the clef's range (1)"));
+    EXPECT_TRUE(mentions(piece, "{{double sharps and flats}} (1)"));
+    EXPECT_TRUE(mentions(piece, "{{cross-staff notes}} (1)"));
+    EXPECT_TRUE(mentions(piece, "{{notes beyond the clef's range}} (1)"));
     // E minor: the signature of G major.
     EXPECT_EQ(piece.parts[0].staves[0].tonart, 7);
     EXPECT_EQ(piece.parts[0].staves[0].moll, 1);
@@ -130,7 +131,7 @@ TEST(Notation, TheFirstKeyAndTimeStayLaterChangesAreListed) {
     EXPECT_EQ(piece.parts[0].staves[0].tonart, 2);
     EXPECT_EQ(piece.parts[0].staves[0].beats, 3);
     EXPECT_EQ(piece.leftOut,
-              (std::vector<std::string>{"key changes (1)", "time signature changes (1)"}));
+              (std::vector<std::string>{"{{key changes}} (1)", "{{time signature changes}} (1)"}));
 }
 
 TEST(Notation, AClefAfterTheFirstNotesIsAChange) {
@@ -143,7 +144,7 @@ TEST(Notation, AClefAfterTheFirstNotesIsAChange) {
     ASSERT_EQ(piece.error, "");
     EXPECT_EQ(piece.parts[0].staves[0].system, 1);
     EXPECT_EQ(sequence(piece.parts[0].staves[0]), "22:2 25:2");
-    EXPECT_EQ(piece.leftOut, std::vector<std::string>{"clef changes (1)"});
+    EXPECT_EQ(piece.leftOut, std::vector<std::string>{"{{clef changes}} (1)"});
 }
 
 TEST(Notation, OtherClefsReadAsTrebleAndSayIt) {
@@ -168,7 +169,7 @@ TEST(Notation, OtherClefsReadAsTrebleAndSayIt) {
         "</attributes>" +
         note("C", 5, 1) + "</measure>");
     EXPECT_EQ(percussion.parts[0].staves[0].system, 1);
-    EXPECT_TRUE(mentions(percussion, "clefs read as treble clefs (1)"));
+    EXPECT_TRUE(mentions(percussion, "{{clefs read as treble clefs}} (1)"));
 }
 
 TEST(Notation, TimewiseScoresReadAsPartwise) {

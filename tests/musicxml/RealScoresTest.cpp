@@ -83,7 +83,7 @@ TEST(RealScore, PartsKeepTheirClefKeyTimeAndInstrument) {
     EXPECT_EQ(strings.parts[2].staves[0].system, 4);
     EXPECT_EQ(strings.parts[3].instrument, "cello");
     EXPECT_EQ(strings.parts[3].staves[0].system, 2);
-    EXPECT_TRUE(mxltest::mentions(strings, "grace notes (7)"));
+    EXPECT_TRUE(mxltest::mentions(strings, "{{grace notes}} (7)"));
 
     const ImportPiece piano = importFile("reunion.musicxml");
     ASSERT_EQ(piano.parts.size(), 1u);
@@ -92,8 +92,8 @@ TEST(RealScore, PartsKeepTheirClefKeyTimeAndInstrument) {
     EXPECT_EQ(piano.parts[0].staves[0].system, 1);
     EXPECT_EQ(piano.parts[0].staves[1].system, 2);
     EXPECT_EQ(piano.parts[0].staves[1].tonart, 5);
-    EXPECT_TRUE(mxltest::mentions(piano, "notes of second voices (9)"));
-    EXPECT_TRUE(mxltest::mentions(piano, "shorter notes (4)"));
+    EXPECT_TRUE(mxltest::mentions(piano, "{{notes of second voices}} (9)"));
+    EXPECT_TRUE(mxltest::mentions(piano, "{{shorter notes}} (4)"));
 }
 
 TEST(RealScore, NotesKnowTheirBarAndPlaceInIt) {
