@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "dialogs/ImportFenster.h"
 #include "dialogs/LektionenBrowser.h"
 #include "exercise/ExerciseFixture.h"
@@ -82,7 +84,8 @@ TEST_F(ImportPiece_, TheStartMenuImportsAPieceAsTwoLessonsThatReadItInOrder) {
     ASSERT_TRUE(gui.isShown(ImportFenster::Window));
     EXPECT_EQ(gui.itemText(ImportFenster::PartBox, 0), "Violin");
     EXPECT_FALSE(gui.isShown(ImportFenster::ObenBox)) << "one staff: no staves to choose";
-    EXPECT_NE(gui.shown(ImportFenster::HinweisLabel).find("grace"), std::string::npos)
+    EXPECT_NE(gui.shown(ImportFenster::HinweisLabel).find(Lokalisiere("{{grace notes}} (1)")),
+              std::string::npos)
         << "the learner sees what was left out before importing";
 
     ASSERT_TRUE(gui.click(ImportFenster::ImportKnopf));
@@ -95,7 +98,8 @@ TEST_F(ImportPiece_, TheStartMenuImportsAPieceAsTwoLessonsThatReadItInOrder) {
     EXPECT_TRUE(gui.isShown(LektionenBrowser::Window)) << "the browser shows the new lessons";
     EXPECT_EQ(IniClass::Lesen("", "Allgemein", "Buch"), "DE " + std::to_string(kEigenesBuch));
     ASSERT_FALSE(gui.messages.empty());
-    EXPECT_NE(gui.messages.back().second.find("grace"), std::string::npos);
+    EXPECT_NE(gui.messages.back().second.find(Lokalisiere("{{grace notes}} (1)")),
+              std::string::npos);
 
     // The read-through, practised in scrolling notes, asks the piece's notes in order.
     ASSERT_TRUE(gui.click(LektionenBrowser::Button[LektionenBrowser::BUT_OK]));
@@ -141,6 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"broken.musicxml", "<score-partwise><part id=", ""},
                       BadFile{"huge.musicxml",
                               std::string(kWaltz) + std::string(21u * 1024 * 1024, ' '), "20 MB"}));
+
+// The import writes its sentences in tokens; a German learner reads them in German.
+TEST_F(ImportPiece_, AGermanLearnerReadsWhatWasLeftOutAndWhyAFileIsBrokenInGerman) {
+    MDI::SwitchSprache(1);
+    writeFile(ownBookFile(), "");
+    chooseFile("waltz.musicxml", kWaltz);
+    menu(MDI::MENU_IMPORT);
+    ASSERT_TRUE(gui.isShown(ImportFenster::Window));
+    EXPECT_EQ(gui.shown(ImportFenster::HinweisLabel), "Weggelassen: Vorschlagsnoten (1).");
+    ASSERT_TRUE(gui.click(ImportFenster::AbbruchKnopf));
+    run();
+
+    // The waltz with a rest of no length in its second bar.
+    std::string broken = kWaltz;
+    broken.replace(
+        broken.find("<duration>1</duration><type>quarter</type></note>\n    </measure>\n  </part>"),
+        std::strlen("<duration>1</duration>"), "<duration>0</duration>");
+    chooseFile("broken.musicxml", broken);
+    {
+        DiagnosticsCapture quiet;
+        menu(MDI::MENU_IMPORT);
+        run();
+    }
+    ASSERT_FALSE(gui.messages.empty());
+    EXPECT_EQ(gui.messages.back().second,
+              "broken.musicxml: Takt 2 der Stimme \"Violin\" enthält eine unmögliche Dauer.");
+}
 
 TEST_F(ImportPiece_, TheBrowsersButtonImportsToo) {
     writeFile(ownBookFile(), "");
