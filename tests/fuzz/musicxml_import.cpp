@@ -39,7 +39,8 @@ void checkStaff(const ImportStaff& staff) {
 void check(const ImportPiece& piece) {
     if (!piece.error.empty()) {
         FUZZ_CHECK(piece.parts.empty(), "an error beside parts");
-        FUZZ_CHECK(piece.error.back() == '.', "an error that is no sentence");
+        FUZZ_CHECK(piece.error.starts_with("{{") && piece.error.find("}}") != std::string::npos,
+                   "an error that is no sentence in language tokens");
         return;
     }
     FUZZ_CHECK(!piece.parts.empty(), "a piece read without parts");
