@@ -6,55 +6,10 @@
 #include <cstring>
 
 #include "platform/Diagnostics.h"
-
+#include "text/MemoryZip.h"
 #include "text/Text.h"
 
-// minizip reads through these callbacks from a buffer instead of a file.
-struct ZipArchive::Memory {
-    const char* data = nullptr;
-    size_t size = 0;
-    size_t position = 0;
-};
-
 namespace {
-voidpf memoryOpen(voidpf opaque, const char*, int) {
-    return opaque;
-}
-
-uLong memoryRead(voidpf, voidpf stream, void* buffer, uLong size) {
-    auto* memory = static_cast<ZipArchive::Memory*>(stream);
-    size_t available = memory->size - std::min(memory->position, memory->size);
-    size_t count = std::min<size_t>(size, available);
-    std::memcpy(buffer, memory->data + memory->position, count);
-    memory->position += count;
-    return static_cast<uLong>(count);
-}
-
-uLong memoryWrite(voidpf, voidpf, const void*, uLong) {
-    return 0;
-}
-
-long memoryTell(voidpf, voidpf stream) {
-    return static_cast<long>(static_cast<ZipArchive::Memory*>(stream)->position);
-}
-
-long memorySeek(voidpf, voidpf stream, uLong offset, int origin) {
-    auto* memory = static_cast<ZipArchive::Memory*>(stream);
-    size_t base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? memory->position
-                  : origin == ZLIB_FILEFUNC_SEEK_END ? memory->size
-                                                     : 0;
-    if (base + offset > memory->size) return -1;
-    memory->position = base + offset;
-    return 0;
-}
-
-int memoryClose(voidpf, voidpf) {
-    return 0;
-}
-int memoryError(voidpf, voidpf) {
-    return 0;
-}
-
 std::vector<std::unique_ptr<ZipArchive>>& archives() {
     static std::vector<std::unique_ptr<ZipArchive>> list;
     return list;
@@ -64,19 +19,10 @@ std::vector<std::unique_ptr<ZipArchive>>& archives() {
 std::unique_ptr<ZipArchive> ZipArchive::open(const void* data, size_t size, std::string name) {
     std::unique_ptr<ZipArchive> archive(new ZipArchive());
     archive->name_ = std::move(name);
-    archive->memory_ = std::make_unique<Memory>();
+    archive->memory_ = std::make_unique<MemoryZipSource>();
     archive->memory_->data = static_cast<const char*>(data);
     archive->memory_->size = size;
-    zlib_filefunc_def functions{};
-    functions.zopen_file = memoryOpen;
-    functions.zread_file = memoryRead;
-    functions.zwrite_file = memoryWrite;
-    functions.ztell_file = memoryTell;
-    functions.zseek_file = memorySeek;
-    functions.zclose_file = memoryClose;
-    functions.zerror_file = memoryError;
-    functions.opaque = archive->memory_.get();
-    archive->zip_ = unzOpen2(archive->name_.c_str(), &functions);
+    archive->zip_ = OpenMemoryZip(*archive->memory_, archive->name_.c_str());
     if (!archive->zip_) {
         diagnostic() << "archive: '" << archive->name_ << "' is not a ZIP archive";
         return nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct MemoryZipSource;
+
 class ZipArchive {
   public:
     // Opens the archive in [data, data + size); the bytes must outlive the archive.
@@ -26,8 +28,6 @@ class ZipArchive {
     static const ZipArchive* registered(const std::string& name);
     static void unregisterAll();
 
-    struct Memory;  // the buffer the archive reads from
-
   private:
     struct Entry {
         std::string storedName;
@@ -35,7 +35,7 @@ class ZipArchive {
     };
     ZipArchive() = default;
     std::string name_;
-    std::unique_ptr<Memory> memory_;
+    std::unique_ptr<MemoryZipSource> memory_;  // the bytes the archive reads from
     void* zip_ = nullptr;
     std::map<std::string, Entry> index_;  // lower-case name -> position
 };

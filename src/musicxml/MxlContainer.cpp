@@ -7,48 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#include "text/MemoryZip.h"
+
 namespace musicxml {
 namespace {
-// minizip reads through these callbacks from the file's bytes in memory.
-struct Memory {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    std::size_t position = 0;
-};
-
-voidpf memoryOpen(voidpf opaque, const char*, int) {
-    return opaque;
-}
-uLong memoryRead(voidpf, voidpf stream, void* buffer, uLong size) {
-    auto* memory = static_cast<Memory*>(stream);
-    const std::size_t available = memory->size - std::min(memory->position, memory->size);
-    const std::size_t count = std::min<std::size_t>(size, available);
-    std::memcpy(buffer, memory->data + memory->position, count);
-    memory->position += count;
-    return static_cast<uLong>(count);
-}
-uLong memoryWrite(voidpf, voidpf, const void*, uLong) {
-    return 0;
-}
-long memoryTell(voidpf, voidpf stream) {
-    return static_cast<long>(static_cast<Memory*>(stream)->position);
-}
-long memorySeek(voidpf, voidpf stream, uLong offset, int origin) {
-    auto* memory = static_cast<Memory*>(stream);
-    const std::size_t base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? memory->position
-                             : origin == ZLIB_FILEFUNC_SEEK_END ? memory->size
-                                                                : 0;
-    if (offset > memory->size || base + offset > memory->size) return -1;
-    memory->position = base + offset;
-    return 0;
-}
-int memoryClose(voidpf, voidpf) {
-    return 0;
-}
-int memoryError(voidpf, voidpf) {
-    return 0;
-}
-
 struct ZipCloser {
     void operator()(void* zip) const { unzClose(zip); }
 };
@@ -105,17 +67,8 @@ std::string rootfilePath(const std::string& container) {
 }  // namespace
 
 bool unpackMxl(const std::string& bytes, std::string& score, std::string& error) {
-    Memory memory{bytes.data(), bytes.size(), 0};
-    zlib_filefunc_def functions{};
-    functions.zopen_file = memoryOpen;
-    functions.zread_file = memoryRead;
-    functions.zwrite_file = memoryWrite;
-    functions.ztell_file = memoryTell;
-    functions.zseek_file = memorySeek;
-    functions.zclose_file = memoryClose;
-    functions.zerror_file = memoryError;
-    functions.opaque = &memory;
-    Zip zip(unzOpen2("score.mxl", &functions));
+    MemoryZipSource memory{bytes.data(), bytes.size(), 0};
+    Zip zip(OpenMemoryZip(memory, "score.mxl"));
     unsigned long long total = 0;
     if (!zip || !declaredSize(zip.get(), total)) {
         error = "{{The compressed file is no readable ZIP archive.}}";
