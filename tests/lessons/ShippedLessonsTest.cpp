@@ -75,7 +75,9 @@ int noteCount(int nummer) {
 // its own staff (an instrument's range drops notes it cannot play), its instrument, and
 // its minor form.
 void expectWhatTheLessonNames(const Lektion& l, int nummer, int staff, const std::string& wo) {
-    if (staff == 0) EXPECT_EQ(l.Anzahl, noteCount(nummer)) << wo << ": a note was left out";
+    if (staff == 0) {
+        EXPECT_EQ(l.Anzahl, noteCount(nummer)) << wo << ": a note was left out";
+    }
     const std::string instrument = field(nummer, "Instrument");
     EXPECT_EQ(l.Instrument, instrument) << wo;
     if (!instrument.empty()) {
