@@ -237,6 +237,18 @@ int AkkordAusKuerzel(const std::string& kuerzel) {
     return -1;
 }
 
+int IntervallHalbtoene(int nr) {
+    return nr >= 0 && nr < intervall::kAnzahl ? kIntervals[nr].semitones : -1;
+}
+
+int AkkordSpanne(int nr, int umkehrung) {
+    if (nr < 0 || nr >= akkord::kAnzahl || umkehrung < 0 || umkehrung >= kChords[nr].toene)
+        return -1;
+    const auto& noten = kChords[nr].noten;
+    if (umkehrung == 0) return noten[kChords[nr].toene - 1].semitones;
+    return noten[umkehrung - 1].semitones + 12 - noten[umkehrung].semitones;
+}
+
 int AkkordToene(int nr) {
     return nr >= 0 && nr < akkord::kAnzahl ? kChords[nr].toene : 0;
 }

@@ -63,6 +63,11 @@ std::string IntervallKuerzel(int intervall);          // empty for an unknown in
 std::string AkkordKuerzel(int akkord);                // empty for an unknown index
 int IntervallAusKuerzel(const std::string& kuerzel);  // -1 for none
 int AkkordAusKuerzel(const std::string& kuerzel);     // -1 for none
+// Semitones of an interval kind; -1 for an unknown index.
+int IntervallHalbtoene(int intervall);
+// Semitones from the lowest to the highest note of a chord type in an inversion, as
+// BaueAkkord stacks it; -1 for an unknown type or inversion.
+int AkkordSpanne(int akkord, int umkehrung);
 // Notes in a chord of the type: 3 for triads, 4 for sixth and seventh chords; 0 for none.
 int AkkordToene(int akkord);
 // The sounding MIDI number of a chroma value, computed from the clef and the spelling; 0 for
