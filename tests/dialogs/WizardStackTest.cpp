@@ -97,7 +97,7 @@ TEST_F(WizardStackTest, InvertedTriadsNeedTheSpanOfTheirWidestPosition) {
 
 TEST_F(WizardStackTest, NotesThatBuildNoSuchStackAreRefused) {
     openStackStep({12, 14, 16, 17, 19});  // C4 D4 E4 F4 G4
-    pressLine(13);                   // a seventh chord
+    pressLine(13);                        // a seventh chord
     cont();
     spanTo(24);
     cont();
