@@ -2243,7 +2243,12 @@ def docs() -> str:
         "(`tools/lessons/check_lessons.py`) rebuilds the stacks of every shipped stack "
         "lesson in every key and staff the browser offers. In the program, the pool over "
         "stacks gives each stack three lots; a stack answered wrongly gains two (at most 24), "
-        "one answered right loses one, down to one.",
+        "one answered right loses one, down to one. The lesson wizard makes such lessons: "
+        "after the preview it asks whether a question shows one note, an interval, a major "
+        "or minor triad, a triad also inverted or a seventh chord also inverted, then the "
+        "largest span; it refuses a span over 24 semitones, a span narrower than a chosen "
+        "chord in one of its positions, and notes that build no such stack, and saves only "
+        "the kinds the notes build.",
         "",
         "How the course is graded: level 1 reads landmark notes around middle C (treble C4 and "
         "G4, bass F3 and C4) in five-note positions with `Intervall` 4 (steps and thirds); "
