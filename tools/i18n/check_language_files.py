@@ -502,7 +502,8 @@ INTERVALS_FIXED = {3: ("Sekunde", "Second"), 6: ("Terz", "Third"), 7: ("Quarte",
                    9: ("Quinte", "Fifth"), 16: ("Oktave", "Octave")}
 NOTE_NAMES_EN = "Cb C C# Db D D# Eb E E# Fb F F# Gb G G# Ab A A# Bb B B#".split()
 NOTE_NAMES_DE = "Ces C Cis Des D Dis Es E Eis Fes F Fis Ges G Gis As A Ais B H His".split()
-LISTS = [("INT", 17, "Interval names"), ("CHO", 13, "Chord names (not shown yet)"),
+LISTS = [("INT", 26, "Interval names"), ("CHO", 13, "Chord names"),
+         ("STA_INV", 4, "Chord positions, after a chord's name"),
          ("TON", 21, "Labels of the note table in Listen.ini (not shown yet)"),
          ("INS", 19, "Instrument names, in the order of the table in src/music/Instrument.cpp")]
 
@@ -543,7 +544,11 @@ WIZARD_STEPS = [
      None),
     (17, "{{Step}} 5||{{DEFINE BASS CLEF 8VB NOTES}} {{Phrase33}} |({{Phrase45}})", None),
     (20, "{{Step}} 6 {{Phrase40}}", None),
+    (21, "{{Step}} 7 {{STACKED NOTES:}}||{{Each question shows:}}|||• {{one note}}||• "
+         "{{an interval (two notes)}}||• {{a major or minor triad}}||• {{a triad, also "
+         "inverted}}||• {{a seventh chord, also inverted}}", [5, 7, 9, 11, 13]),
     (22, "{{Step}} 8 {{Phrase43}}", [5, 7, 9, 11, 13, 15]),
+    (28, "{{Step}} 7b {{LARGEST SPAN OF A STACK:}}|| 12 {{semitones}}", None),
     (23, "{{Step}} 9a {{End game after}}|| 60 {{Seconds}}", None),
     (24, "{{Step}} 9b {{End game after}}|| 30 {{right notes}}", None),
     (25, "{{Step}} 9c {{End game after}}|| 10 {{wrong notes}}", None),
