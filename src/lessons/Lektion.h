@@ -8,8 +8,11 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "music/Akkord.h"
 
 class NotenFenster;
 
@@ -74,6 +77,14 @@ class Lektion {
     std::vector<FolgeEintrag> Folge;
     int TaktZaehler = 4, TaktNenner = 4;  // the time signature ("Takt"), 4/4 unless it says
     int Tempo = 0;                        // quarter notes per minute the piece is played at; 0 none
+    // Stacks: a lesson may ask intervals or chords in place of single notes, built from its
+    // own notes (lesson keys "Stapel", "StapelArten", "Umkehrungen", "Spanne", "StapelAntwort").
+    int Stapel = 0;  // 0 single notes, 1 intervals, 2 chords
+    // The allowed kinds: INT_ indices for intervals, CHO_ indices for chords; empty: all.
+    std::vector<int> StapelArten;
+    std::vector<int> StapelUmkehrungen{0};  // the allowed inversions of a chord, 0 to 3
+    int StapelSpanne = 0;   // largest span of a stack in semitones; 0 up to kMaxStapelSpanne
+    int StapelAntwort = 0;  // 0 the settings decide, 1 play the stack, 2 name it
 
     // The length of a bar in eighths by the time signature.
     int TaktAchtel() const;
@@ -120,6 +131,19 @@ class Lektion {
     // After an answer: `modus` -1 the learner missed `chroma` playing `gespielt` (both
     // gain lots), 1 answered `chroma` right (one extra lot goes), 0 nothing.
     static void ZufallAnpassen(int gespielt, int chroma, int modus);
+
+    // The pool over stacks (lessons/LektionStapel.cpp), built afresh whenever the current
+    // lesson changes: every stack of the lesson's notes of an allowed kind, three lots each.
+    // The next stack drawn by lot; none when the lesson asks no stacks or none can be built
+    // (a line on standard output says why).
+    static std::optional<StapelFrage> GetZufallStapel();
+    // After an answer to a stack: `modus` -1 wrong (the stack gains two lots), 1 right (one
+    // extra lot goes, never the last), 0 nothing.
+    static void StapelAnpassen(const StapelFrage& frage, int modus);
+    // Every stack the current lesson can ask, in a fixed order (empty for a lesson of single
+    // notes); the pool's lots of a stack (0 when it is not in the pool).
+    static std::vector<StapelFrage> StapelKandidaten();
+    static int StapelLose(const StapelFrage& frage);
 
     // Class-wide state: the word being asked in the word exercise.
     // The values of its parts joined by "|": a chroma value for a name, 95 for a letter.
