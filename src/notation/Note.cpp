@@ -227,7 +227,7 @@ namespace {
 // over rows 80 to 139.
 constexpr float kKopfVersatz = 21;   // a head beside the stem: heads meet on the stem
 constexpr float kGanzeVersatz = 32;  // a whole note's head beside the other
-constexpr float kSpalte = 18;        // one column of accidentals
+constexpr float kSpalte = 20;        // one column of accidentals
 constexpr int kKopfOben = 59, kKopfHoehe = 20;
 constexpr int kHalsOben = 59, kHalsUnten = 80, kHalsLang = 60;
 constexpr float kHalsBreit = 3;
@@ -293,10 +293,34 @@ void Note::drawStackStem(Canvas& canvas, float scale, int abstand) const {
     } else {
         canvas.imagePart(NotenBild.get(), X * scale, (top + kHalsUnten) * scale, 60, kHalsLang, sx,
                          sy + kHalsUnten, 60, kHalsLang);
-        canvas.rect(X * scale, (fernTop + 70) * scale, kHalsBreit,
-                    top + kHalsUnten - (fernTop + 70));
+        canvas.rect(X * scale, (fernTop + 69) * scale, kHalsBreit,
+                    top + kHalsUnten - (fernTop + 69));
     }
-    drawBeam(canvas, scale, top);
+    drawStackBeam(canvas, scale, abstand);
+}
+
+// The beam of a pair drawn from stem end to stem end, however far apart the room for
+// accidentals and heads beside the stems has set the two.
+void Note::drawStackBeam(Canvas& canvas, float scale, int abstand) const {
+    const std::shared_ptr<Note> vorher = Stapel->BalkenVorher.lock();
+    if (BalkenNr > 8 || !vorher) return;
+    const bool up = Stapel->Bild.Hals == 0;
+    auto stemEnd = [&](const Note& note) {
+        int y = note.Y;
+        if (note.Stapel) y = note.Stapel->Koepfe[note.Stapel->Bild.Fuehrer].Y;
+        const float top = static_cast<float>((note.System == 1 ? abstand : 0) + 171 - 10 * y);
+        return up ? top : top + 139;
+    };
+    const float x1 = vorher->X + (up ? kKopfVersatz : 0), x2 = X + (up ? kKopfVersatz : 0) + 3;
+    const float y1 = stemEnd(*vorher), y2 = stemEnd(*this);
+    constexpr float kDicke = 8;
+    DrawStateGuard guard(canvas);
+    canvas.setScale(1, 1);
+    const float left = x1 * scale, right = x2 * scale;
+    for (float px = left; px < right; px += 1) {
+        const float y = y1 + (y2 - y1) * (px - left) / std::max(1.0f, right - left);
+        canvas.rect(px, (up ? y : y - kDicke) * scale, 1, kDicke * scale);
+    }
 }
 
 // The stack's ledger lines, drawn once for all its heads; a line reaches under the heads
@@ -382,6 +406,7 @@ int Note::beamToPrevious(NotenStapel& stapel, const std::vector<std::shared_ptr<
     if (d < -4 || d > 4) return kKeinBalken;
     stapel.Balken = true;
     stapel.Bild.Hals = hals;
+    stapel.BalkenVorher = vorher;
     if (vorher->Stapel) {
         vorher->Stapel->Balken = true;
         vorher->Stapel->Bild = SetzeStapel(vorher->Stapel->Koepfe, hals, true);

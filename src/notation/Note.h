@@ -26,6 +26,10 @@ struct NotenStapel {
     bool MitHals = true;        // false for whole notes
     bool BeideSysteme = false;  // the stack reaches over both staves of the grand staff
     bool Balken = false;        // beamed to the stack before or after it
+    // The note (or a head of the stack) this stack is beamed to, when it is the second of
+    // a beamed pair: its leading head draws the beam from there.
+    std::weak_ptr<Note> BalkenVorher;
+    float Vorne = 0;  // room before the heads for the accidental columns, at scale 1
 };
 
 class Note : public std::enable_shared_from_this<Note> {
@@ -121,5 +125,6 @@ class Note : public std::enable_shared_from_this<Note> {
                               const std::shared_ptr<Note>& vorher);
     void drawStackHead(Canvas& canvas, float scale, int abstand) const;
     void drawStackStem(Canvas& canvas, float scale, int abstand) const;
+    void drawStackBeam(Canvas& canvas, float scale, int abstand) const;
     void drawStackLedgers(Canvas& canvas, float scale, int abstand) const;
 };

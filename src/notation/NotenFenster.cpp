@@ -195,11 +195,14 @@ std::vector<std::shared_ptr<Note>> NotenFenster::AddChromaStapel(const std::vect
     float vorne = 0, hinten = 0;
     for (const auto& note : koepfe) {
         const StapelBild& bild = note->Stapel->Bild;
-        vorne = std::max(vorne, 18.0f * static_cast<float>(std::max(0, bild.Spalten - 1)) +
+        vorne = std::max(vorne, 20.0f * static_cast<float>(std::max(0, bild.Spalten - 1)) +
                                     (bild.LinksVersetzt ? 21.0f : 0.0f));
         if (note->KopfX() > note->X) hinten = std::max(hinten, note->KopfX() - note->X);
     }
-    for (const auto& note : koepfe) note->X += vorne;
+    for (const auto& note : koepfe) {
+        note->X += vorne;
+        note->Stapel->Vorne = vorne;
+    }
     SchreibX += vorne + hinten;
     if (weiter == 1)
         SchreibX += static_cast<float>(NotenBreit) * advanceFactor(lang) * (eng == 1 ? 0.75f : 1);
@@ -387,7 +390,8 @@ void NotenFenster::drawNotes(Canvas& canvas) const {
 void NotenFenster::drawBarLine(Canvas& canvas, const Note& note) const {
     canvas.setColour(55, 55, 55);
     canvas.setAlpha(1);
-    const float x = (note.X - 35) * Scale;
+    // Before a stack's accidental columns, too.
+    const float x = (note.X - 35 - (note.Stapel ? note.Stapel->Vorne : 0)) * Scale;
     if (Systeme == 3)
         canvas.rect(x, 71 * Scale, 2, 280);
     else if (Systeme == 2)

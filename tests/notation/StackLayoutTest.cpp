@@ -133,3 +133,93 @@ TEST(StackLayout, ADownStemWithAHeadOnTheLeftMovesTheAccidentalsLeft) {
 }
 
 }  // namespace
+
+// Stacks drawn on a staff: one stem per stack reaching every head, heads beside the stem.
+#include "NotationFixture.h"
+
+namespace {
+
+class StackDrawing : public NotationTest {
+  protected:
+    // The stems drawn: pieces of the note sheet's stem rows and the stem rectangles, as
+    // (x, top, bottom) from the note origin (where notes are drawn), at scale 1.
+    struct Piece {
+        float x, top, bottom;
+    };
+    std::vector<Piece> stems(NotenFenster& staff) {
+        RecordingCanvas canvas(1600, 800);
+        staff.Draw(canvas);
+        std::vector<Piece> pieces;
+        for (const DrawCall& call : canvas.calls) {
+            if (call.kind == DrawCall::ImagePart && call.sourceHeight >= 59 &&
+                call.sourceHeight <= 60 && call.sourceWidth == 60) {
+                const bool up = call.sourceY == 0;
+                pieces.push_back({call.x + (up ? 21 : 0), call.y, call.y + call.sourceHeight});
+            } else if (call.kind == DrawCall::Rect && call.width == 3) {
+                pieces.push_back({call.x, call.y, call.y + call.height});
+            }
+        }
+        return pieces;
+    }
+};
+
+TEST_F(StackDrawing, EveryStackHasOneStemReachingAllItsHeads) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> stacks;  // treble chroma values, lowest first
+        int lang;
+    };
+    const int C4 = 22, D4 = 25, E4 = 28, F4 = 31, G4 = 34, A4 = 37, C5 = 43, E5 = 49, G5 = 55,
+              A5 = 58, B5 = 61, C6 = 64;
+    const std::vector<Case> cases = {
+        {"quarters, up and down", {{C4, E4, G4}, {E5, G5, C6}}, 2},
+        {"halves", {{C4, D4, F4}, {A5, B5}}, 4},
+        {"a beamed pair going up", {{C4, D4, E4}, {D4, F4, A4}}, 1},
+        {"a beamed pair high", {{G5, A5, B5}, {E5, G5, C6}}, 1},
+        {"a lone stack and a beamed pair", {{C4, E4, G4}, {C5, E5}, {F4, A4, C5}}, 1},
+    };
+    for (const Case& c : cases) {
+        auto staff = mainStaff(1, 0);
+        int pos = 0;
+        for (const auto& stack : c.stacks) {
+            NotenFenster::VorTaktpos = pos;
+            staff->AddChromaStapel(stack, c.lang, 1, 0);
+            pos += c.lang;
+        }
+        const std::vector<Piece> pieces = stems(*staff);
+        // Group the notes by stack: each stack's stem must cover its heads' centres.
+        std::vector<const NotenStapel*> seen;
+        for (const auto& note : staff->Liste) {
+            const NotenStapel* stapel = note->Stapel.get();
+            ASSERT_NE(stapel, nullptr) << c.what;
+            if (std::find(seen.begin(), seen.end(), stapel) != seen.end()) continue;
+            seen.push_back(stapel);
+            const bool up = stapel->Bild.Hals == 0;
+            const float stemX = note->X + (up ? 21 : 0);
+            float top = 1e9, bottom = -1e9;
+            int atThisX = 0;
+            for (const Piece& p : pieces)
+                if (std::abs(p.x - stemX) < 0.5f) {
+                    top = std::min(top, p.top), bottom = std::max(bottom, p.bottom), ++atThisX;
+                }
+            ASSERT_GT(atThisX, 0) << c.what << ": a stem at x " << stemX;
+            for (const StapelKopf& kopf : stapel->Koepfe) {
+                const float centre = 171 - 10.0f * kopf.Y + 69;
+                EXPECT_LE(top, centre) << c.what << ": head at step " << kopf.Y;
+                EXPECT_GE(bottom, centre) << c.what << ": head at step " << kopf.Y;
+            }
+            // The stem reaches on past the stem-end head by the usual length.
+            int outer = stapel->Koepfe.front().Y;
+            for (const StapelKopf& k : stapel->Koepfe)
+                outer = up ? std::max(outer, k.Y) : std::min(outer, k.Y);
+            const float outerCentre = 171 - 10.0f * outer + 69;
+            if (up)
+                EXPECT_LE(top, outerCentre - 55) << c.what;
+            else
+                EXPECT_GE(bottom, outerCentre + 55) << c.what;
+        }
+        EXPECT_EQ(seen.size(), c.stacks.size()) << c.what;
+    }
+}
+
+}  // namespace
