@@ -78,7 +78,8 @@ class Lektion {
     int TaktZaehler = 4, TaktNenner = 4;  // the time signature ("Takt"), 4/4 unless it says
     int Tempo = 0;                        // quarter notes per minute the piece is played at; 0 none
     // Stacks: a lesson may ask intervals or chords in place of single notes, built from its
-    // own notes (lesson keys "Stapel", "StapelArten", "Umkehrungen", "Spanne", "StapelAntwort").
+    // own notes (lesson keys "Stapel", "StapelArten", "Umkehrungen", "Spanne", "StapelAntwort";
+    // lessons/LektionStapel.h reads and checks them).
     int Stapel = 0;  // 0 single notes, 1 intervals, 2 chords
     // The allowed kinds: INT_ indices for intervals, CHO_ indices for chords; empty: all.
     std::vector<int> StapelArten;
@@ -140,6 +141,8 @@ class Lektion {
     // After an answer to a stack: `modus` -1 wrong (the stack gains two lots), 1 right (one
     // extra lot goes, never the last), 0 nothing.
     static void StapelAnpassen(const StapelFrage& frage, int modus);
+    // Builds the pool over stacks afresh for the current lesson (the exercise's start).
+    static void ResetStapelZufall();
     // Every stack the current lesson can ask, in a fixed order (empty for a lesson of single
     // notes); the pool's lots of a stack (0 when it is not in the pool).
     static std::vector<StapelFrage> StapelKandidaten();

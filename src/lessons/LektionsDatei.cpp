@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/Daten.h"
+#include "lessons/LektionStapel.h"
 #include "music/Instrument.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
@@ -121,6 +122,40 @@ std::string asOneLine(const std::string& text, const char* key) {
                      << " are saved as blanks and '('";
     return zeile;
 }
+// A small whole number written as itself: the stack keys take nothing else.
+int stackNumber(const std::string& wert, int hoechster, const std::string& sektion,
+                const char* key) {
+    const std::string text = trimmed(wert);
+    if (text.empty()) return 0;
+    const int zahl = LenientInt(text);
+    if (std::to_string(zahl) == text && zahl >= 0 && zahl <= hoechster) return zahl;
+    diagnostic() << "lessons: " << sektion << " gives " << key << " \"" << text
+                 << "\", which is none; it reads as 0";
+    return 0;
+}
+
+// The stack keys. A lesson without "Stapel" asks single notes, as every older file does. A
+// choice the check refuses (a span wider than a staff shows) is said here and kept, so the
+// pool asks nothing rather than something the lesson did not mean.
+void readStacks(Lektion& lektion, const std::function<std::string(const char*)>& lies,
+                const std::string& sektion) {
+    StapelWahl wahl;
+    wahl.stapel = stackNumber(lies("Stapel"), 2, sektion, "Stapel");
+    if (wahl.stapel == 0) return;
+    std::vector<std::string> unbekannt;
+    wahl.arten = StapelArtenAusText(lies("StapelArten"), wahl.stapel, unbekannt);
+    if (!trimmed(lies("Umkehrungen")).empty())
+        wahl.umkehrungen = UmkehrungenAusText(lies("Umkehrungen"), unbekannt);
+    for (const std::string& name : unbekannt)
+        diagnostic() << "lessons: " << sektion << " names the stack kind or inversion \"" << name
+                     << "\", which is none; it is left out";
+    wahl.spanne = stackNumber(lies("Spanne"), 99, sektion, "Spanne");
+    wahl.antwort = stackNumber(lies("StapelAntwort"), 2, sektion, "StapelAntwort");
+    const std::string fehler = StapelFehler(wahl);
+    if (!fehler.empty()) diagnostic() << "lessons: " << sektion << ": " << fehler;
+    SetzeStapelWahl(lektion, wahl);
+}
+
 constexpr int kLaengsterTakt = 16;  // eighths: two whole notes
 
 // One "chroma:eighths" entry; false when it names no pitch or no length.
@@ -222,6 +257,7 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     lektion->Level = zahl("Level");
     readReadThrough(*lektion, lies("Folge"), lies("Takt"), sektion);
     lektion->Tempo = std::max(0, zahl("Tempo"));
+    readStacks(*lektion, lies, sektion);
     if (lektion->Anzahl == 0)
         diagnostic() << "lessons: " << sektion << " of " << datei << " has no notes";
     return lektion;
@@ -269,6 +305,13 @@ void setzeLektion(IniClass& datei, int nummer, const LektionsEntwurf& entwurf) {
     wennGesetzt("Folge", asOneLine(entwurf.Folge, "notes in order"));
     wennGesetzt("Takt", asOneLine(entwurf.Takt, "time signature"));
     wennGesetzt("Tempo", entwurf.Tempo > 0 ? zahl(entwurf.Tempo) : "");
+    const bool stapel = entwurf.Stapel != 0;
+    wennGesetzt("Stapel", stapel ? zahl(entwurf.Stapel) : "");
+    wennGesetzt("StapelArten", stapel ? asOneLine(entwurf.StapelArten, "stack kinds") : "");
+    wennGesetzt("Umkehrungen", stapel ? asOneLine(entwurf.Umkehrungen, "inversions") : "");
+    wennGesetzt("Spanne", stapel && entwurf.Spanne > 0 ? zahl(entwurf.Spanne) : "");
+    wennGesetzt("StapelAntwort",
+                stapel && entwurf.StapelAntwort > 0 ? zahl(entwurf.StapelAntwort) : "");
     schreibe("-", std::string(53, '*'));
 }
 }  // namespace

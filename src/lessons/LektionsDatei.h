@@ -31,6 +31,14 @@ struct LektionsEntwurf {
     std::string Folge;
     std::string Takt;
     int Tempo = 0;
+    // A stack lesson only (left out of the file when `Stapel` is 0): 1 intervals, 2 chords,
+    // the kinds "m3|M3" or "maj|min", the inversions "0|1", the largest span in semitones
+    // and the answer way (0 the settings decide, 1 play, 2 name).
+    int Stapel = 0;
+    std::string StapelArten;
+    std::string Umkehrungen;
+    int Spanne = 0;
+    int StapelAntwort = 0;
 };
 
 // Loads lesson `nummer` and makes it current. `wahl`: 0 the lesson's own staff set,

@@ -14,7 +14,7 @@ struct StapelFrage {
     std::vector<int> chroma;  // 2 notes: an interval; 3 or 4: a chord
     int intervall = -1;       // for 2 notes: the INT_ index, else -1
     int akkord = -1;          // for chords: the CHO_ index (0..12), else -1
-    int grundton = -1;        // for chords: the root's chroma value (spelled), else -1
+    int grundton = -1;        // for chords: the root's note as the stack holds it, else -1
     int umkehrung = 0;        // 0 root position, 1 first, 2 second, 3 third inversion
     // A stable key for pool and history: "M3" for an interval, "maj/1", "dom7/0" for a chord
     // with its inversion; empty for a stack that is neither.
@@ -44,8 +44,11 @@ constexpr int kAnzahl = 13;
 int IntervallArt(int chromaUnten, int chromaOben);
 // What a stack is: 2 notes give the interval; 3 or 4 give the chord type, its root and
 // inversion (doublings allowed); none when the stack is neither. The notes come back sorted
-// lowest first.
-std::optional<StapelFrage> ErkenneAkkord(std::vector<int> chroma);
+// lowest first. Where the notes spell two chords (C E G A: Am7 or C6; C D G: Csus2 or
+// Gsus4), a type in `bevorzugt` wins, then triads and seventh chords, then the sixth and
+// suspended chords with their root lowest.
+std::optional<StapelFrage> ErkenneAkkord(std::vector<int> chroma,
+                                         const std::vector<int>& bevorzugt = {});
 // The spelled notes of a chord of type `akkord` on the root `grundtonChroma`, lowest first,
 // in inversion `umkehrung` (the notes below the bass go up an octave). Empty when a note
 // would need a double sharp or flat, leave the clef's range, or the inversion is not one of
@@ -56,10 +59,15 @@ std::string StapelName(const StapelFrage& frage);
 
 // Short names used by lesson files and history keys: "P1" "m2" "M3" "d5" ... for intervals,
 // "maj" "min" "dim" "aug" "sus2" "sus4" "6" "m6" "dom7" "maj7" "m7" "hdim7" "dim7" for chords.
-std::string IntervallKuerzel(int intervall);  // empty for an unknown index
-std::string AkkordKuerzel(int akkord);        // empty for an unknown index
+std::string IntervallKuerzel(int intervall);          // empty for an unknown index
+std::string AkkordKuerzel(int akkord);                // empty for an unknown index
 int IntervallAusKuerzel(const std::string& kuerzel);  // -1 for none
 int AkkordAusKuerzel(const std::string& kuerzel);     // -1 for none
+// Semitones of an interval kind; -1 for an unknown index.
+int IntervallHalbtoene(int intervall);
+// Semitones from the lowest to the highest note of a chord type in an inversion, as
+// BaueAkkord stacks it; -1 for an unknown type or inversion.
+int AkkordSpanne(int akkord, int umkehrung);
 // Notes in a chord of the type: 3 for triads, 4 for sixth and seventh chords; 0 for none.
 int AkkordToene(int akkord);
 // The sounding MIDI number of a chroma value, computed from the clef and the spelling; 0 for

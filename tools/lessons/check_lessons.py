@@ -35,7 +35,9 @@ REQUIRED_BOOK_FILES = ["ViolinLektionen.ini.de", "BassLektionen.ini.de",
                        "InstrumentLektionen.ini.de"]
 LESSON_KEYS = ["Name", "Noten", "System", "Tonart", "Transpose", "Intervall", "ZweiHand",
                "SpielZeit", "MaxRichtig", "MaxFalsch", "Level", "Beschreibung"]
-OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-", "Moll", "Instrument"]
+# The stack keys: a lesson that asks intervals or chords (see docs/lessons.md).
+STACK_KEYS = ["Stapel", "StapelArten", "Umkehrungen", "Spanne", "StapelAntwort"]
+OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-", "Moll", "Instrument"] + STACK_KEYS
 # "Moll": the form of a minor key; written only for minor lessons.
 NATURAL_MINOR, HARMONIC_MINOR, MELODIC_MINOR = 1, 2, 3
 BOOK_KEYS = ["Kurz", "Name", "Beschreibung", "Datei", "Level"]
@@ -291,6 +293,156 @@ def load_notes(text: str, choice: int, transpose: int, minor_key: int | None = N
     return out
 
 
+# ---------------------------------------------------------- stacked notes ---
+
+# Interval kinds in the order of the INT_ keys and chord types in the order of the CHO_
+# keys, each as (letters, semitones) above the lowest note or the root: the program's
+# tables in src/music/Akkord.cpp.
+INTERVAL_KINDS = {
+    "P1": (0, 0), "A1": (0, 1), "m2": (1, 1), "M2": (1, 2), "A2": (1, 3), "m3": (2, 3),
+    "M3": (2, 4), "P4": (3, 5), "A4": (3, 6), "P5": (4, 7), "A5": (4, 8), "m6": (5, 8),
+    "M6": (5, 9), "m7": (6, 10), "M7": (6, 11), "d8": (7, 11), "P8": (7, 12), "d5": (4, 6),
+    "d7": (6, 9), "d4": (3, 4), "A6": (5, 10), "d3": (2, 2), "A3": (2, 5), "d6": (5, 7),
+    "A7": (6, 12), "d2": (1, 0),
+}
+CHORD_TYPES = {
+    "maj": [(0, 0), (2, 4), (4, 7)], "min": [(0, 0), (2, 3), (4, 7)],
+    "dim": [(0, 0), (2, 3), (4, 6)], "aug": [(0, 0), (2, 4), (4, 8)],
+    "sus2": [(0, 0), (1, 2), (4, 7)], "sus4": [(0, 0), (3, 5), (4, 7)],
+    "6": [(0, 0), (2, 4), (4, 7), (5, 9)], "m6": [(0, 0), (2, 3), (4, 7), (5, 9)],
+    "dom7": [(0, 0), (2, 4), (4, 7), (6, 10)], "maj7": [(0, 0), (2, 4), (4, 7), (6, 11)],
+    "m7": [(0, 0), (2, 3), (4, 7), (6, 10)], "hdim7": [(0, 0), (2, 3), (4, 6), (6, 10)],
+    "dim7": [(0, 0), (2, 3), (4, 6), (6, 9)],
+}
+# The widest stack a staff shows readably with its ledger lines (kMaxStapelSpanne).
+MAX_STACK_SPAN = 24
+NATURAL = [0, 2, 4, 5, 7, 9, 11]
+
+
+def letter_step(v: int) -> int:
+    """Letters above the C of MIDI 0, comparable across clefs."""
+    c = v % 100
+    return (CLEFS[clef(v)][0] // 12 + c // 21) * 7 + spelling(v) // 3
+
+
+def interval_kind(a: int, b: int) -> str:
+    lo, hi = sorted((a, b), key=lambda v: (letter_step(v), midi(v)))
+    size = (letter_step(hi) - letter_step(lo), midi(hi) - midi(lo))
+    return next((k for k, v in INTERVAL_KINDS.items() if v == size), "")
+
+
+def chord_span(kind: str, inversion: int) -> int:
+    tones = CHORD_TYPES[kind]
+    if inversion == 0:
+        return tones[-1][1]
+    return tones[inversion - 1][1] + 12 - tones[inversion][1]
+
+
+def build_chord(root: int, kind: str, inversion: int) -> list[int] | None:
+    """The spelled chord on `root` in its clef, lowest first; None where a note needs a
+    double accidental or leaves the clef."""
+    base = CLEFS[clef(root)][0]
+    notes = []
+    for i, (letters, semitones) in enumerate(CHORD_TYPES[kind]):
+        up = 1 if i < inversion else 0
+        step = letter_step(root) + letters + 7 * up
+        pitch = midi(root) + semitones + 12 * up
+        octave, letter = divmod(step, 7)
+        accidental = pitch - (12 * octave + NATURAL[letter])
+        c = (octave - base // 12) * 21 + 3 * letter + accidental + 1
+        if abs(accidental) > 1 or not 1 <= c <= 90:
+            return None
+        notes.append(100 * clef(root) + c)
+    return notes[inversion:] + notes[:inversion]
+
+
+def stack_kinds_built(notes: list[int], stack: int, kinds: list[str], inversions: list[int],
+                      span: int) -> set[str]:
+    """The named kinds that two or more of the notes build within the span, as the program's
+    pool finds them: a chord's notes must all be the lesson's (same pitch, same spelling)."""
+    built = set()
+    sounding = {(midi(v), spelling(v)) for v in notes}
+    if stack == 1:
+        for a in notes:
+            for b in notes:
+                kind = interval_kind(a, b)
+                if kind in kinds and kind != "P1" and abs(midi(a) - midi(b)) <= span:
+                    built.add(kind)
+        return built
+    for kind in kinds:
+        for inversion in inversions:
+            if inversion >= len(CHORD_TYPES[kind]):
+                continue
+            for v in notes:
+                for root in (v, v - 21):
+                    if root != v and (inversion == 0 or v % 100 <= 21):
+                        continue
+                    chord = build_chord(root, kind, inversion)
+                    if chord and max(map(midi, chord)) - min(map(midi, chord)) <= span and all(
+                            (midi(n), spelling(n)) in sounding for n in chord):
+                        built.add(kind)
+    return built
+
+
+def check_stack_keys(at: str, vals: dict[str, str], rep: "Report") -> dict | None:
+    """The stack keys' values. Refused: an unknown kind or inversion, a span wider than a
+    staff shows, a kind whose narrowest stack is wider than the span. Returns the choice, or
+    None for a lesson of single notes."""
+    given = {k: vals.get(k, "") for k in STACK_KEYS if vals.get(k, "")}
+    if not given:
+        return None
+    stack = given.get("Stapel", "")
+    if stack not in ("1", "2"):
+        rep.error(at, f"Stapel={stack!r}: stack keys need Stapel 1 (intervals) or 2 (chords)")
+        return None
+    stack = int(stack)
+    table = INTERVAL_KINDS if stack == 1 else CHORD_TYPES
+    kinds = [k for k in given.get("StapelArten", "").split("|") if k]
+    for k in kinds:
+        if k not in table:
+            rep.error(at, f"StapelArten names {k!r}, which is no "
+                      f"{'interval' if stack == 1 else 'chord'} kind")
+    kinds = [k for k in kinds if k in table] or list(table)
+    inversions = [0]
+    if "Umkehrungen" in given:
+        if stack == 1:
+            rep.error(at, "an interval lesson has no Umkehrungen")
+        if not re.fullmatch(r"[0-3](\|[0-3])*", given["Umkehrungen"]):
+            rep.error(at, f"Umkehrungen={given['Umkehrungen']!r} is not inversions 0-3 "
+                      f"joined by '|'")
+        inversions = sorted({int(u) for u in re.findall(r"[0-3]", given["Umkehrungen"])})
+    span = MAX_STACK_SPAN
+    if "Spanne" in given:
+        if not re.fullmatch(r"[0-9]+", given["Spanne"]):
+            rep.error(at, f"Spanne={given['Spanne']!r} is not a plain number")
+        elif int(given["Spanne"]) > MAX_STACK_SPAN:
+            rep.error(at, f"Spanne={given['Spanne']}: a stack wider than {MAX_STACK_SPAN} "
+                      f"semitones is wider than a staff shows")
+        else:
+            span = int(given["Spanne"]) or MAX_STACK_SPAN
+    if given.get("StapelAntwort", "0") not in ("0", "1", "2"):
+        rep.error(at, f"StapelAntwort={given['StapelAntwort']!r} is not 0, 1 or 2")
+    if "StapelArten" in given:
+        for k in kinds:
+            widths = ([INTERVAL_KINDS[k][1]] if stack == 1 else
+                      [chord_span(k, u) for u in inversions if u < len(CHORD_TYPES[k])])
+            if widths and max(widths) > span:
+                rep.error(at, f"{k} is wider than the lesson's span of {span} semitones")
+    return {"stack": stack, "kinds": kinds, "named": "StapelArten" in given,
+            "inversions": inversions, "span": span}
+
+
+def check_stacks_built(at: str, choice: dict, notes: list[int], rep: "Report") -> None:
+    """Every kind the lesson names is built by its notes, or the program asks nothing."""
+    if not choice or not choice["named"]:
+        return
+    built = stack_kinds_built(notes, choice["stack"], choice["kinds"], choice["inversions"],
+                              choice["span"])
+    missing = [k for k in choice["kinds"] if k not in built]
+    if missing:
+        rep.error(at, f"no notes of the lesson build {missing}; the program would ask nothing")
+
+
 def repetition_window(count: int, max_interval: int) -> int:
     if count < 6 or max_interval < 5:
         return 1
@@ -446,7 +598,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
         elif v != strict[key]:
             rep.error(at, f"{key}: substring reader gives {v!r}, the line says {strict[key]!r}")
         vals[key] = v
-    for key in ("Moll", "Instrument"):
+    for key in ["Moll", "Instrument"] + STACK_KEYS:
         v = ini.read(sec, key)
         if v != strict.get(key, ""):
             rep.error(at, f"{key}: substring reader gives {v!r}, the line says {strict.get(key)!r}")
@@ -555,6 +707,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
         rep.error(at, "lesson 1 is loaded at start-up without the browser: it needs a fixed "
                   "staff, a fixed key and one hand")
 
+    stacks = check_stack_keys(at, vals, rep)
     max_count = 0
     for choice, key, t in combos(system, tonart, transpose):
         pick = f"{at} (staff choice {choice}, key {key}, transposition {t})"
@@ -566,6 +719,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
         if bad:
             rep.error(pick, f"invalid chroma values after loading: {bad}")
             continue
+        check_stacks_built(pick, stacks, notes, rep)
         # The instrument sounds each written note moved by its transposition.
         silent = [name(v) for v in notes if not SAMPLE_LOW <= midi(v) + shift <= SAMPLE_HIGH]
         if silent:
@@ -616,7 +770,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
     stats["max_notes"] = max(stats.get("max_notes", 0), max_count)
     return {"vals": vals, "num": num, "system": system, "tonart": tonart,
             "transpose": transpose, "notes": len(source), "loaded_max": max_count,
-            "source": source, "minor": form, "instrument": instrument}
+            "source": source, "minor": form, "instrument": instrument, "stacks": stacks}
 
 
 def check_minor_form(at: str, notes: list[int], key: int, form: int, rep: Report) -> None:
@@ -756,7 +910,7 @@ def check_pair(name: str, de: list[dict], en: list[dict], rep: Report) -> None:
     for n, (a, b) in enumerate(zip(de, en), start=1):
         if not a or not b:
             continue
-        for key in LESSON_KEYS:
+        for key in LESSON_KEYS + STACK_KEYS:
             same = a["vals"][key] == b["vals"][key]
             if key in ("Name", "Beschreibung") and same:
                 rep.error(f"{name}.en [Lesen {n}]", f"{key} is not translated")
