@@ -4,6 +4,7 @@
 
 #include "data/Daten.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/StapelSpiel.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
 #include "input/TastenFeldTyp.h"
@@ -128,7 +129,15 @@ void MidiEingang() {
     if (S::NaechsteMidiAbfrage >= now()) return;
     S::NaechsteMidiAbfrage = now() + 10;
     MIDI::Receive();
+    // The notes of a chord arrive together: while a stack is asked, every message waiting
+    // is taken in this tick (at most a keyboard's worth).
+    if (StapelSpiel::Gefragt() || (S::AktGrade == S::Lernen && StapelSpiel::LektionFragtStapel()))
+        for (size_t n = MIDI::InMessages.size(), i = 0; i < 32; ++i, n = MIDI::InMessages.size()) {
+            MIDI::Receive();
+            if (MIDI::InMessages.size() == n) break;
+        }
     AntwortEmpfaenger::Aktiv().EmpfangeMidi(MIDI::InMessages);
+    StapelSpiel::Tick(now());
 }
 }  // namespace
 

@@ -21,8 +21,9 @@ struct AntwortEintrag {
     std::string Gefragt;     // the note asked, spelled: "F#4", "Bb2"
     std::string Antwort;     // the answer, spelled the same way
     int Richtig = 0;
-    int Millis = 0;  // from the note becoming the one to answer to the answer
-    int Geraet = 0;  // 1 mouse or screen, 2 MIDI, 3 computer keyboard
+    int Millis = 0;      // from the note becoming the one to answer to the answer
+    int Geraet = 0;      // 1 mouse or screen, 2 MIDI, 3 computer keyboard
+    std::string Stapel;  // the stack asked ("M3", "maj/1"); "" for a single note
 };
 
 // One finished examination.

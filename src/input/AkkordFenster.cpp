@@ -6,10 +6,12 @@ void AkkordFenster::Frage(std::vector<int> tasten, int fensterMs) {
     tasten_ = std::move(tasten);
     fensterMs_ = fensterMs;
     gesammelt_.clear();
+    verworfen_ = false;
 }
 
 void AkkordFenster::Leeren() {
     gesammelt_.clear();
+    verworfen_ = false;
 }
 
 AkkordUrteil AkkordFenster::abgelaufen() {
@@ -36,12 +38,16 @@ AkkordUrteil AkkordFenster::Taste(int taste, int64_t zeit) {
         }
         return alt;
     }
+    // The rest of a chord already judged wrong belongs to that answer.
+    if (verworfen_ && fensterMs_ > 0 && zeit - beginn_ <= fensterMs_) return {};
+    verworfen_ = false;
     if (gesammelt_.empty()) beginn_ = zeit;
     AkkordUrteil urteil;
     if (std::find(tasten_.begin(), tasten_.end(), taste) == tasten_.end()) {
         urteil.art = AkkordUrteil::Falsch;
         urteil.falsch = taste;
         gesammelt_.clear();
+        verworfen_ = true;
         return urteil;
     }
     if (std::find(gesammelt_.begin(), gesammelt_.end(), taste) == gesammelt_.end())

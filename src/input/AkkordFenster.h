@@ -2,8 +2,9 @@
 // Collects the keys of one played stack. A MIDI chord is one answer when its notes arrive
 // within the chord window, counted from its first note, in any order; the on-screen piano
 // and the letter keys collect without a window until the stack is complete. A key that is
-// no note of the stack ends the answer at once as wrong; a window that runs out before
-// every note came ends it as wrong as well.
+// no note of the stack ends the answer at once as wrong (the rest of that chord, within its
+// window, belongs to the same answer); a window that runs out before every note came ends
+// it as wrong as well.
 
 #include <cstdint>
 #include <vector>
@@ -38,4 +39,5 @@ class AkkordFenster {
     std::vector<int> tasten_, gesammelt_;
     int fensterMs_ = kStandardMs;
     int64_t beginn_ = 0;
+    bool verworfen_ = false;  // the chord begun at beginn_ was judged wrong already
 };
