@@ -7,6 +7,7 @@
 #include "exercise/StapelSpiel.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
+#include "input/StapelNamenFeld.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsDatei.h"
@@ -214,6 +215,7 @@ void TimerTickt() {
     if (Ui::mainWindow && Ui::activeWindow() == Ui::mainWindow) {
         KlavierTyp::Check();
         TastenFeldTyp::Check();
+        StapelNamenFeld::Check();
         SpielFenster::CheckMaus();
         if (S::HomePanelCheck) S::HomePanelCheck();
     }
@@ -244,6 +246,7 @@ void Malen() {
     ZeichnePunkte(*canvas);
     KlavierTyp::Draw(*canvas);
     TastenFeldTyp::Show(*canvas);
+    StapelNamenFeld::Show(*canvas);
     if (S::SpielMode != S::KeinSpiel && SpielFenster::Haupt) {
         NotenFenster& haupt = *SpielFenster::Haupt;
         int tempo = S::SpielMode == S::EinzelNoten ? NotenFenster::SCHNELL : 0;

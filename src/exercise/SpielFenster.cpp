@@ -9,6 +9,7 @@
 #include "exercise/StapelSpiel.h"
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
+#include "input/StapelNamenFeld.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsInstrument.h"
@@ -662,6 +663,8 @@ int SpielFenster::BestMatch(int chroma) {
 
 void SpielFenster::SetzeStartwerte() {
     Haupt.reset();
+    StapelSpiel::Reset();
+    StapelNamenFeld::SetzeStartwerte();
     DragX = DragY = 0;
     MausZeit = 400;
     WarSchonMalFalsch = 0;
