@@ -5,6 +5,8 @@
 
 #include "ExerciseFixture.h"
 #include "exercise/StapelSpiel.h"
+#include "i18n/Sprache.h"
+#include "input/StapelNamenFeld.h"
 #include "music/Akkord.h"
 #include "state/AntwortEmpfaenger.h"
 
@@ -115,6 +117,33 @@ TEST_F(StackExercise, TheNamingPanelAnswersAnInterval) {
     EXPECT_EQ(Spiel::SpielerFalsch, 1);
     AntwortEmpfaenger::Aktiv().EmpfangeName(intervall::kM3, AntwortEmpfaenger::Maus);
     EXPECT_EQ(Spiel::SpielerRichtig, 1);
+}
+
+TEST_F(StackExercise, AClickOnThePanelNamesTheInterval) {
+    useStackLesson(1, "m3|M3", 0);  // single notes name by default
+    menu(MDI::MENU_SINGLE);
+    ASSERT_EQ(askedStack().size(), 2u);
+    tick();
+    ASSERT_TRUE(StapelNamenFeld::Sichtbar());
+    ASSERT_TRUE(shows(Lokalisiere("{{INT_6}}")));
+    const std::vector<int> arten = StapelNamenFeld::Arten();
+    ASSERT_EQ(arten, (std::vector<int>{intervall::km3, intervall::kM3}));
+    auto click = [&](int button) {
+        int x, y;
+        StapelNamenFeld::Mitte(button, x, y);
+        Programm::HandleEvent({EventId::MouseMove, nullptr, 0, x, y});
+        Programm::HandleEvent({EventId::MouseDown, nullptr, 1, x, y});
+        tick();
+        tick();  // held: one answer per press
+        Programm::HandleEvent({EventId::MouseUp, nullptr, 1, x, y});
+        tick();
+    };
+    click(0);
+    EXPECT_EQ(Spiel::SpielerFalsch, 1);
+    EXPECT_EQ(Spiel::SpielerRichtig, 0);
+    click(1);
+    EXPECT_EQ(Spiel::SpielerRichtig, 1);
+    EXPECT_EQ(Spiel::SpielerFalsch, 1);
 }
 
 TEST_F(StackExercise, AChordIsNamedByItsRootAndQuality) {
