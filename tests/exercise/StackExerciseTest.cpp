@@ -158,6 +158,21 @@ TEST_F(StackExercise, AChordIsNamedByItsRootAndQuality) {
     EXPECT_EQ(Spiel::SpielerRichtig, 1);
 }
 
+TEST_F(StackExercise, LearnAndSeeWritesAPlayedChordAsOneStackAndNamesIt) {
+    useStackLesson(2, "maj", 1);
+    menu(MDI::MENU_LEARN);
+    ASSERT_EQ(Spiel::AktGrade, Spiel::Lernen);
+    const size_t before = SpielFenster::Haupt->Liste.size();
+    playKeys({64, 60, 67}, 10);
+    ASSERT_EQ(SpielFenster::Haupt->Liste.size(), before + 3);
+    const auto& last = SpielFenster::Haupt->Liste.back();
+    ASSERT_NE(last->Stapel, nullptr) << "the three keys are one stack";
+    EXPECT_EQ(last->Stapel->Koepfe.size(), 3u);
+    EXPECT_EQ(NotenFenster::NameLine, StapelName(*ErkenneAkkord({22, 28, 34})));
+    EXPECT_NE(NotenFenster::NameLine.find(Lokalisiere("{{CHO_0}}")), std::string::npos)
+        << NotenFenster::NameLine;
+}
+
 TEST_F(StackExercise, TheExaminationCountsAStackAsOneQuestion) {
     useStackLesson(2, "maj", 1, 2);
     menu(MDI::MENU_SINGLE);
