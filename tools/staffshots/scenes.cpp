@@ -466,6 +466,28 @@ void stacksOtherClefs(Canvas& canvas) {
                  {{te(A, 0, 3), te(C, SHARP, 4), te(E, 0, 4)}, 2}}});
 }
 
+// Stacks in the octave clefs of guitar and bass guitar.
+void stacksOctaveClefs(Canvas& canvas) {
+    practice(2);
+    const int guitar = clef::kTreble8vb, bassGuitar = clef::kBass8vb;
+    auto g = [&](int letter, int accidental, int octave) {
+        return inClef(guitar, letter, accidental, octave);
+    };
+    stackStaff(canvas, 10, 6, 4, "Gitarre, E-Dur",
+               {{{{g(E, 0, 2), g(B, 0, 2), g(E, 0, 3)}, 2},
+                 {{g(A, 0, 2), g(C, SHARP, 3), g(E, 0, 3)}, 2},
+                 {{g(B, 0, 2), g(D, SHARP, 3), g(F, SHARP, 3), g(A, 0, 3)}, 2},
+                 {{g(G, 0, 3), g(A, 0, 3)}, 2}}});
+    auto b = [&](int letter, int accidental, int octave) {
+        return inClef(bassGuitar, letter, accidental, octave);
+    };
+    stackStaff(canvas, 330, 7, 10, "E-Bass, B-Dur",
+               {{{{b(B, FLAT, 1), b(F, 0, 2)}, 2},
+                 {{b(E, FLAT, 2), b(G, 0, 2), b(B, FLAT, 2)}, 2},
+                 {{b(F, SHARP, 1), b(A, 0, 1), b(C, 0, 2)}, 2},
+                 {{b(E, 0, 1), b(F, 0, 1)}, 2}}});
+}
+
 // Grand-staff stacks: each staff's part with its own stem, one rest where a staff is empty.
 void stacksGrand(Canvas& canvas) {
     practice(2);
@@ -494,6 +516,7 @@ std::vector<Scene> allScenes() {
         {"stacks-treble.png", 1680, 980, stacksTreble},
         {"stacks-clefs.png", 1680, 980, stacksOtherClefs},
         {"stacks-grand.png", 1680, 500, stacksGrand},
+        {"stacks-octave-clefs.png", 1680, 660, stacksOctaveClefs},
     };
 }
 
