@@ -97,6 +97,30 @@ TEST_F(StackExercise, TheWindowComesFromTheSettings) {
     EXPECT_EQ(Spiel::SpielerRichtig, 1) << "200 ms apart fit a window of 500 ms";
 }
 
+TEST_F(StackExercise, PianoClicksCollectUntilTheStackIsCompleteOrAWrongKeyComes) {
+    useStackLesson(2, "maj", 1);
+    menu(MDI::MENU_SINGLE);
+    auto heads = askedStack();
+    ASSERT_EQ(heads.size(), 3u);
+    const int64_t started = Spiel::SpielerZeit;
+    for (int key : {64, 67}) {
+        SpielFenster::EmpfangeNote(key, AntwortEmpfaenger::Maus);
+        ticksFor(2000);  // a click takes its time: no window
+    }
+    EXPECT_EQ(Spiel::SpielerRichtig + Spiel::SpielerFalsch, 0) << "one key still missing";
+    SpielFenster::EmpfangeNote(60, AntwortEmpfaenger::Maus);
+    EXPECT_EQ(Spiel::SpielerRichtig, 1);
+    EXPECT_EQ(Spiel::SpielerZeit - started, SpielFenster::MausZeit) << "a mouse answer's credit";
+
+    heads = askedStack();
+    ASSERT_EQ(heads.size(), 3u);
+    SpielFenster::EmpfangeNote(60, AntwortEmpfaenger::Maus);
+    SpielFenster::EmpfangeNote(66, AntwortEmpfaenger::Maus);  // F sharp: G was meant
+    EXPECT_EQ(Spiel::SpielerFalsch, 1);
+    EXPECT_EQ(heads[2]->ErrorCheck, 1);
+    EXPECT_EQ(heads[0]->ErrorCheck + heads[1]->ErrorCheck, 0);
+}
+
 TEST_F(StackExercise, LettersInTurnAnswerAPlayedStack) {
     useStackLesson(2, "maj", 1);
     menu(MDI::MENU_SINGLE);
