@@ -296,7 +296,19 @@ void Note::drawStackStem(Canvas& canvas, float scale, int abstand) const {
         canvas.rect(X * scale, (fernTop + 69) * scale, kHalsBreit,
                     top + kHalsUnten - (fernTop + 69));
     }
+    reachMiddleLine(canvas, scale, abstand, top);
     drawStackBeam(canvas, scale, abstand);
+}
+
+// A stack far outside the staff reaches with its stem at least to the middle line, as an
+// engraver draws it; a flag or a beam keeps the stem's usual length.
+void Note::reachMiddleLine(Canvas& canvas, float scale, int abstand, float top) const {
+    if (Lang == 1) return;
+    const float mitte = static_cast<float>((System == 1 ? abstand : 0) + 240 - 10 * 13);
+    if (Stapel->Bild.Hals == 0 && top > mitte)
+        canvas.rect((X + kKopfVersatz) * scale, mitte * scale, kHalsBreit, top - mitte + 1);
+    else if (Stapel->Bild.Hals == 1 && top + 139 < mitte)
+        canvas.rect(X * scale, (top + 138) * scale, kHalsBreit, mitte - (top + 138));
 }
 
 // The beam of a pair drawn from stem end to stem end, however far apart the room for

@@ -125,6 +125,7 @@ class Note : public std::enable_shared_from_this<Note> {
                               const std::shared_ptr<Note>& vorher);
     void drawStackHead(Canvas& canvas, float scale, int abstand) const;
     void drawStackStem(Canvas& canvas, float scale, int abstand) const;
+    void reachMiddleLine(Canvas& canvas, float scale, int abstand, float top) const;
     void drawStackBeam(Canvas& canvas, float scale, int abstand) const;
     void drawStackLedgers(Canvas& canvas, float scale, int abstand) const;
 };

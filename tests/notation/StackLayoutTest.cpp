@@ -169,14 +169,15 @@ TEST_F(StackDrawing, EveryStackHasOneStemReachingAllItsHeads) {
         std::vector<std::vector<int>> stacks;  // treble chroma values, lowest first
         int lang;
     };
-    const int C4 = 22, D4 = 25, E4 = 28, F4 = 31, G4 = 34, A4 = 37, C5 = 43, E5 = 49, G5 = 55,
-              A5 = 58, B5 = 61, C6 = 64;
+    const int E3 = 7, G3 = 13, C4 = 22, D4 = 25, E4 = 28, F4 = 31, G4 = 34, A4 = 37, C5 = 43,
+              E5 = 49, G5 = 55, A5 = 58, B5 = 61, C6 = 64, E6 = 70;
     const std::vector<Case> cases = {
         {"quarters, up and down", {{C4, E4, G4}, {E5, G5, C6}}, 2},
         {"halves", {{C4, D4, F4}, {A5, B5}}, 4},
         {"a beamed pair going up", {{C4, D4, E4}, {D4, F4, A4}}, 1},
         {"a beamed pair high", {{G5, A5, B5}, {E5, G5, C6}}, 1},
         {"a lone stack and a beamed pair", {{C4, E4, G4}, {C5, E5}, {F4, A4, C5}}, 1},
+        {"far below and far above the staff", {{E3, G3}, {C6, E6}}, 2},
     };
     for (const Case& c : cases) {
         auto staff = mainStaff(1, 0);
@@ -217,6 +218,13 @@ TEST_F(StackDrawing, EveryStackHasOneStemReachingAllItsHeads) {
                 EXPECT_LE(top, outerCentre - 55) << c.what;
             else
                 EXPECT_GE(bottom, outerCentre + 55) << c.what;
+            // Quarters and halves far outside the staff reach the middle line (at 110).
+            if (c.lang != 1) {
+                if (up)
+                    EXPECT_LE(top, 110) << c.what;
+                else
+                    EXPECT_GE(bottom, 110) << c.what;
+            }
         }
         EXPECT_EQ(seen.size(), c.stacks.size()) << c.what;
     }
