@@ -9,6 +9,7 @@
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "i18n/Sprache.h"
+#include "music/Akkord.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
@@ -373,7 +374,8 @@ FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
     for (const AntwortEintrag& a : antworten) {
         const int64_t alter = jetzt - a.Zeit;
         if (alter < 0) continue;
-        if (alter < kFortschrittTage * kTag) {
+        // A stack is read as one, not as its notes: it counts in its own table.
+        if (alter < kFortschrittTage * kTag && a.Stapel.empty()) {
             auto& [stand, ms] = proNote[a.Chroma];
             stand.Chroma = a.Chroma;
             stand.Gefragt += 1;
@@ -418,6 +420,54 @@ FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
         if (jetzt - p.Zeit < kFortschrittWochen * kWoche && p.Zeit <= jetzt)
             d.Pruefungen[p.Buch + " " + std::to_string(p.Lektion)].push_back(p);
     return d;
+}
+
+std::vector<StapelStand> StapelStaende(const std::vector<AntwortEintrag>& antworten,
+                                       int64_t jetzt) {
+    std::map<std::string, std::pair<StapelStand, std::vector<int>>> proArt;
+    for (const AntwortEintrag& a : antworten) {
+        const int64_t alter = jetzt - a.Zeit;
+        if (a.Stapel.empty() || alter < 0 || alter >= kFortschrittTage * kTag) continue;
+        auto& [stand, ms] = proArt[a.Stapel];
+        stand.Schluessel = a.Stapel;
+        stand.Gefragt += 1;
+        stand.Richtig += a.Richtig;
+        if (a.Richtig) ms.push_back(a.Millis);
+    }
+    std::vector<StapelStand> staende;
+    for (auto& [key, eintrag] : proArt) {
+        eintrag.first.MedianMs = median(eintrag.second);
+        staende.push_back(eintrag.first);
+    }
+    std::stable_sort(
+        staende.begin(), staende.end(), [](const StapelStand& a, const StapelStand& b) {
+            const int ta = Treffer(a.Gefragt, a.Richtig), tb = Treffer(b.Gefragt, b.Richtig);
+            return ta != tb ? ta < tb : a.MedianMs > b.MedianMs;
+        });
+    return staende;
+}
+
+std::string StapelTabelle(const std::vector<StapelStand>& staende) {
+    if (staende.empty()) return "";
+    auto kopf = [](const std::string& key) {
+        return "<th align=\"left\">" + text::htmlEscape(L(key)) + "</th>";
+    };
+    std::string s = "<h3>" + text::htmlEscape(L("Intervals and chords of the last 30 days")) +
+                    "</h3>\r\n<table cellpadding=\"4\" cellspacing=\"0\" border=\"1\"><tr>" +
+                    kopf("Interval or chord") + kopf("Asked") + kopf("Right answers") +
+                    kopf("Median time") + "</tr>\r\n";
+    for (const StapelStand& st : staende) {
+        const int prozent = Treffer(st.Gefragt, st.Richtig);
+        const Colour farbe = FarbeFuerTreffer(prozent);
+        char hintergrund[8];
+        std::snprintf(hintergrund, sizeof hintergrund, "#%02x%02x%02x", farbe.r, farbe.g, farbe.b);
+        s += "<tr><td>" + text::htmlEscape(StapelArtName(st.Schluessel)) +
+             "</td><td align=\"right\">" + std::to_string(st.Gefragt) +
+             "</td><td align=\"right\" bgcolor=\"" + hintergrund + "\">" + std::to_string(prozent) +
+             "%</td><td align=\"right\">" + (st.MedianMs > 0 ? sekunden(st.MedianMs) : "-") +
+             "</td></tr>\r\n";
+    }
+    return s + "</table>\r\n";
 }
 
 namespace {
@@ -590,7 +640,7 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
              text::htmlEscape(L("No answers yet. Practise, and your progress shows here.")) +
              "</p>\r\n";
     else
-        s += progressSections(d, notenBild);
+        s += progressSections(d, notenBild) + StapelTabelle(StapelStaende(antworten, jetzt));
     if (stand.Gelesen) s += csvLine(ordner);
     s += "</body></html>\r\n";
     if (!Files::writeBytes(ordner + "Fortschritt.html", s))

@@ -59,6 +59,17 @@ Colour FarbeFuerTreffer(int prozent);
 // Percent right, rounded down; -1 when nothing was asked.
 int Treffer(int gefragt, int richtig);
 
+// The answers to stacks of the last 30 days by kind: one row per interval ("M3") or chord
+// type and inversion ("maj/1"), the least accurate first, the slower of two alike first.
+struct StapelStand {
+    std::string Schluessel;
+    int Gefragt = 0, Richtig = 0;
+    int MedianMs = 0;  // of the right answers; 0 when there is none
+};
+std::vector<StapelStand> StapelStaende(const std::vector<AntwortEintrag>& antworten, int64_t jetzt);
+// The page's table of those rows (HTML, in the current language); empty without rows.
+std::string StapelTabelle(const std::vector<StapelStand>& staende);
+
 // Writes "Fortschritt.html" with its pictures and "Verlauf.csv" into the folder for the
 // learner, in the current language. `loeschenFragen` shows the question whether the
 // history is really to be cleared.

@@ -4,9 +4,13 @@
 
 #include "dialogs/LektionenAssistent.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <vector>
 
+#include "lessons/LektionStapel.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
 #include "notation/NotenFenster.h"
@@ -38,6 +42,8 @@ int A::AssiTonart = 0, A::AssiKreuze = 0, A::AssiBees = 0, A::AssiAufl = 0, A::A
     A::AssiOktave = 0;
 int A::AssiIntervall = 0, A::AssiZeit = 0, A::AssiRichtig = 0, A::AssiFalsch = 0, A::AssiHand = 0,
     A::AssiLevel = 0;
+int A::AssiStapelWahl = 0, A::AssiStapel = 0, A::AssiSpanne = 0;
+std::string A::AssiStapelArten, A::AssiUmkehrungen, A::StapelMeldung;
 std::array<int, 50> A::AssiKlavier{};
 int A::AktEditorVorzeichen = 0;
 std::array<int, 600> A::AssiNoten{};
@@ -55,6 +61,71 @@ int A::GenugZweiHand() {
     for (int v = 0; v < 200; ++v)
         if (AssiNoten[v] == 1) ++(v >= 100 ? bass : diskant);
     return bass >= 4 && diskant >= 5 ? 1 : 0;
+}
+
+namespace {
+// The stack step's choices after single notes: the kind and the kinds and inversions offered.
+struct StapelVorlage {
+    int stapel;
+    std::vector<int> arten;  // empty: every kind
+    std::vector<int> umkehrungen;
+};
+const StapelVorlage kStapelVorlagen[] = {
+    {1, {}, {0}},
+    {2, {akkord::kDur, akkord::kMoll}, {0}},
+    {2, {akkord::kDur, akkord::kMoll, akkord::kVermindert, akkord::kUebermaessig}, {0, 1, 2}},
+    {2,
+     {akkord::kDominantSept, akkord::kGrosseSept, akkord::kMollSept, akkord::kHalbvermindert,
+      akkord::kVerminderteSept},
+     {0, 1, 2, 3}},
+};
+
+// The chosen notes as a lesson of the chosen staff, for building its stacks.
+Lektion chosenNotes() {
+    Lektion lektion;
+    lektion.NotenFeldAusString(A::AssiNotenString, 0);
+    lektion.System = A::AssiSystem;
+    return lektion;
+}
+}  // namespace
+
+bool A::StapelUebernehmen(int spanne) {
+    StapelMeldung.clear();
+    AssiStapel = 0;
+    const int wahl = AssiStapelWahl - 1;
+    if (wahl < 0 || wahl >= static_cast<int>(std::size(kStapelVorlagen))) return true;
+    if (spanne > kMaxStapelSpanne) {
+        StapelMeldung =
+            "{{A stack wider than two octaves does not fit on the staff. Choose at most 24 "
+            "semitones.}}";
+        return false;
+    }
+    const StapelVorlage& vorlage = kStapelVorlagen[wahl];
+    Lektion lektion = chosenNotes();
+    SetzeStapelWahl(lektion, {vorlage.stapel, vorlage.arten, vorlage.umkehrungen, spanne, 0});
+    std::vector<int> fehlend;
+    const std::vector<StapelFrage> stapel = StapelDerLektion(lektion, fehlend);
+    // The lesson names only the kinds its notes build, so it never asks nothing.
+    std::vector<int> gebaut;
+    for (int art : vorlage.arten)
+        if (std::find(fehlend.begin(), fehlend.end(), art) == fehlend.end()) gebaut.push_back(art);
+    if (stapel.empty()) {
+        StapelMeldung =
+            "{{Your notes build no such stack within this span. Choose a wider span, or go back "
+            "and choose more notes.}}";
+        return false;
+    }
+    const StapelWahl gewaehlt{vorlage.stapel, gebaut, vorlage.umkehrungen, spanne, 0};
+    if (!StapelFehler(gewaehlt).empty()) {
+        StapelMeldung =
+            "{{Some chords of this kind are wider than this span. Choose a wider span.}}";
+        return false;
+    }
+    AssiStapel = vorlage.stapel;
+    AssiSpanne = spanne;
+    AssiStapelArten = StapelArtenText(gebaut, vorlage.stapel);
+    AssiUmkehrungen = vorlage.stapel == 2 ? UmkehrungenText(vorlage.umkehrungen) : "";
+    return true;
 }
 
 bool A::TextFilter(int keyCode, int character) {
@@ -81,6 +152,10 @@ void A::Speichern() {
     entwurf.Level = AssiLevel;
     entwurf.ZweiHand = AssiHand;
     entwurf.Beschreibung = AssiBeschreibung;
+    entwurf.Stapel = AssiStapel;
+    entwurf.StapelArten = AssiStapelArten;
+    entwurf.Umkehrungen = AssiUmkehrungen;
+    entwurf.Spanne = AssiSpanne;
     const int eigene = SaveLektionInFreie(ownBookFile(), entwurf, [&](int frei) {
         return "Lektion User " + std::to_string(eigenesBuchOffen ? frei : freiInKopie);
     });
@@ -118,6 +193,10 @@ void A::SetzeStartwerte() {
     AssiText.reset();
     AssiTonart = AssiKreuze = AssiBees = AssiAufl = AssiSystem = AssiOktave = 0;
     AssiIntervall = AssiZeit = AssiRichtig = AssiFalsch = AssiHand = AssiLevel = 0;
+    AssiStapelWahl = AssiStapel = AssiSpanne = 0;
+    AssiStapelArten.clear();
+    AssiUmkehrungen.clear();
+    StapelMeldung.clear();
     AssiKlavier.fill(0);
     AktEditorVorzeichen = 0;
     AssiNoten.fill(0);

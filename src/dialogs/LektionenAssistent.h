@@ -46,11 +46,13 @@ enum class WizardStep {
     ClefFirstAccidentals = 18,
     ClefSecondAccidentals = 19,
     Preview = 20,
+    Stacks = 21,  // single notes, or intervals or chords asked as one question
     Interval = 22,
     Time = 23,
     RightAnswers = 24,
     WrongAnswers = 25,
     Hands = 26,
+    StackSpan = 28,  // the largest span of a stack; a span the staff cannot show is refused
     Level = 30,
     Title = 31,
     Save = 38,
@@ -101,6 +103,16 @@ struct LektionenAssistent {
     static int AssiFalsch;     // wrong answers allowed
     static int AssiHand;       // 1 two-handed, 0 one hand
     static int AssiLevel;      // difficulty 1 to 5
+    // The stack step's choice: 0 single notes, 1 intervals, 2 major and minor triads,
+    // 3 triads and their inversions, 4 seventh chords and their inversions.
+    static int AssiStapelWahl;
+    // What the lesson saves of it: 0 single notes, 1 intervals, 2 chords; the kinds its notes
+    // build ("maj|min"; empty: every kind), the inversions ("0|1|2") and the largest span in
+    // semitones.
+    static int AssiStapel, AssiSpanne;
+    static std::string AssiStapelArten, AssiUmkehrungen;
+    // Why the span step refused the last Continue, as language tokens; empty when it did not.
+    static std::string StapelMeldung;
     // Each key of the choice keyboard by semitones above its lowest C (0 to 48 drawn):
     // 0 not offered, 1 offered, 2 chosen.
     static std::array<int, 50> AssiKlavier;
@@ -173,6 +185,10 @@ struct LektionenAssistent {
     // ---- State and save (LektionenAssistent.cpp) -------------------------------------------
     // 1 when the chosen notes allow a two-handed lesson (4 bass and 5 treble notes).
     static int GenugZweiHand();
+    // Stores the stack choice for a span of `spanne` semitones: the kinds the chosen notes
+    // build within it. False, with StapelMeldung saying why, when the span is wider than a
+    // staff shows, some chord of a kind is wider than the span, or the notes build none.
+    static bool StapelUebernehmen(int spanne);
     // Clears the marks 0 to 21 and the single choice; the start of every step entry.
     static void ResetMultiSelected();
     // The description box's key filter: drops "=" and Enter.

@@ -147,7 +147,34 @@ WizardStep afterKeyboard() {
 WizardStep afterPreview() {
     if (!A::AssiNotenString.empty() && A::AssiNotenString.back() == '|')
         A::AssiNotenString.pop_back();
-    return A::AssiNotenString.size() >= 14 ? S::Interval : S::Preview;
+    return A::AssiNotenString.size() >= 14 ? S::Stacks : S::Preview;
+}
+
+// Single notes go on to their largest interval; stacks to their largest span.
+WizardStep storeStacks() {
+    const int wahl = (A::AssiSelected - 5) / 2;
+    A::AssiStapelWahl = wahl >= 0 && wahl <= 4 ? wahl : 0;
+    A::AssiStapel = 0;
+    A::StapelMeldung.clear();
+    return A::AssiStapelWahl == 0 ? S::Interval : S::StackSpan;
+}
+
+// The stack step marks the choice made last.
+void enterStacks() {
+    A::AssiSelected = 5 + 2 * A::AssiStapelWahl;
+}
+
+// A refused span stays on its step and says why under the slider.
+WizardStep storeSpan() {
+    if (!A::StapelUebernehmen(sliderValue(12))) return S::StackSpan;
+    // A stack lesson has no step between two notes to limit.
+    A::AssiIntervall = 99;
+    return S::Time;
+}
+
+void showStackRefusal() {
+    if (!A::StapelMeldung.empty())
+        setStepText(std::string(stepRow(S::StackSpan).text) + "||" + A::StapelMeldung);
 }
 
 WizardStep storeInterval() {
@@ -312,13 +339,23 @@ constexpr StepRow kSteps[] = {
      .enter = A::BuildAssiNoten,
      .next = afterPreview,
      .back = S::Staves},
+    {.step = S::Stacks,
+     .text = "{{Step}} 7 {{STACKED NOTES:}}||{{Each question shows:}}|||• {{one note}}||• "
+             "{{an interval (two notes)}}||• {{a major or minor triad}}||• {{a triad, also "
+             "inverted}}||• {{a seventh chord, also inverted}}",
+     .shows = Shows::Choice,
+     .selected = 5,
+     .options = lines({5, 7, 9, 11, 13}),
+     .enter = enterStacks,
+     .next = storeStacks,
+     .back = S::Preview},
     {.step = S::Interval,
      .text = "{{Step}} 8 {{Phrase43}}",
      .shows = Shows::Choice,
      .selected = 5,
      .options = lines({5, 7, 9, 11, 13, 15}),
      .next = storeInterval,
-     .back = S::Preview},
+     .back = S::Stacks},
     {.step = S::Time,
      .text = "{{Step}} 9a {{End game after}}|| 60 {{Seconds}}",
      .shows = Shows::Slider,
@@ -345,6 +382,13 @@ constexpr StepRow kSteps[] = {
      .pressed = chooseHands,
      .next = storeHands,
      .back = S::Time},
+    {.step = S::StackSpan,
+     .text = "{{Step}} 7b {{LARGEST SPAN OF A STACK:}}|| 12 {{semitones}}",
+     .shows = Shows::Slider,
+     .slider = {2, 36, 12, " {{semitones}}", "{{Step}} 7b {{LARGEST SPAN OF A STACK:}}"},
+     .enter = showStackRefusal,
+     .next = storeSpan,
+     .back = S::Stacks},
     {.step = S::Level,
      .text = "{{Step}} 11 {{Phrase42}}• {{for absolut beginners}}||• {{for intermediate "
              "learner}}||• {{for avarage musician}}||• {{for experienced musician}}||• {{for "

@@ -40,6 +40,7 @@ struct Keyboard {
 struct Slider {
     int min = 0, max = 0, start = 0;
     const char* unit = "";  // what the moved slider's text says after its value
+    const char* heading = "{{Step}} 9 {{End game after}}";  // the moved slider's text before it
 };
 
 // A step's option lines, one bit per text line (0 is the heading).

@@ -120,7 +120,7 @@ void A::Event(const ::Event& event) {
         Zurueck();
     } else if (source == Scroller && row.shows == Shows::Slider) {
         // The value itself is read only at Continue.
-        setStepText("{{Step}} 9 {{End game after}}||" + std::to_string(sliderValue(0)) +
+        setStepText(std::string(row.slider.heading) + "||" + std::to_string(sliderValue(0)) +
                     row.slider.unit);
         return;
     } else if (source == Canvas) {

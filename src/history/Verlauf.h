@@ -23,7 +23,8 @@ struct AntwortEintrag {
     int Richtig = 0;
     int Millis = 0;      // from the note becoming the one to answer to the answer
     int Geraet = 0;      // 1 mouse or screen, 2 MIDI, 3 computer keyboard
-    std::string Stapel;  // the stack asked ("M3", "maj/1"); "" for a single note
+    std::string Stapel;  // an interval or chord asked as one question: its kind ("M3",
+                         // "maj/1"); "" for a single note
 };
 
 // One finished examination.

@@ -268,6 +268,8 @@ void LadeLektion(int nummer, int wahl) {
     fitMethodsTo(*lektion);
     Lektion::SetAktLektion(lektion);
     Lektion::AktLektionNr = nummer;
+    // A stack lesson says at once when its notes cannot build what it asks.
+    if (lektion->Stapel != 0) Lektion::ResetStapelZufall();
 }
 
 void SaveLektion(int nummer, const LektionsEntwurf& entwurf) {

@@ -217,6 +217,20 @@ std::string StapelName(const StapelFrage& frage) {
                        std::to_string(frage.akkord) + "}}, " + kInversionKeys[frage.umkehrung]);
 }
 
+std::string StapelArtName(const std::string& schluessel) {
+    const int intervallNr = IntervallAusKuerzel(schluessel);
+    if (intervallNr >= 0) return Lokalisiere("{{INT_" + std::to_string(intervallNr) + "}}");
+    const size_t strich = schluessel.find('/');
+    if (strich == std::string::npos) return schluessel;
+    const int akkordNr = AkkordAusKuerzel(schluessel.substr(0, strich));
+    const std::string stellung = schluessel.substr(strich + 1);
+    if (akkordNr < 0 || stellung.size() != 1 || stellung[0] < '0' ||
+        stellung[0] - '0' >= AkkordToene(akkordNr))
+        return schluessel;
+    return Lokalisiere("{{CHO_" + std::to_string(akkordNr) + "}}, " +
+                       kInversionKeys[stellung[0] - '0']);
+}
+
 std::string IntervallKuerzel(int nr) {
     return nr >= 0 && nr < intervall::kAnzahl ? kIntervalShort[nr] : "";
 }

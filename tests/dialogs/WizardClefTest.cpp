@@ -52,7 +52,7 @@ class WizardClefTest : public WizardDriver {
     void saveAs(const std::string& name) {
         ASSERT_EQ(A::AssiStep, S::Preview);
         cont();
-        for (int i = 0; i < 4; ++i) cont();  // interval, time, right and wrong answers
+        for (int i = 0; i < 5; ++i) cont();  // stacks, interval, time, right and wrong answers
         ASSERT_EQ(A::AssiStep, S::Level) << "one staff: no two-handed lesson";
         cont();
         ASSERT_EQ(A::AssiStep, S::Title);

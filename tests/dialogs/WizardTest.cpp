@@ -75,6 +75,9 @@ TEST_F(WizardTest, ATwoHandedLessonInEFlatMajorIsKeptInTheLearnersOwnBook) {
     ASSERT_TRUE(A::WahlNoten_A);
     EXPECT_EQ(A::WahlNoten_A->Systeme, 3);
     cont();
+    ASSERT_EQ(A::AssiStep, S::Stacks) << "single notes or stacks";
+    EXPECT_EQ(A::AssiSelected, 5) << "single notes unless the learner chooses stacks";
+    cont();
     ASSERT_EQ(A::AssiStep, S::Interval);
     pressLine(7);
     cont();
@@ -206,7 +209,7 @@ TEST_F(WizardTest, ClosedOnTheTimeSliderTheNextOpeningShowsNoSlider) {
     ASSERT_EQ(A::AssiStep, S::TrebleScale);
     ASSERT_TRUE(gui.pressCanvas(A::Canvas, 60, 300));  // every offered key
     run();
-    for (int i = 0; i < 3; ++i) cont();
+    for (int i = 0; i < 4; ++i) cont();  // preview, single notes, interval
     ASSERT_EQ(A::AssiStep, S::Time);
     ASSERT_TRUE(gui.isShown(A::Panel));
     ASSERT_TRUE(gui.clickCloseBox(A::Window));

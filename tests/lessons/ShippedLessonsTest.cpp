@@ -116,6 +116,24 @@ void drawAnExercise(const Lektion& lektion, CountingRandom& zaehler, const std::
     Lektion::VorherigeWarAchtel = 0;
 }
 
+// A stack lesson builds every kind it names from its notes, and the pool draws them.
+void expectStacksOfEveryKind(const Lektion& l, const std::string& wo) {
+    const std::vector<StapelFrage> alle = Lektion::StapelKandidaten();
+    ASSERT_FALSE(alle.empty()) << wo << ": no stack";
+    for (int art : l.StapelArten) {
+        EXPECT_TRUE(std::any_of(
+            alle.begin(), alle.end(),
+            [&](const StapelFrage& f) { return (l.Stapel == 1 ? f.intervall : f.akkord) == art; }))
+            << wo << ": kind " << art;
+    }
+    for (int i = 0; i < 20; ++i) {
+        const auto frage = Lektion::GetZufallStapel();
+        ASSERT_TRUE(frage) << wo;
+        EXPECT_FALSE(frage->Schluessel().empty()) << wo;
+        for (int c : frage->chroma) EXPECT_EQ(l.IstInLektion(0, c, 0), 1) << wo << ": " << c;
+    }
+}
+
 TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
     std::vector<std::string> dateien = shippedLessonFiles();
     ASSERT_GE(dateien.size(), 5u);
@@ -127,6 +145,7 @@ TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
     Spiel::SpielerZeit = clock.now;
     std::set<std::string> instrumente;
     std::set<int> formen;
+    int stapelLektionen = 0;
     for (const std::string& datei : dateien) {
         useAsWorkingCopy(datei);
         int lektionen = 0;
@@ -153,6 +172,10 @@ TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
                 instrumente.insert(l.Instrument);
                 formen.insert(l.Moll);
                 drawAnExercise(l, zaehler, wo);
+                if (l.Stapel != 0) {
+                    expectStacksOfEveryKind(l, wo);
+                    ++stapelLektionen;
+                }
             }
         }
         EXPECT_GT(lektionen, 0) << datei;
@@ -160,6 +183,7 @@ TEST_F(LessonTest, EveryShippedLessonLoadsAndServesAnExercise) {
     EXPECT_EQ(formen, (std::set<int>{kDur, kMollNatuerlich, kMollHarmonisch, kMollMelodisch}))
         << "the books hold major lessons and every minor form";
     EXPECT_GT(instrumente.size(), 10u) << "open lessons and lessons for many instruments";
+    EXPECT_GE(stapelLektionen, 2 * 16) << "a book of intervals and chords in both languages";
 }
 
 std::string pitchName(int midi, const Lektion& l) {

@@ -25,10 +25,6 @@ std::set<std::string> keysOf(const std::vector<StapelFrage>& stapel) {
     return keys;
 }
 
-bool said(DiagnosticsCapture& capture, const std::string& part) {
-    return capture.take().find(part) != std::string::npos;
-}
-
 TEST_F(LessonTest, AnOlderLessonAsksSingleNotes) {
     writeLessons(sectionText(1, kCMajor));
     LadeLektion(1, 0);
@@ -101,8 +97,8 @@ TEST_F(LessonTest, AChordKindNoNoteCanBuildIsSaidAndNothingIsAsked) {
     DiagnosticsCapture capture;
     writeLessons(sectionText(1, kCMajor, {{"Stapel", "2"}, {"StapelArten", "maj|aug"}}));
     LadeLektion(1, 0);
+    const std::string lines = capture.take();  // said when the lesson is loaded
     EXPECT_FALSE(Lektion::GetZufallStapel().has_value());
-    const std::string lines = capture.take();
     EXPECT_NE(lines.find("the chord aug, which no notes of the lesson build"), std::string::npos)
         << lines;
     EXPECT_NE(lines.find("asks nothing"), std::string::npos) << lines;
@@ -112,9 +108,10 @@ TEST_F(LessonTest, AStackWiderThanAStaffShowsIsRefused) {
     DiagnosticsCapture capture;
     writeLessons(sectionText(1, kCMajor, {{"Stapel", "1"}, {"Spanne", "30"}}));
     LadeLektion(1, 0);
-    EXPECT_TRUE(said(capture, "wider than a staff shows"));
+    const std::string lines = capture.take();
+    EXPECT_NE(lines.find("wider than a staff shows"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("asks nothing"), std::string::npos) << lines;
     EXPECT_FALSE(Lektion::GetZufallStapel().has_value());
-    EXPECT_TRUE(said(capture, "asks nothing"));
 }
 
 struct RefusalCase {

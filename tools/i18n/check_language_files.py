@@ -544,7 +544,11 @@ WIZARD_STEPS = [
      None),
     (17, "{{Step}} 5||{{DEFINE BASS CLEF 8VB NOTES}} {{Phrase33}} |({{Phrase45}})", None),
     (20, "{{Step}} 6 {{Phrase40}}", None),
+    (21, "{{Step}} 7 {{STACKED NOTES:}}||{{Each question shows:}}|||• {{one note}}||• "
+         "{{an interval (two notes)}}||• {{a major or minor triad}}||• {{a triad, also "
+         "inverted}}||• {{a seventh chord, also inverted}}", [5, 7, 9, 11, 13]),
     (22, "{{Step}} 8 {{Phrase43}}", [5, 7, 9, 11, 13, 15]),
+    (28, "{{Step}} 7b {{LARGEST SPAN OF A STACK:}}|| 12 {{semitones}}", None),
     (23, "{{Step}} 9a {{End game after}}|| 60 {{Seconds}}", None),
     (24, "{{Step}} 9b {{End game after}}|| 30 {{right notes}}", None),
     (25, "{{Step}} 9c {{End game after}}|| 10 {{wrong notes}}", None),

@@ -26,13 +26,13 @@ import sys
 GERMAN_FILES = ["Lektionen.ini.de", "ViolinLektionen.ini.de", "BassLektionen.ini.de",
                 "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
                 "OktavSchluesselLektionen.ini.de", "MollLektionen.ini.de",
-                "InstrumentLektionen.ini.de"]
+                "InstrumentLektionen.ini.de", "IntervallLektionen.ini.de"]
 # Every book in both languages: the same lessons, names and descriptions translated.
 LESSON_FILES = GERMAN_FILES + [f[: -len(".de")] + ".en" for f in GERMAN_FILES]
 REQUIRED_BOOK_FILES = ["ViolinLektionen.ini.de", "BassLektionen.ini.de",
                        "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
                        "OktavSchluesselLektionen.ini.de", "MollLektionen.ini.de",
-                       "InstrumentLektionen.ini.de"]
+                       "InstrumentLektionen.ini.de", "IntervallLektionen.ini.de"]
 LESSON_KEYS = ["Name", "Noten", "System", "Tonart", "Transpose", "Intervall", "ZweiHand",
                "SpielZeit", "MaxRichtig", "MaxFalsch", "Level", "Beschreibung"]
 # The stack keys: a lesson that asks intervals or chords (see docs/lessons.md).

@@ -14,6 +14,7 @@ chroma values and writes
     assets/OktavSchluesselLektionen.ini.de, assets/OktavSchluesselLektionen.ini.en
     assets/MollLektionen.ini.de, assets/MollLektionen.ini.en
     assets/InstrumentLektionen.ini.de, assets/InstrumentLektionen.ini.en
+    assets/IntervallLektionen.ini.de, assets/IntervallLektionen.ini.en
     docs/lessons.md
 
 The INI files are Windows-1252 text with CR LF line ends, because the program
@@ -116,6 +117,13 @@ class Lesson:
     desc_en: str = ""
     minor: int = 0              # "Moll": 0 major, 1 natural, 2 harmonic, 3 melodic minor
     instrument: str = ""        # "Instrument": an id of src/music/Instrument.cpp, or open
+    # Stacks (see docs/lessons.md): "Stapel" 1 intervals, 2 chords; the kinds ("m3|M3",
+    # "maj|min"), the inversions ("0|1"), the largest span in semitones, the answer way.
+    stack: int = 0
+    kinds: str = ""
+    inversions: str = ""
+    span: int = 0
+    answer: int = 0
 
     def values(self) -> list[int]:
         """Notes in file order: the lower staff first, each staff ascending."""
@@ -1713,6 +1721,184 @@ for _lesson in INSTRUMENTE:
     _lesson.desc_en += _en
 
 
+
+# ------------------------------------------------ intervals and chords ---
+# Stacks built from the lesson's notes: every interval or chord of the named kinds that the
+# notes hold (an inversion's notes must all be in the lesson too). The notes are the key's
+# scale over an octave or more, so that each named kind has several places to appear.
+
+INTERVALLE_UND_AKKORDE = [
+    L("Sekunden und Terzen",
+      "Zwei Noten übereinander: Liegen sie auf Nachbarlinie und Nachbarzwischenraum, ist es "
+      "eine Sekunde; liegen beide auf Linien oder beide in Zwischenräumen direkt "
+      "übereinander, eine Terz. Klein oder groß hörst du am Abstand der Tasten.",
+      name_en="Seconds and thirds",
+      desc_en="Two notes stacked: a line and the space next to it make a second; two lines "
+      "or two spaces next to each other make a third. Whether it is minor or major shows in "
+      "the distance between the keys.",
+      treble=naturals("C4", "C5"), interval=99, level=1, stack=1, kinds="m2|M2|m3|M3"),
+    L("Quarten und Quinten",
+      "Die Quinte reicht von Linie zu Linie (oder Zwischenraum zu Zwischenraum) über eine "
+      "dazwischen, die Quarte von einer Linie zu einem Zwischenraum. Beide klingen leer und "
+      "offen; zwischen F und H liegt die übermäßige Quarte.",
+      name_en="Fourths and fifths",
+      desc_en="A fifth reaches from line to line (or space to space) with one in between, a "
+      "fourth from a line to a space. Both sound open and hollow; F to B is the augmented "
+      "fourth.",
+      treble=naturals("C4", "E5"), interval=99, level=1, stack=1, kinds="P4|P5"),
+    L("Dur-Dreiklänge in Grundstellung",
+      "Drei Noten auf drei Linien oder in drei Zwischenräumen übereinander: ein Dreiklang in "
+      "Grundstellung, der Grundton unten. In C-Dur sind C, F und G Dur-Dreiklänge.",
+      name_en="Major triads in root position",
+      desc_en="Three notes on three lines or in three spaces stacked like a snowman: a triad "
+      "in root position, its root at the bottom. In C major, C, F and G are major triads.",
+      treble=naturals("C4", "G5"), interval=99, level=1, stack=2, kinds="maj",
+      inversions="0"),
+    L("Sexten, Septimen und Oktaven",
+      "Die weiten Intervalle: Die Oktave verbindet zwei Noten gleichen Namens, die Septime "
+      "liegt einen Schritt darunter, die Sexte zwei. Zähle die Linien und Zwischenräume von "
+      "unten nach oben.",
+      name_en="Sixths, sevenths and octaves",
+      desc_en="The wide intervals: an octave joins two notes of the same name, a seventh lies "
+      "one step below it, a sixth two. Count the lines and spaces from the bottom up.",
+      treble=naturals("C4", "G5"), interval=99, level=2, stack=1, kinds="m6|M6|m7|M7|P8"),
+    L("Intervalle im Bassschlüssel",
+      "Dieselben Intervalle für die linke Hand: von der Sekunde bis zur Oktave zwischen dem "
+      "C im zweiten Zwischenraum und dem Mittel-C.",
+      name_en="Intervals in the bass clef",
+      desc_en="The same intervals for the left hand: from the second to the octave between "
+      "the C in the second space and middle C.",
+      bass=naturals("C3", "C4"), system=2, interval=99, level=2, stack=1,
+      kinds="m2|M2|m3|M3|P4|P5|m6|M6|P8"),
+    L("Dur und Moll in Grundstellung",
+      "Dur hat unten eine große Terz, Moll eine kleine; die Quinte ist in beiden rein. In "
+      "C-Dur sind D, E und A Moll-Dreiklänge.",
+      name_en="Major and minor in root position",
+      desc_en="Major has a major third at the bottom, minor a minor one; the fifth is perfect "
+      "in both. In C major, D, E and A are minor triads.",
+      treble=naturals("C4", "A5"), interval=99, level=2, stack=2, kinds="maj|min",
+      inversions="0"),
+    L("Dreiklänge im Bassschlüssel",
+      "Dur- und Moll-Dreiklänge in Grundstellung für die linke Hand, vom F unter dem System "
+      "bis zum D über dem Mittel-C.",
+      name_en="Triads in the bass clef",
+      desc_en="Major and minor triads in root position for the left hand, from the F below "
+      "the staff up to the D above middle C.",
+      bass=naturals("F2", "D4"), system=2, interval=99, level=2, stack=2, kinds="maj|min",
+      inversions="0"),
+    L("Intervalle im großen Notensystem",
+      "Die untere Note im Bassschlüssel, die obere im Violinschlüssel: Zähle über das "
+      "Mittel-C hinweg, das zwischen den beiden Systemen liegt.",
+      name_en="Intervals on the grand staff",
+      desc_en="The lower note in the bass clef, the upper one in the treble clef: count "
+      "across middle C, which lies between the two staffs.",
+      bass=naturals("C3", "B3"), treble=naturals("C4", "C5"), system=3, interval=99,
+      level=3, stack=1, kinds="m3|M3|P4|P5|m6|M6|P8"),
+    L("Intervalle in D-Dur: zwei Kreuze",
+      "Fis und Cis aus der Vorzeichnung verändern die Intervalle: D-Fis ist eine große Terz, "
+      "G-Cis eine übermäßige Quarte.",
+      name_en="Intervals in D major: two sharps",
+      desc_en="F sharp and C sharp from the key signature change the intervals: D to F sharp "
+      "is a major third, G to C sharp an augmented fourth.",
+      treble="D4 E4 F#4 G4 A4 B4 C#5 D5 E5 F#5", key=2, interval=99, level=3, stack=1,
+      kinds="M2|m3|M3|P4|A4|P5|m6|M6|P8"),
+    L("Intervalle in B-Dur im Bassschlüssel",
+      "Zwei Bs, B und Es, im Bassschlüssel: Es-A ist die übermäßige Quarte, B-D die große "
+      "Terz über dem Grundton.",
+      name_en="Intervals in B flat major in the bass clef",
+      desc_en="Two flats, B flat and E flat, in the bass clef: E flat to A is the augmented "
+      "fourth, B flat to D the major third above the home note.",
+      bass="Bb2 C3 D3 Eb3 F3 G3 A3 Bb3 C4", system=2, key=10, interval=99, level=3,
+      stack=1, kinds="m2|M2|m3|M3|P4|A4|P5|m6|M6|P8"),
+    L("Dreiklänge: die erste Umkehrung",
+      "Liegt der Grundton oben, steht die Terz im Bass: die erste Umkehrung (Sextakkord). "
+      "Zwischen den beiden oberen Noten liegt dann eine Quarte.",
+      name_en="Triads: the first inversion",
+      desc_en="With the root on top, the third is in the bass: the first inversion. The two "
+      "upper notes are then a fourth apart.",
+      treble=naturals("C4", "A5"), interval=99, level=3, stack=2, kinds="maj|min",
+      inversions="0|1"),
+    L("Dreiklänge: die zweite Umkehrung",
+      "Die Quinte im Bass: die zweite Umkehrung (Quartsextakkord). Unten liegt eine Quarte, "
+      "darüber eine Terz.",
+      name_en="Triads: the second inversion",
+      desc_en="The fifth in the bass: the second inversion. A fourth lies at the bottom, a "
+      "third above it.",
+      bass=naturals("F2", "E4"), system=2, interval=99, level=4, stack=2, kinds="maj|min",
+      inversions="0|1|2"),
+    L("Vermindert und übermäßig",
+      "Zwei kleine Terzen übereinander ergeben den verminderten Dreiklang (H-D-F), zwei "
+      "große den übermäßigen (C-E-Gis). Das Gis steht als Versetzungszeichen vor der Note.",
+      name_en="Diminished and augmented",
+      desc_en="Two minor thirds stacked make the diminished triad (B-D-F), two major thirds "
+      "the augmented one (C-E-G sharp). The G sharp stands as an accidental in front of the "
+      "note.",
+      treble="C4 D4 E4 F4 G4 G#4 A4 B4 C5 D5 E5 F5", interval=99, level=4, stack=2,
+      kinds="maj|min|dim|aug", inversions="0"),
+    L("Dreiklänge in A-Dur: drei Kreuze",
+      "Die Dreiklänge der Tonleiter von A-Dur in Grundstellung und erster Umkehrung: A, D "
+      "und E sind Dur, H, Cis und Fis Moll, Gis vermindert.",
+      name_en="Triads in A major: three sharps",
+      desc_en="The triads of the A major scale in root position and first inversion: A, D "
+      "and E are major, B, C sharp and F sharp minor, G sharp diminished.",
+      treble="C#4 D4 E4 F#4 G#4 A4 B4 C#5 D5 E5 F#5 G#5 A5", key=9, interval=99, level=4,
+      stack=2, kinds="maj|min|dim", inversions="0|1"),
+    L("Dreiklänge in E-Dur im Bassschlüssel",
+      "Vier Kreuze: Fis, Cis, Gis und Dis. Die Dreiklänge von E-Dur für die linke Hand, in "
+      "Grundstellung und erster Umkehrung.",
+      name_en="Triads in E major in the bass clef",
+      desc_en="Four sharps: F sharp, C sharp, G sharp and D sharp. The triads of E major for "
+      "the left hand, in root position and first inversion.",
+      bass="E2 F#2 G#2 A2 B2 C#3 D#3 E3 F#3 G#3 A3 B3 C#4", system=2, key=4, interval=99,
+      level=4, stack=2, kinds="maj|min|dim", inversions="0|1"),
+    L("Dreiklänge in As-Dur im großen Notensystem",
+      "Vier Bs im großen Notensystem: Die Dreiklänge von As-Dur stehen in beiden Systemen "
+      "und reichen auch über das Mittel-C hinweg, in allen drei Stellungen.",
+      name_en="Triads in A flat major on the grand staff",
+      desc_en="Four flats on the grand staff: the triads of A flat major stand in both "
+      "staffs and also reach across middle C, in all three positions.",
+      bass="Ab2 Bb2 C3 Db3 Eb3 F3 G3 Ab3 Bb3", treble="C4 Db4 Eb4 F4 G4 Ab4 Bb4 C5 Db5 Eb5",
+      system=3, key=8, interval=99, level=4, stack=2, kinds="maj|min", inversions="0|1|2"),
+    L("Dominantseptakkorde",
+      "Ein Dur-Dreiklang mit kleiner Septime darüber: vier Noten auf vier Linien oder in vier "
+      "Zwischenräumen. G7, C7 und D7 in allen vier Stellungen; in der dritten Umkehrung "
+      "liegt die Septime im Bass.",
+      name_en="Dominant seventh chords",
+      desc_en="A major triad with a minor seventh on top: four notes on four lines or in four "
+      "spaces. G7, C7 and D7 in all four positions; in the third inversion the seventh is in "
+      "the bass.",
+      treble="C4 D4 E4 F4 F#4 G4 A4 Bb4 B4 C5 D5 E5 F5 F#5 G5 A5 B5", interval=99,
+      level=5, stack=2, kinds="dom7", inversions="0|1|2|3"),
+    L("Septakkorde in F-Dur",
+      "Die Septakkorde der Tonleiter von F-Dur in Grundstellung: große Septime auf F und B, "
+      "Mollseptakkorde auf G, A und D, der Dominantseptakkord auf C und der halbverminderte "
+      "auf E.",
+      name_en="Seventh chords in F major",
+      desc_en="The seventh chords of the F major scale in root position: major sevenths on F "
+      "and B flat, minor sevenths on G, A and D, the dominant seventh on C and the "
+      "half-diminished seventh on E.",
+      treble="E4 F4 G4 A4 Bb4 C5 D5 E5 F5 G5 A5 Bb5", key=5, interval=99, level=5, stack=2,
+      kinds="maj7|m7|dom7|hdim7", inversions="0"),
+    L("Septakkorde im Bassschlüssel",
+      "Septakkorde von G-Dur für die linke Hand, in Grundstellung und erster Umkehrung: Der "
+      "Quintsextakkord hat die Terz im Bass und die Sekunde zwischen Septime und Grundton "
+      "oben.",
+      name_en="Seventh chords in the bass clef",
+      desc_en="Seventh chords of G major for the left hand, in root position and first "
+      "inversion: with the third in the bass, the seventh and the root make a second at the "
+      "top.",
+      bass="G2 A2 B2 C3 D3 E3 F#3 G3 A3 B3 C4 D4", system=2, key=7, interval=99, level=5,
+      stack=2, kinds="dom7|maj7|m7", inversions="0|1"),
+    L("Akkorde benennen in Es-Dur",
+      "Drei Bs im großen Notensystem: Dur, Moll und Dominantseptakkorde in allen Stellungen. "
+      "Hier nennst du jeden Akkord mit seinem Namen, statt ihn zu spielen.",
+      name_en="Naming chords in E flat major",
+      desc_en="Three flats on the grand staff: major, minor and dominant seventh chords in "
+      "every position. Here you name each chord instead of playing it.",
+      bass="Eb3 F3 G3 Ab3 Bb3", treble="C4 D4 Eb4 F4 G4 Ab4 Bb4 C5 D5 Eb5", system=3, key=3,
+      interval=99, level=5, stack=2, kinds="maj|min|dom7", inversions="0|1|2", answer=2),
+]
+
 BOOKS = [
     Book("ViolinLektionen.ini.de", "A", "Violinschlüssel",
          "Notenlesen im Violinschlüssel für die rechte Hand: vom Mittel-C über Linien und "
@@ -1778,6 +1964,16 @@ BOOKS = [
          "violin, viola, cello, guitar, bass guitar and the four voices, in the instrument's "
          "clef and range. For recorder, clarinet, saxophone, trumpet and horn a keyboard "
          "answers with the sounding pitch."),
+    # Stacks: intervals, then triads, their inversions and seventh chords.
+    Book("IntervallLektionen.ini.de", "I", "Intervalle und Akkorde",
+         "Zwei, drei und vier Noten auf einmal lesen: Sekunden bis Oktaven, Dur- und "
+         "Moll-Dreiklänge in Grundstellung und Umkehrungen, verminderte und übermäßige "
+         "Dreiklänge und Septakkorde, im Violin- und Bassschlüssel und im großen Notensystem, "
+         "bis zu vier Kreuzen und vier Bs.", "Intervals and chords", INTERVALLE_UND_AKKORDE,
+         desc_en="Reading two, three and four notes at once: seconds to octaves, major and "
+         "minor triads in root position and inversions, diminished and augmented triads and "
+         "seventh chords, in the treble and bass clefs and on the grand staff, up to four "
+         "sharps and four flats."),
 ]
 
 # ---------------------------------------------------------------- writing ---
@@ -1810,6 +2006,15 @@ def lesson_lines(number: int, lesson: Lesson, lang: str) -> list[str]:
         lines.append(f"Moll={lesson.minor}")
     if lesson.instrument:
         lines.append(f"Instrument={lesson.instrument}")
+    if lesson.stack:
+        lines.append(f"Stapel={lesson.stack}")
+        lines.append(f"StapelArten={lesson.kinds}")
+        if lesson.inversions:
+            lines.append(f"Umkehrungen={lesson.inversions}")
+        if lesson.span:
+            lines.append(f"Spanne={lesson.span}")
+        if lesson.answer:
+            lines.append(f"StapelAntwort={lesson.answer}")
     return lines + [
         f"Intervall={lesson.interval}",
         f"ZweiHand={lesson.two_hands}",
@@ -2004,6 +2209,47 @@ def docs() -> str:
         "on-screen piano answer with the sounding pitch, the note names with the written "
         "note, and every description says so for its instrument.",
         "",
+        "The book of intervals and chords (`I`) asks stacks instead of single notes. Five "
+        "optional keys, written after `Transpose` and read by `src/lessons/LektionStapel.cpp`, "
+        "say which; a lesson without `Stapel` asks single notes, so every older lesson file "
+        "reads as before:",
+        "",
+        "| Key | Values | Meaning |",
+        "|---|---|---|",
+        "| `Stapel` | `1`, `2` | 1 intervals (two notes), 2 chords (three or four notes); "
+        "absent or 0: single notes |",
+        "| `StapelArten` | `m2\\|M2\\|m3` ... or `maj\\|min\\|dom7` ... | the kinds asked, "
+        "joined by \"\\|\": intervals `P1 A1 d2 m2 M2 A2 d3 m3 M3 A3 d4 P4 A4 d5 P5 A5 d6 m6 "
+        "M6 A6 d7 m7 M7 A7 d8 P8` (the language keys `INT_0` to `INT_25`), chords `maj min dim "
+        "aug sus2 sus4 6 m6 dom7 maj7 m7 hdim7 dim7` (`CHO_0` to `CHO_12`); the key's numbers "
+        "also read; absent: every kind |",
+        "| `Umkehrungen` | `0\\|1\\|2\\|3` | the inversions of a chord asked: 0 root "
+        "position, 1 first (third in the bass), 2 second (fifth), 3 third (seventh or sixth); "
+        "absent: root position only |",
+        "| `Spanne` | semitones, at most 24 | the widest stack; absent or 0: 24, the most a "
+        "staff shows readably with its ledger lines |",
+        "| `StapelAntwort` | `0`, `1`, `2` | how a stack is answered: 0 as the settings say, "
+        "1 by playing all its notes, 2 by naming it |",
+        "",
+        "The stacks come from the lesson's own notes: every pair of notes an allowed interval "
+        "apart, and every chord of an allowed kind and inversion whose notes are all the "
+        "lesson's (the same pitch spelled the same; on the grand staff a chord may take its "
+        "notes from both staffs, and an inverted chord's root may lie an octave above a "
+        "lesson note). So the notes are the key's scale over an octave or more, and a chord "
+        "with an accidental (the G sharp of C augmented) needs that note in the lesson. A "
+        "lesson naming a kind its notes cannot build says so on standard output and asks "
+        "nothing; a `Spanne` over 24, or a kind or inversion wider than the `Spanne`, is "
+        "refused the same way, and by the checker and the lesson wizard. The checker "
+        "(`tools/lessons/check_lessons.py`) rebuilds the stacks of every shipped stack "
+        "lesson in every key and staff the browser offers. In the program, the pool over "
+        "stacks gives each stack three lots; a stack answered wrongly gains two (at most 24), "
+        "one answered right loses one, down to one. The lesson wizard makes such lessons: "
+        "after the preview it asks whether a question shows one note, an interval, a major "
+        "or minor triad, a triad also inverted or a seventh chord also inverted, then the "
+        "largest span; it refuses a span over 24 semitones, a span narrower than a chosen "
+        "chord in one of its positions, and notes that build no such stack, and saves only "
+        "the kinds the notes build.",
+        "",
         "How the course is graded: level 1 reads landmark notes around middle C (treble C4 and "
         "G4, bass F3 and C4) in five-note positions with `Intervall` 4 (steps and thirds); "
         "level 2 widens to an octave, lines and spaces and the first grand-staff reading; "
@@ -2029,6 +2275,15 @@ def docs() -> str:
                 f"| {i} | {name} | {les.level} | {staff_text(les)} | {key_text(les)} "
                 f"| {range_text(les)} | {les.interval} | {les.two_hands} "
                 f"| {les.time} s / {les.right} / {les.wrong} |")
+        stacked = [(i, les) for i, les in enumerate(book.lessons, start=1) if les.stack]
+        if stacked:
+            out += ["", "| No. | `Stapel` | `StapelArten` | `Umkehrungen` | `Spanne` "
+                    "| `StapelAntwort` |", "|---|---|---|---|---|---|"]
+            for i, les in stacked:
+                kind = "intervals" if les.stack == 1 else "chords"
+                out.append(f"| {i} | {les.stack} ({kind}) | {les.kinds.replace('|', ' ')} "
+                           f"| {les.inversions.replace('|', ' ') or '-'} | {les.span or '-'} "
+                           f"| {les.answer} |")
     out += [
         "",
         "## Format decisions",

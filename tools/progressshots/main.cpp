@@ -4,7 +4,9 @@
 // and the ledger lines and the low bass poorly, and gets faster week by week. A second
 // learner practised a viola lesson in the alto clef and a guitar lesson in the treble 8vb
 // clef ("progress-clefs-..."), and passes an examination of an alto-clef lesson, whose
-// result page is "result-alto-...". The notes pictures are kept too ("...-notes-...").
+// result page is "result-alto-...". The notes pictures are kept too ("...-notes-..."). The
+// page's table of interval and chord kinds is drawn for a month of answers to stacks
+// ("progress-stacks-...").
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "app/Programm.h"
 #include "data/Daten.h"
 #include "data/Files.h"
+#include "dialogs/Fortschritt.h"
 #include "dialogs/InfoFenster.h"
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
@@ -30,6 +33,7 @@
 
 #include <QApplication>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -200,6 +204,44 @@ void altoExamination(const std::string& folder, const std::string& language, int
     Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
 }
 
+// A month of answers to stacks: thirds and fifths read well, triads in inversion and
+// seventh chords slower and less sure. The table as the page writes it, in a view of the
+// page's width.
+void stackTable(const std::string& folder, const std::string& language) {
+    struct Art {
+        const char* key;
+        int treffer, ms;
+    };
+    const Art arten[] = {{"M3", 95, 1100},     {"m3", 90, 1300},    {"P5", 97, 900},
+                         {"P4", 80, 1600},     {"M6", 70, 2100},    {"maj/0", 92, 1500},
+                         {"min/0", 85, 1800},  {"maj/1", 66, 2600}, {"min/2", 48, 3300},
+                         {"dom7/0", 74, 2900}, {"dom7/3", 40, 4100}};
+    std::vector<AntwortEintrag> antworten;
+    for (int i = 0; i < 600; ++i) {
+        const Art& art = arten[zufall() % std::size(arten)];
+        AntwortEintrag a;
+        a.Zeit = kJetzt - static_cast<int64_t>(zufall() % 28 + 1) * kTag;
+        a.Stapel = art.key;
+        a.Richtig = static_cast<int>(zufall() % 100) < art.treffer ? 1 : 0;
+        a.Millis = static_cast<int>(art.ms * (0.7 + (zufall() % 60) / 100.0));
+        antworten.push_back(a);
+    }
+    const std::string seite =
+        "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"styles.css\">"
+        "</head><body>\r\n" +
+        StapelTabelle(StapelStaende(antworten, kJetzt)) + "</body></html>\r\n";
+    const std::string datei = AppPfad + "FortschrittStapel.html";
+    Files::writeBytes(datei, seite);
+    QTextBrowser view;
+    view.resize(640, 520);
+    view.setSource(QUrl::fromLocalFile(QString::fromStdString(datei)));
+    view.show();
+    QApplication::processEvents();
+    const std::string file = folder + "/progress-stacks-" + language + ".png";
+    view.grab().save(QString::fromStdString(file));
+    std::printf("wrote %s\n", file.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +270,10 @@ int main(int argc, char** argv) {
         Programm::HandleEvent({EventId::GadgetAction, InfoFenster::Button[InfoFenster::BUT_BACK]});
         saveInfoWindowShot(folder, "progress-clear-question-" + language);
         Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
+    }
+    for (int sprache : {1, 0}) {
+        MDI::SwitchSprache(sprache);
+        stackTable(folder, sprache == 1 ? "german" : "english");
     }
     IniClass::Schreiben("", "Allgemein", "User", "Jonas");
     fuelleMonat("Jonas", kStreicher);

@@ -114,6 +114,34 @@ void shootAltoLesson(const std::string& sprache) {
     QApplication::processEvents();
 }
 
+// A lesson of triads and their inversions on the C major scale: the stack step, then the
+// span step refusing 30 semitones, wider than the staff shows.
+void shootStackLesson(const std::string& sprache) {
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CREATE});
+    A::MaleCanvas();
+    cont();
+    pressLine(3);  // C major
+    cont();
+    cont();
+    pressLine(6);  // treble
+    cont();
+    Maus::MausX = 60;  // every offered key
+    Maus::MausY = 300;
+    A::MausEvent();
+    cont();
+    cont();
+    pressLine(11);  // triads, also inverted
+    save(sprache + "_12_stacks");
+    cont();
+    Ui::gui->setValue(A::Scroller, 30);
+    A::Event({EventId::GadgetAction, A::Scroller});
+    cont();
+    save(sprache + "_13_span_refused");
+    Ui::gui->setEnabled(MDI::Window, true);
+    Ui::gui->setVisible(A::Window, false);
+    QApplication::processEvents();
+}
+
 void shootLanguage(const std::string& sprache) {
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_CREATE});
     A::MaleCanvas();
@@ -132,6 +160,7 @@ void shootLanguage(const std::string& sprache) {
     cont();
     cont();
     save(sprache + "_3_preview");
+    cont();  // single notes
     cont();
     cont();
     Ui::gui->setValue(A::Scroller, 95);
@@ -153,6 +182,7 @@ void shootLanguage(const std::string& sprache) {
     QApplication::processEvents();
     shootOwnBook(sprache);
     shootAltoLesson(sprache);
+    shootStackLesson(sprache);
 }
 }  // namespace
 
