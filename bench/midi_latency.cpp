@@ -5,7 +5,9 @@
 // "keyboard", to the program's input port. The program runs whole on a headless
 // platform with the real clock, ticking at 60 per second as the Qt timer does, in a
 // single-notes practice; each round plays the note asked at a random moment between two
-// ticks and takes the time until the tick that counted it has returned.
+// ticks and takes the time until the tick that counted it has returned. Then the same for
+// chords: a lesson of stacks, each round playing the three notes of the asked triad within
+// a few milliseconds (in any order), timed from its last note to the chord counted.
 
 #include <RtMidi.h>
 
@@ -20,8 +22,11 @@
 
 #include "app/MDI.h"
 #include "app/Programm.h"
+#include "data/Daten.h"
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/StapelSpiel.h"
+#include "lessons/LektionsDatei.h"
 #include "midi/JackServer.h"
 #include "notation/Note.h"
 #include "notation/NotenFenster.h"
@@ -167,9 +172,58 @@ int main() {
         for (int i = 0; i < 120 && Spiel::SpielerRichtig == before; ++i) tick();
         if (Spiel::SpielerRichtig != before) answered.push_back(Ms(Steady::now() - sent));
     }
+    // Chords: a C major triad asked again and again, played whole.
+    {
+        std::FILE* file = std::fopen((AppPfad + "Lektionen.ini").c_str(), "wb");
+        if (file) {
+            std::fputs(
+                "[Lesen 1]\r\nName=Chords\r\nNoten=22|28|34\r\nSystem=1\r\nTonart=0\r\n"
+                "Transpose=0\r\nIntervall=99\r\nZweiHand=0\r\nSpielZeit=60\r\n"
+                "MaxRichtig=10\r\nMaxFalsch=3\r\nLevel=1\r\nStapel=2\r\nStapelArten=maj\r\n"
+                "StapelAntwort=1\r\n",
+                file);
+            std::fclose(file);
+        }
+        IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
+        WechsleLektion(1, 0);
+        MDI::MenuAction(MDI::MENU_SINGLE);
+    }
+    std::vector<double> chordFromLast, chordFromFirst;
+    std::uniform_int_distribution<int> spread(0, 16000);  // a quarter: us between two keys
+    for (int r = 0; r < rounds; ++r) {
+        Note* note = nullptr;
+        for (int i = 0; i < 600 && !((note = Asked()) && StapelSpiel::Gefragt()); ++i) tick();
+        if (!note || !StapelSpiel::Gefragt()) break;
+        std::vector<unsigned char> chord;
+        for (const auto& head : SpielFenster::Haupt->Liste)
+            if (head->Stapel == note->Stapel) chord.push_back((unsigned char)head->EchtMidi);
+        std::shuffle(chord.begin(), chord.end(), dice);
+        const int before = Spiel::SpielerRichtig;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(n * 1000000 / 60) -
+                                      std::chrono::microseconds(int(phase(dice) * 1000)));
+        // The keys go out one by one, as a player's fingers land.
+        const auto first = Steady::now();
+        auto last = first;
+        for (size_t k = 0; k < chord.size(); ++k) {
+            if (k > 0) std::this_thread::sleep_for(std::chrono::microseconds(spread(dice) / 4));
+            const std::vector<unsigned char> noteOn{0x90, chord[k], 100};
+            last = Steady::now();
+            keys.sendMessage(&noteOn);
+        }
+        for (int i = 0; i < 120 && Spiel::SpielerRichtig == before; ++i) tick();
+        if (Spiel::SpielerRichtig != before) {
+            chordFromLast.push_back(Ms(Steady::now() - last));
+            chordFromFirst.push_back(Ms(Steady::now() - first));
+        }
+    }
+
     std::printf("\nMIDI keyboard to answer, JACK dummy backend, 256 frames at 44.1 kHz:\n");
     Print("transport (second client holds it)", transport);
     Print("Note On to answer counted (60 Hz tick)", answered);
+    std::printf("\nChords (C major triad, keys up to 4 ms apart; chord window %d ms):\n",
+                StapelSpiel::FensterMs());
+    Print("last Note On to chord counted", chordFromLast);
+    Print("first Note On to chord counted", chordFromFirst);
     MIDI::SetzeStartwerte();
     CountingWithoutAServer();
     return 0;

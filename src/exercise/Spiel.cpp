@@ -4,8 +4,10 @@
 
 #include "data/Daten.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/StapelSpiel.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
+#include "input/StapelNamenFeld.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsDatei.h"
@@ -128,7 +130,15 @@ void MidiEingang() {
     if (S::NaechsteMidiAbfrage >= now()) return;
     S::NaechsteMidiAbfrage = now() + 10;
     MIDI::Receive();
+    // The notes of a chord arrive together: while a stack is asked, every message waiting
+    // is taken in this tick (at most a keyboard's worth).
+    if (StapelSpiel::Gefragt() || (S::AktGrade == S::Lernen && StapelSpiel::LektionFragtStapel()))
+        for (size_t n = MIDI::InMessages.size(), i = 0; i < 32; ++i, n = MIDI::InMessages.size()) {
+            MIDI::Receive();
+            if (MIDI::InMessages.size() == n) break;
+        }
     AntwortEmpfaenger::Aktiv().EmpfangeMidi(MIDI::InMessages);
+    StapelSpiel::Tick(now());
 }
 }  // namespace
 
@@ -205,6 +215,7 @@ void TimerTickt() {
     if (Ui::mainWindow && Ui::activeWindow() == Ui::mainWindow) {
         KlavierTyp::Check();
         TastenFeldTyp::Check();
+        StapelNamenFeld::Check();
         SpielFenster::CheckMaus();
         if (S::HomePanelCheck) S::HomePanelCheck();
     }
@@ -235,6 +246,7 @@ void Malen() {
     ZeichnePunkte(*canvas);
     KlavierTyp::Draw(*canvas);
     TastenFeldTyp::Show(*canvas);
+    StapelNamenFeld::Show(*canvas);
     if (S::SpielMode != S::KeinSpiel && SpielFenster::Haupt) {
         NotenFenster& haupt = *SpielFenster::Haupt;
         int tempo = S::SpielMode == S::EinzelNoten ? NotenFenster::SCHNELL : 0;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "exercise/Spiel.h"
+#include "exercise/StapelSpiel.h"
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
+#include "input/StapelNamenFeld.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsInstrument.h"
@@ -281,6 +283,7 @@ void SpielFenster::Reset() {
     Haupt->TaktZaehler = folge ? lektion->TaktZaehler : 4;
     Haupt->TaktNenner = folge ? lektion->TaktNenner : 4;
     folgeStand = FolgeStand{};
+    StapelSpiel::Reset();
     ankunft.clear();
     letzteRichtige = 0;
     Lektion::WordDone = 0;
@@ -346,6 +349,10 @@ void SpielFenster::AddNeueZufallNoten() {
     if (!lektion->Folge.empty() && S::SpielMode != S::Woerter) {
         AddFolgeNote(*Haupt, *lektion);
         if (!Haupt->Liste.empty()) MerkeAnkunft(Haupt->Liste.back().get());
+        return;
+    }
+    if (StapelSpiel::LektionFragtStapel()) {
+        if (StapelSpiel::AddNeuenStapel(*Haupt)) MerkeAnkunft(Haupt->Liste.back().get());
         return;
     }
     int c;
@@ -451,6 +458,20 @@ void SpielFenster::KlemmeInsFenster(int breite, int hoehe) {
 }
 
 namespace {
+bool lerntStapel() {
+    return Spiel::AktGrade == Spiel::Lernen && StapelSpiel::LektionFragtStapel();
+}
+
+// Every note-on waiting is a key played now.
+void allNoteOns(std::list<MidiMessageTyp>& wartend) {
+    while (!wartend.empty()) {
+        const MidiMessageTyp message = wartend.front();
+        wartend.pop_front();
+        if (message.Typ == 9 && message.Volume >= 2)
+            SpielFenster::EmpfangeNote(message.Note, AntwortEmpfaenger::MidiTastatur);
+    }
+}
+
 // The exercise judges every answer while a method runs; without one, MIDI input is
 // dropped.
 class ExerciseAnswers : public AntwortEmpfaenger {
@@ -459,10 +480,16 @@ class ExerciseAnswers : public AntwortEmpfaenger {
     void EmpfangeChroma(int chroma, int quelle) override {
         SpielFenster::EmpfangeChroma(chroma, quelle);
     }
+    void EmpfangeName(int art, int quelle) override {
+        S::SpielerIstAnwesend = Runtime::millisecs();
+        StapelSpiel::EmpfangeName(art, quelle);
+    }
     int Klang(int chroma) override { return SpielFenster::BestMatch(chroma); }
     void EmpfangeMidi(std::list<MidiMessageTyp>& wartend) override {
         if (Spiel::SpielMode == Spiel::KeinSpiel)
             wartend.clear();
+        else if (StapelSpiel::Gefragt() || lerntStapel())
+            allNoteOns(wartend);  // the notes of a chord come together
         else
             AntwortEmpfaenger::EmpfangeMidi(wartend);
     }
@@ -503,11 +530,15 @@ void SpielFenster::EmpfangeNote(int midi, int quelle) {
     S::SpielerIstAnwesend = Runtime::millisecs();
     if (S::SpielMode == S::Diktat) return;
     auto lektion = aktLektion();
-    if (S::AktGrade == S::Lernen) {
+    if (S::AktGrade == S::Lernen && StapelSpiel::LektionFragtStapel()) {
+        StapelSpiel::LerneNote(midi);  // the keys played together are written as one stack
+    } else if (S::AktGrade == S::Lernen) {
         const int geschrieben = GeschriebeneMidi(midi);
         if (!lektion || !Haupt || !lektion->IstInLektion(geschrieben, 0, 0))
             return nameWrittenNote(false);
         writeAndName(lektion->ChromaAusLektion(geschrieben), 0);
+    } else if (StapelSpiel::Gefragt()) {
+        StapelSpiel::EmpfangeNote(midi, quelle);
     } else if (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung) {
         VergleichNote(midi, quelle);
     }
@@ -533,6 +564,8 @@ void SpielFenster::EmpfangeChroma(int chroma, int quelle) {
                                  ? chroma
                                  : lektion->ChromaAusModulo(schreibung >= 0 ? schreibung : chroma);
         writeAndName(kandidat, 1);
+    } else if (StapelSpiel::Gefragt()) {
+        StapelSpiel::EmpfangeChroma(chroma, quelle);
     } else if (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung) {
         VergleichChroma(chroma, quelle);
     }
@@ -630,6 +663,8 @@ int SpielFenster::BestMatch(int chroma) {
 
 void SpielFenster::SetzeStartwerte() {
     Haupt.reset();
+    StapelSpiel::Reset();
+    StapelNamenFeld::SetzeStartwerte();
     DragX = DragY = 0;
     MausZeit = 400;
     WarSchonMalFalsch = 0;

@@ -8,11 +8,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "notation/StapelSatz.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 
 class NotenFenster;
+class Note;
+
+// The heads of one stack on one staff (an interval or a chord sharing a stem) and how they
+// are set. Every head of it is a note of its own (answered and marked on its own); the
+// head at the stem's end draws the stem, the flag and the shared ledger lines.
+struct NotenStapel {
+    std::vector<StapelKopf> Koepfe;  // in the order of the notes
+    StapelBild Bild;
+    bool MitHals = true;        // false for whole notes
+    bool BeideSysteme = false;  // the stack reaches over both staves of the grand staff
+    bool Balken = false;        // beamed to the stack before or after it
+    // The note (or a head of the stack) this stack is beamed to, when it is the second of
+    // a beamed pair: its leading head draws the beam from there.
+    std::weak_ptr<Note> BalkenVorher;
+    float Vorne = 0;  // room before the heads for the accidental columns, at scale 1
+};
 
 class Note : public std::enable_shared_from_this<Note> {
   public:
@@ -59,6 +77,9 @@ class Note : public std::enable_shared_from_this<Note> {
     int Aktiv = 0;       // 1 while the note waits for an answer
     std::string Name;    // the note's name
     int ChromaEcht = 0;  // the chroma value as passed in
+    // The stack this note is a head of, and which head; none for a single note.
+    std::shared_ptr<NotenStapel> Stapel;
+    int StapelIndex = 0;
 
     // Loads NotenBild and BalkenBild from the data archive.
     static void StartUp();
@@ -74,6 +95,17 @@ class Note : public std::enable_shared_from_this<Note> {
     void DrawOne(Canvas& canvas, float scale, int abstand, int systeme) const;
     void DrawHilfsLinien(Canvas& canvas, float scale, int abstand) const;
 
+    // Sets notes already placed with CreateMe (all of one length and bar position, lowest
+    // first) as stacks, one per staff: one stem, seconds on the other side, accidental
+    // columns; eighths are beamed to the note or stack before them (`vorher`, the last
+    // note placed before these) as single eighths are.
+    static void Stapeln(const std::vector<std::shared_ptr<Note>>& koepfe,
+                        const std::shared_ptr<Note>& vorher);
+    // The head at the stem's end of this note's stack (this note when it stands alone).
+    bool IstStapelFuehrer() const { return !Stapel || Stapel->Bild.Fuehrer == StapelIndex; }
+    // Where this head stands across, at scale 1: its X moved to its side of the stem.
+    float KopfX() const;
+
     // Drawn as a rest (cells 12 and above).
     bool IstPause() const { return BildNr >= kViertelPause; }
     // The chroma value names a rest: above 90 without the bass offset (so also every
@@ -87,4 +119,13 @@ class Note : public std::enable_shared_from_this<Note> {
     void chooseCell();
     int restCellForOtherStaff() const;
     float cellTop(int abstand) const;
+    float accidentalX() const;
+    void drawBeam(Canvas& canvas, float scale, float top) const;
+    static int beamToPrevious(NotenStapel& stapel, const std::vector<std::shared_ptr<Note>>& teil,
+                              const std::shared_ptr<Note>& vorher);
+    void drawStackHead(Canvas& canvas, float scale, int abstand) const;
+    void drawStackStem(Canvas& canvas, float scale, int abstand) const;
+    void reachMiddleLine(Canvas& canvas, float scale, int abstand, float top) const;
+    void drawStackBeam(Canvas& canvas, float scale, int abstand) const;
+    void drawStackLedgers(Canvas& canvas, float scale, int abstand) const;
 };

@@ -169,6 +169,50 @@ void NotenFenster::AddChromaNote(int chroma, int lang, int weiter, int eng) {
     Liste.push_back(std::move(note));
 }
 
+std::vector<std::shared_ptr<Note>> NotenFenster::AddChromaStapel(const std::vector<int>& chroma,
+                                                                 int lang, int weiter, int eng) {
+    std::vector<std::shared_ptr<Note>> koepfe;
+    if (chroma.empty() || std::any_of(chroma.begin(), chroma.end(), [](int c) { return c < 0; })) {
+        diagnostic() << "staff: no stack for " << chroma.size() << " chroma values";
+        return koepfe;
+    }
+    if (VorTaktpos == 0) {  // a new bar
+        SchreibX += 30;
+        ResetVersetzungen();
+    }
+    // The heads are placed one by one against the bar; none of them beams to another.
+    const std::shared_ptr<Note> vorher = Note::Vornote;
+    for (int c : chroma) {
+        Note::Vornote.reset();
+        auto note = std::make_shared<Note>();
+        note->CreateMe(c, lang, static_cast<float>(static_cast<int>(SchreibX)), VorzeichenGesetzt,
+                       VorTaktpos);
+        koepfe.push_back(note);
+    }
+    Note::Stapeln(koepfe, vorher);
+    // Room before the stack for every column of accidentals past the first and for a head
+    // left of a down-stem, and after it for a head right of an up-stem.
+    float vorne = 0, hinten = 0;
+    for (const auto& note : koepfe) {
+        const StapelBild& bild = note->Stapel->Bild;
+        vorne = std::max(vorne, 20.0f * static_cast<float>(std::max(0, bild.Spalten - 1)) +
+                                    (bild.LinksVersetzt ? 21.0f : 0.0f));
+        if (note->KopfX() > note->X) hinten = std::max(hinten, note->KopfX() - note->X);
+    }
+    for (const auto& note : koepfe) {
+        note->X += vorne;
+        note->Stapel->Vorne = vorne;
+    }
+    SchreibX += vorne + hinten;
+    if (weiter == 1)
+        SchreibX += static_cast<float>(NotenBreit) * advanceFactor(lang) * (eng == 1 ? 0.75f : 1);
+    for (const auto& note : koepfe) Liste.push_back(note);
+    Note::Vornote = koepfe.back()->Stapel ? koepfe.back() : vorher;
+    for (const auto& note : koepfe)
+        if (note->IstStapelFuehrer() && note->System == koepfe.back()->System) Note::Vornote = note;
+    return koepfe;
+}
+
 void NotenFenster::AddMultiChroma(std::shared_ptr<Note> note) {
     if (note) Liste.push_back(std::move(note));
 }
@@ -346,7 +390,8 @@ void NotenFenster::drawNotes(Canvas& canvas) const {
 void NotenFenster::drawBarLine(Canvas& canvas, const Note& note) const {
     canvas.setColour(55, 55, 55);
     canvas.setAlpha(1);
-    const float x = (note.X - 35) * Scale;
+    // Before a stack's accidental columns, too.
+    const float x = (note.X - 35 - (note.Stapel ? note.Stapel->Vorne : 0)) * Scale;
     if (Systeme == 3)
         canvas.rect(x, 71 * Scale, 2, 280);
     else if (Systeme == 2)

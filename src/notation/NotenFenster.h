@@ -95,6 +95,11 @@ class NotenFenster {
     int FrageVersetzung(int y, int system) const;
     void AddChromaNote(int chroma, int lang, int weiter, int eng);
     void AddMultiChroma(std::shared_ptr<Note> note);
+    // Adds a stack (chroma values lowest first, one length) at the write position: one
+    // note per head, set as one stack per staff, with room before it for its accidental
+    // columns and after it for heads beside the stem. Returns its notes.
+    std::vector<std::shared_ptr<Note>> AddChromaStapel(const std::vector<int>& chroma, int lang,
+                                                       int weiter, int eng);
     void Draw(Canvas& canvas);
     void VorzeichenMalen(Canvas& canvas);
     void DrawVorzeichen(Canvas& canvas, int anzahl, int art);

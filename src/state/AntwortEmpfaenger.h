@@ -19,6 +19,8 @@ class AntwortEmpfaenger {
     virtual void EmpfangeNote(int midi, int quelle) = 0;
     // A named note (buttons, letter keys).
     virtual void EmpfangeChroma(int chroma, int quelle) = 0;
+    // A stack named on the naming panel: an INT_ index, or a chord's CHO_ index.
+    virtual void EmpfangeName(int art, int quelle) {}
     // The MIDI number a named note sounds at when the buttons play it.
     virtual int Klang(int chroma) { return chroma; }
     // The received MIDI messages, oldest first: by default the first note-on with a

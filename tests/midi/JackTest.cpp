@@ -18,7 +18,10 @@
 #include "JackServer.h"
 #include "dialogs/Parameter.h"
 #include "exercise/ExerciseFixture.h"
+#include "exercise/StapelSpiel.h"
 #include "input/KlavierTyp.h"
+#include "input/StapelNamenFeld.h"
+#include "music/Akkord.h"
 #include "platform/midi/RtMidiTreiber.h"
 #include "sound/MIDI.h"
 #include "sound/SoundTyp.h"
@@ -210,6 +213,81 @@ TEST_F(OverJack, TheSettingsDialogsLightShowsANoteWithoutTheExerciseCountingIt) 
     EXPECT_EQ(Spiel::SpielerRichtig, right) << "the exercise did not take the note";
     EXPECT_EQ(Spiel::SpielerFalsch, wrong);
     EXPECT_TRUE(MIDI::InMessages.empty());
+}
+
+// A lesson of C4 E4 G4 asking the C major triad or the thirds between them, with the way
+// its stacks are answered (1 played, 2 named).
+void useStackLesson(int stapel, const std::string& arten, int antwort) {
+    writeFile(AppPfad + "Lektionen.ini",
+              "[Lesen 1]\r\nName=Stacks\r\nNoten=22|28|34\r\nSystem=1\r\nTonart=0\r\n"
+              "Transpose=0\r\nIntervall=99\r\nZweiHand=0\r\nSpielZeit=60\r\nMaxRichtig=10\r\n"
+              "MaxFalsch=3\r\nLevel=1\r\nStapel=" +
+                  std::to_string(stapel) + "\r\nStapelArten=" + arten +
+                  "\r\nStapelAntwort=" + std::to_string(antwort) + "\r\n");
+    IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
+    WechsleLektion(1, 0);
+}
+
+// The heads of the stack asked now.
+std::vector<std::shared_ptr<Note>> stackOf(const Note* first) {
+    std::vector<std::shared_ptr<Note>> heads;
+    if (!first || !first->Stapel) return heads;
+    for (const auto& note : SpielFenster::Haupt->Liste)
+        if (note->Stapel == first->Stapel) heads.push_back(note);
+    return heads;
+}
+
+TEST_F(OverJack, ATriadPlayedAsAChordAnswersRight) {
+    useStackLesson(2, "maj", 1);
+    menu(MDI::MENU_SINGLE);
+    const auto heads = stackOf(waitForNote());
+    ASSERT_EQ(heads.size(), 3u);
+    tick();  // the first poll opens the input port
+    ASSERT_EQ(MIDI::InStarted, 3);
+    std::this_thread::sleep_for(50ms);                              // the connection is made
+    for (unsigned char key : {67, 60, 64}) play({0x90, key, 100});  // as one chord, any order
+    EXPECT_TRUE(tickUntil([] { return Spiel::SpielerRichtig == 1; }));
+    EXPECT_EQ(Spiel::SpielerFalsch, 0);
+    for (const auto& head : heads) EXPECT_EQ(head->Aktiv, 0);
+}
+
+TEST_F(OverJack, ATriadWithOneWrongNoteAnswersWrongAndMarksThatNote) {
+    useStackLesson(2, "maj", 1);
+    menu(MDI::MENU_SINGLE);
+    const auto heads = stackOf(waitForNote());
+    ASSERT_EQ(heads.size(), 3u);
+    tick();
+    ASSERT_EQ(MIDI::InStarted, 3);
+    std::this_thread::sleep_for(50ms);
+    for (unsigned char key : {60, 63, 67}) play({0x90, key, 100});  // E flat for E
+    EXPECT_TRUE(tickUntil([] { return Spiel::SpielerFalsch == 1; }));
+    ticksFor(200);
+    EXPECT_EQ(Spiel::SpielerRichtig, 0);
+    EXPECT_EQ(Spiel::SpielerFalsch, 1) << "one wrong answer for the chord";
+    EXPECT_EQ(heads[1]->ErrorCheck, 1) << "the E is marked";
+    EXPECT_EQ(heads[0]->ErrorCheck + heads[2]->ErrorCheck, 0);
+    EXPECT_EQ(heads[1]->Aktiv, 1) << "the stack is still asked";
+}
+
+TEST_F(OverJack, TheNamingPanelAnswersAnIntervalLesson) {
+    useStackLesson(1, "m3|M3", 2);
+    menu(MDI::MENU_SINGLE);
+    const auto heads = stackOf(waitForNote());
+    ASSERT_EQ(heads.size(), 2u);
+    const int asked = StapelSpiel::Gefragt()->intervall;
+    const std::vector<int> arten = StapelNamenFeld::Arten();
+    const auto it = std::find(arten.begin(), arten.end(), asked);
+    ASSERT_NE(it, arten.end());
+    int x, y;
+    StapelNamenFeld::Mitte(static_cast<int>(it - arten.begin()), x, y);
+    Programm::HandleEvent({EventId::MouseMove, MDI::Canvas, 0, x, y});
+    Programm::HandleEvent({EventId::MouseDown, MDI::Canvas, 1});
+    tick();
+    Programm::HandleEvent({EventId::MouseUp, MDI::Canvas, 1});
+    tick();
+    EXPECT_EQ(Spiel::SpielerRichtig, 1);
+    EXPECT_EQ(Spiel::SpielerFalsch, 0);
+    for (const auto& head : heads) EXPECT_EQ(head->Aktiv, 0);
 }
 
 // Closing an output while JACK's process thread runs its callback must not race it:

@@ -18,6 +18,7 @@
 #include "dialogs/InputFenster.h"
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
+#include "i18n/Sprache.h"
 #include "input/KeyboardPicture.h"
 #include "input/KlavierTyp.h"
 #include "input/TastenFeldTyp.h"
@@ -150,6 +151,88 @@ void answer(bool right) {
         return;
     }
 }
+// A stack lesson written into the working lesson file and loaded.
+void stackLesson(int nummer, const std::string& noten, int system, int tonart, int stapel,
+                 const std::string& arten, const std::string& umkehrungen, int antwort) {
+    const std::string file = AppPfad + "Lektionen.ini", section = "Lesen " + std::to_string(nummer);
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"Name", "Stacks"},
+        {"Noten", noten},
+        {"System", std::to_string(system)},
+        {"Tonart", std::to_string(tonart)},
+        {"Transpose", "0"},
+        {"Intervall", "99"},
+        {"ZweiHand", "0"},
+        {"SpielZeit", "60"},
+        {"MaxRichtig", "10"},
+        {"MaxFalsch", "3"},
+        {"Level", "1"},
+        {"Stapel", std::to_string(stapel)},
+        {"StapelArten", arten},
+        {"Umkehrungen", umkehrungen},
+        {"StapelAntwort", std::to_string(antwort)}};
+    for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
+    LadeLektion(nummer, 0);
+}
+
+// The stack asked now, played: right, or with its middle note a semitone too high.
+void playStack(bool right) {
+    if (!SpielFenster::Haupt) return;
+    const Note* first = nullptr;
+    for (const auto& note : SpielFenster::Haupt->Liste)
+        if (note->Aktiv == 1) {
+            first = note.get();
+            break;
+        }
+    if (!first || !first->Stapel) return;
+    std::vector<int> keys;
+    for (const auto& note : SpielFenster::Haupt->Liste)
+        if (note->Stapel == first->Stapel) keys.push_back(note->EchtMidi);
+    if (!right && keys.size() > 1) keys[1] += 1;
+    for (int key : keys) SpielFenster::EmpfangeNote(key, 2);
+    ticks(200);
+}
+
+// Intervals and chords: the naming panel in both languages, chords played in scrolling
+// notes with a wrong note marked.
+void stackShots(const std::string& folder) {
+    const int sprache0 = AktSprache;
+    // Treble intervals in D major, named.
+    stackLesson(91, "25|32|37|40|44|49", 1, 2, 1, "m3|M3|P4|P5", "", 2);
+    for (int sprache : {1, 0}) {
+        MDI::SwitchSprache(sprache);
+        menu(MDI::MENU_SINGLE);
+        ticks(1000);
+        save(folder,
+             sprache == 1 ? "stacks-naming-intervals-german" : "stacks-naming-intervals-english");
+    }
+    // Bass chords in G major, named: the root on the note-name buttons, then the quality.
+    stackLesson(92, "134|140|146|153|158|164", 2, 7, 2, "maj|min", "0|1|2", 2);
+    for (int sprache : {1, 0}) {
+        MDI::SwitchSprache(sprache);
+        menu(MDI::MENU_SINGLE);
+        ticks(1000);
+        save(folder, sprache == 1 ? "stacks-naming-chords-german" : "stacks-naming-chords-english");
+    }
+    // Treble chords in E flat major, played in scrolling notes: one right, one wrong.
+    stackLesson(93, "27|34|36|39|43|46|48|52|55|57", 1, 3, 2, "maj|min|dom7", "0|1|2", 1);
+    MDI::SwitchSprache(1);
+    menu(MDI::MENU_FLOATING);
+    ticks(1500);
+    playStack(true);
+    playStack(false);
+    ticks(300);
+    save(folder, "stacks-played-treble");
+    // The grand staff: chords over both staves.
+    stackLesson(94, "143|146|149|152|155|158|22|25|28|31|34|37", 3, 0, 2, "maj|min", "0|1|2", 1);
+    menu(MDI::MENU_FLOATING);
+    ticks(1500);
+    save(folder, "stacks-played-grand");
+    MDI::SwitchSprache(sprache0);
+    menu(MDI::MENU_PAUSE);
+    LadeLektion(1, 0);
+}
+
 // One window with every kind of gadget, as Qt draws it: exerciseshots OUTDIR gadgets
 void gadgetGallery(const std::string& folder) {
     Gui& gui = *Ui::gui;
@@ -437,6 +520,7 @@ int main(int argc, char** argv) {
     ticks(400);
     save(folder, "learn-and-see");
 
+    stackShots(folder);
     menu(MDI::MENU_WORDS);
     askWord("SCHACHTEL", 4, false);  // lesson 5: one octave of the treble staff
     save(folder, "words-treble");

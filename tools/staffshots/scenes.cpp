@@ -370,6 +370,134 @@ void clefZooms(Canvas& canvas) {
     }
 }
 
+// Stacks, bar after bar, as the note feed adds them.
+struct St {
+    std::vector<int> chroma;
+    int lang;
+};
+using StackBar = std::vector<St>;
+
+void writeStackBars(NotenFenster& staff, const std::vector<StackBar>& bars) {
+    for (const StackBar& bar : bars) {
+        int pos = 0;
+        for (const St& s : bar) {
+            NotenFenster::VorTaktpos = pos;
+            staff.AddChromaStapel(s.chroma, s.lang, 1, 0);
+            pos = (pos + s.lang) % 8;
+        }
+    }
+}
+
+void stackStaff(Canvas& canvas, int y, int system, int tonart, const std::string& title,
+                const std::vector<StackBar>& bars) {
+    auto staff = staffWindow(10, y, 1500, 70, 1.0f, system, tonart);
+    NotenFenster::HeadLine = title;
+    writeStackBars(*staff, bars);
+    staff->Draw(canvas);
+}
+
+// Intervals and chords in the treble clef: seconds and clusters beside the stem, sharps
+// and flats in columns, ledger lines below and above, beamed eighths and whole notes.
+void stacksTreble(Canvas& canvas) {
+    practice(2);
+    auto t = [](int letter, int accidental, int octave) {
+        return treble(letter, accidental, octave);
+    };
+    stackStaff(canvas, 10, 1, 0, "Intervalle",
+               {{{{t(C, 0, 4), t(D, 0, 4)}, 2},
+                 {{t(C, 0, 4), t(E, 0, 4)}, 2},
+                 {{t(E, 0, 5), t(F, 1, 5)}, 2},
+                 {{t(G, 0, 4), t(G, 0, 5)}, 2}},
+                {{{t(B, FLAT, 3), t(F, 0, 4)}, 2},
+                 {{t(A, 0, 5), t(B, FLAT, 5)}, 2},
+                 {{t(F, SHARP, 4), t(C, 0, 5)}, 2},
+                 {{t(A, 0, 3), t(C, SHARP, 4)}, 2}}});
+    stackStaff(canvas, 330, 1, 0, "Dreiklaenge, Vierklaenge",
+               {{{{t(F, SHARP, 4), t(A, SHARP, 4), t(C, SHARP, 5)}, 2},
+                 {{t(E, FLAT, 4), t(G, 0, 4), t(B, FLAT, 4), t(D, FLAT, 5)}, 2},
+                 {{t(G, 0, 4), t(B, 0, 4), t(D, 0, 5), t(F, 0, 5)}, 2},
+                 {{t(F, 0, 4), t(G, 0, 4), t(B, 0, 4), t(D, 0, 5)}, 2}},
+                {{{t(C, 0, 4), t(E, FLAT, 4), t(G, FLAT, 4), t(B, FLAT, 4)}, 4},
+                 {{t(D, 0, 5), t(F, SHARP, 5), t(A, 0, 5), t(C, 0, 6)}, 4}}});
+    stackStaff(
+        canvas, 650, 1, 0, "Cluster, Achtel, Halbe, Ganze",
+        {{{{t(C, 0, 4), t(D, 0, 4), t(E, 0, 4)}, 1},
+          {{t(D, 0, 4), t(F, 0, 4), t(A, 0, 4)}, 1},
+          {{t(G, 0, 5), t(A, 0, 5), t(B, 0, 5)}, 1},
+          {{t(E, 0, 5), t(G, 0, 5), t(C, 0, 6)}, 1},
+          {{t(C, SHARP, 5), t(E, 0, 5)}, 2},
+          {{t(A, FLAT, 4), t(B, FLAT, 4), t(C, 0, 5), t(D, FLAT, 5)}, 2}},
+         {{{t(F, 0, 4), t(A, 0, 4), t(C, 0, 5)}, 4}, {{t(E, 0, 4), t(F, 0, 4), t(A, 0, 4)}, 4}},
+         {{{t(B, 0, 3), t(C, 0, 4), t(E, 0, 4), t(G, 0, 4)}, 8}}});
+}
+
+// The same kinds in the bass, alto and tenor clefs, with the key's and the bar's
+// accidentals.
+void stacksOtherClefs(Canvas& canvas) {
+    practice(2);
+    auto b = [](int letter, int accidental, int octave) {
+        return bass(letter, accidental, octave);
+    };
+    stackStaff(canvas, 10, 2, 3, "Bass, Es-Dur",
+               {{{{b(E, FLAT, 2), b(G, 0, 2), b(B, FLAT, 2)}, 2},
+                 {{b(A, FLAT, 2), b(C, 0, 3), b(E, FLAT, 3)}, 2},
+                 {{b(B, 0, 2), b(D, 0, 3), b(F, 0, 3), b(A, FLAT, 3)}, 2},
+                 {{b(C, 0, 2), b(D, 0, 2)}, 2}},
+                {{{b(F, SHARP, 3), b(A, 0, 3), b(C, 0, 4), b(E, FLAT, 4)}, 2},
+                 {{b(E, 0, 2), b(G, SHARP, 2), b(B, 0, 2)}, 2},
+                 {{b(D, 0, 4), b(E, FLAT, 4)}, 2},
+                 {{b(E, FLAT, 1), b(B, FLAT, 1)}, 2}}});
+    const int alto = clef::kAlto, tenor = clef::kTenor;
+    auto a = [&](int letter, int accidental, int octave) {
+        return inClef(alto, letter, accidental, octave);
+    };
+    stackStaff(canvas, 330, 4, 2, "Alt, D-Dur",
+               {{{{a(D, 0, 3), a(F, SHARP, 3), a(A, 0, 3)}, 2},
+                 {{a(C, SHARP, 4), a(E, 0, 4), a(G, 0, 4)}, 2},
+                 {{a(B, 0, 3), a(C, 0, 4)}, 2},
+                 {{a(G, 0, 3), a(B, FLAT, 3), a(D, 0, 4), a(F, 0, 4)}, 2}}});
+    auto te = [&](int letter, int accidental, int octave) {
+        return inClef(tenor, letter, accidental, octave);
+    };
+    stackStaff(canvas, 650, 5, 10, "Tenor, B-Dur",
+               {{{{te(B, FLAT, 2), te(D, 0, 3), te(F, 0, 3)}, 2},
+                 {{te(E, FLAT, 3), te(G, 0, 3), te(B, FLAT, 3), te(C, 0, 4)}, 2},
+                 {{te(F, SHARP, 3), te(G, 0, 3)}, 2},
+                 {{te(A, 0, 3), te(C, SHARP, 4), te(E, 0, 4)}, 2}}});
+}
+
+// Stacks in the octave clefs of guitar and bass guitar.
+void stacksOctaveClefs(Canvas& canvas) {
+    practice(2);
+    const int guitar = clef::kTreble8vb, bassGuitar = clef::kBass8vb;
+    auto g = [&](int letter, int accidental, int octave) {
+        return inClef(guitar, letter, accidental, octave);
+    };
+    stackStaff(canvas, 10, 6, 4, "Gitarre, E-Dur",
+               {{{{g(E, 0, 2), g(B, 0, 2), g(E, 0, 3)}, 2},
+                 {{g(A, 0, 2), g(C, SHARP, 3), g(E, 0, 3)}, 2},
+                 {{g(B, 0, 2), g(D, SHARP, 3), g(F, SHARP, 3), g(A, 0, 3)}, 2},
+                 {{g(G, 0, 3), g(A, 0, 3)}, 2}}});
+    auto b = [&](int letter, int accidental, int octave) {
+        return inClef(bassGuitar, letter, accidental, octave);
+    };
+    stackStaff(canvas, 330, 7, 10, "E-Bass, B-Dur",
+               {{{{b(B, FLAT, 1), b(F, 0, 2)}, 2},
+                 {{b(E, FLAT, 2), b(G, 0, 2), b(B, FLAT, 2)}, 2},
+                 {{b(F, SHARP, 1), b(A, 0, 1), b(C, 0, 2)}, 2},
+                 {{b(E, 0, 1), b(F, 0, 1)}, 2}}});
+}
+
+// Grand-staff stacks: each staff's part with its own stem, one rest where a staff is empty.
+void stacksGrand(Canvas& canvas) {
+    practice(2);
+    stackStaff(canvas, 10, 3, 0, "Klaviersystem",
+               {{{{bass(C, 0, 3), bass(G, 0, 3), treble(E, 0, 4)}, 2},
+                 {{treble(F, SHARP, 4), treble(A, 0, 4), treble(D, 0, 5)}, 2},
+                 {{bass(A, FLAT, 2), bass(C, 0, 3), bass(E, FLAT, 3)}, 2},
+                 {{bass(B, 0, 2), treble(D, 0, 4), treble(F, 0, 4), treble(G, 0, 4)}, 2}}});
+}
+
 }  // namespace
 
 std::vector<Scene> allScenes() {
@@ -385,6 +513,10 @@ std::vector<Scene> allScenes() {
         {"clefs-alto-tenor.png", 1680, 980, altoAndTenor},
         {"clefs-octave.png", 1680, 660, octaveClefs},
         {"clefs-zoom.png", 2900, 1080, clefZooms},
+        {"stacks-treble.png", 1680, 980, stacksTreble},
+        {"stacks-clefs.png", 1680, 980, stacksOtherClefs},
+        {"stacks-grand.png", 1680, 500, stacksGrand},
+        {"stacks-octave-clefs.png", 1680, 660, stacksOctaveClefs},
     };
 }
 
