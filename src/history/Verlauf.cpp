@@ -22,9 +22,14 @@ constexpr auto kBatchAbstand = std::chrono::milliseconds(250);
 // seconds for the file) before it is given up.
 constexpr int kVersuche = 2;
 
-const char* const kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;"
+// The layout's version, kept in the file's user_version. 0 is the first layout, which had
+// no version yet; each step below brings a file one version further, in one transaction.
+constexpr int kVersion = 1;
+
+const char* const kOeffnen = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+
+// Version 0, as the first program wrote it (a new file starts here too).
+const char* const kVersion0 =
     "CREATE TABLE IF NOT EXISTS antworten(zeit INTEGER, user TEXT, buch TEXT, lektion INTEGER,"
     " tonart INTEGER, system INTEGER, methode INTEGER, arbeitsschritt INTEGER, chroma INTEGER,"
     " gefragt TEXT, antwort TEXT, richtig INTEGER, millis INTEGER, geraet INTEGER);"
@@ -32,6 +37,12 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS pruefungen(zeit INTEGER, user TEXT, buch TEXT, lektion INTEGER,"
     " tonart INTEGER, system INTEGER, methode INTEGER, sekunden INTEGER, gespielt INTEGER,"
     " fehler INTEGER, bewertung INTEGER);";
+
+// The steps: kSchritte[v] brings version v to v + 1.
+const char* const kSchritte[kVersion] = {
+    // 1: an interval or chord asked as one question names its kind; "" for a single note.
+    "ALTER TABLE antworten ADD COLUMN stack TEXT NOT NULL DEFAULT '';",
+};
 
 int64_t wallClock() {
     using namespace std::chrono;
@@ -42,19 +53,62 @@ std::string pfad() {
     return Verlauf::Datei.empty() ? AppPfad + "Verlauf.sqlite" : Verlauf::Datei;
 }
 
-// Opens the database with the schema; null, said once, when it cannot be used.
+// The first column of a one-row query; -1 when it cannot be read.
+int zahl(sqlite3* db, const char* sql) {
+    sqlite3_stmt* q = nullptr;
+    int wert = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        wert = sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+    return wert;
+}
+
+// Brings the file to this program's layout. A file of the current version is only read
+// (a locked one can still be read); an older one is changed in one transaction, so a
+// failure leaves it as it was. A newer file is left alone: its layout is not known here.
+int bringeAufStand(sqlite3* db, std::string& grund) {
+    const int version = zahl(db, "PRAGMA user_version");
+    if (version == kVersion) return SQLITE_OK;
+    if (version < 0) return SQLITE_ERROR;
+    if (version > kVersion) {
+        grund = "it was written by a newer Lesmora (layout " + std::to_string(version) + ")";
+        return SQLITE_ERROR;
+    }
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const bool alt = zahl(db, "SELECT count(*) FROM sqlite_master") > 0;
+    if (rc == SQLITE_OK && version == 0)
+        rc = sqlite3_exec(db, kVersion0, nullptr, nullptr, nullptr);
+    for (int v = version; rc == SQLITE_OK && v < kVersion; ++v)
+        rc = sqlite3_exec(db, kSchritte[v], nullptr, nullptr, nullptr);
+    const std::string setze = "PRAGMA user_version=" + std::to_string(kVersion);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, setze.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        if (alt) diagnostic() << "history: layout " << version << " brought to " << kVersion;
+        return rc;
+    }
+    grund = sqlite3_errmsg(db);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+// Opens the database in this program's layout; null, said once, when it cannot be used.
+// The file itself is never removed or replaced.
 sqlite3* oeffne(const std::string& datei, bool& gemeldet) {
     sqlite3* db = nullptr;
+    std::string grund;
     int rc = sqlite3_open(datei.c_str(), &db);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
-        rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        rc = bringeAufStand(db, grund);
     }
+    // Only a file in this program's layout is switched to its journal mode.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kOeffnen, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return db;
+    if (grund.empty()) grund = db ? sqlite3_errmsg(db) : "no memory";
     if (!gemeldet)
-        diagnostic() << "history: " << datei << " cannot be used ("
-                     << (db ? sqlite3_errmsg(db) : "no memory")
-                     << "); practice goes on without history";
+        diagnostic() << "history: " << datei << " cannot be used (" << grund
+                     << "); practice goes on without history and review";
     gemeldet = true;
     sqlite3_close(db);
     return nullptr;
@@ -114,6 +168,7 @@ bool schreibeEins(Statement& antwort, Statement& pruefung, const Eintrag& e) {
             .bind(a->Richtig)
             .bind(a->Millis)
             .bind(a->Geraet)
+            .bind(a->Stapel)
             .run();
     const auto& p = std::get<PruefungsEintrag>(e);
     return pruefung.bind(p.Zeit)
@@ -172,7 +227,10 @@ struct Schreiber {
     // False when the file was busy (another program holds it) and the batch may be tried
     // again; anything else that fails drops the batch, said once.
     bool schreibeBatch(sqlite3* db, const std::deque<Eintrag>& batch) {
-        Statement antwort(db, "INSERT INTO antworten VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        Statement antwort(db,
+                          "INSERT INTO antworten(zeit,user,buch,lektion,tonart,system,methode,"
+                          "arbeitsschritt,chroma,gefragt,antwort,richtig,millis,geraet,stack)"
+                          " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         Statement pruefung(db, "INSERT INTO pruefungen VALUES(?,?,?,?,?,?,?,?,?,?,?)");
         bool gut = antwort.ok() && pruefung.ok() &&
                    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -268,7 +326,7 @@ bool meldeLesefehler(sqlite3* db, Statement& q, const char* tabelle) {
 bool liesAntworten(sqlite3* db, const std::string& user, std::vector<AntwortEintrag>& rows) {
     Statement q(db,
                 "SELECT zeit,user,buch,lektion,tonart,system,methode,arbeitsschritt,chroma,"
-                "gefragt,antwort,richtig,millis,geraet FROM antworten WHERE user=? ORDER BY "
+                "gefragt,antwort,richtig,millis,geraet,stack FROM antworten WHERE user=? ORDER BY "
                 "zeit, rowid");
     q.bind(user);
     while (q.ok() && q.next()) {
@@ -287,6 +345,7 @@ bool liesAntworten(sqlite3* db, const std::string& user, std::vector<AntwortEint
         a.Richtig = static_cast<int>(q.integer(11));
         a.Millis = static_cast<int>(q.integer(12));
         a.Geraet = static_cast<int>(q.integer(13));
+        a.Stapel = q.text(14);
         rows.push_back(std::move(a));
     }
     return meldeLesefehler(db, q, "answers");

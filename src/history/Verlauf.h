@@ -2,8 +2,9 @@
 // The answer history of the user folder ("Verlauf.sqlite"): one row per judged answer and
 // one per finished examination. The exercise hands over plain records; a writer thread
 // stores them in batches (WAL mode), so queuing costs the tick only a lock and a move.
-// A database that cannot be opened or written is said once on standard output, and the
-// program goes on without history.
+// A database that cannot be opened or written (damaged, locked, or of a newer layout) is
+// said once on standard output, and the program goes on without history and review; the
+// file is never removed. An older layout is brought up to date when the file is opened.
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,10 @@ struct AntwortEintrag {
     std::string Gefragt;     // the note asked, spelled: "F#4", "Bb2"
     std::string Antwort;     // the answer, spelled the same way
     int Richtig = 0;
-    int Millis = 0;  // from the note becoming the one to answer to the answer
-    int Geraet = 0;  // 1 mouse or screen, 2 MIDI, 3 computer keyboard
+    int Millis = 0;      // from the note becoming the one to answer to the answer
+    int Geraet = 0;      // 1 mouse or screen, 2 MIDI, 3 computer keyboard
+    std::string Stapel;  // an interval or chord asked as one question: its kind ("M3",
+                         // "maj/1"); "" for a single note
 };
 
 // One finished examination.
