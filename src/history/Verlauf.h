@@ -8,8 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "history/Gedaechtnis.h"
 
 // One judged answer.
 struct AntwortEintrag {
@@ -44,9 +47,31 @@ struct VerlaufsStand {
     std::vector<PruefungsEintrag> Pruefungen;
 };
 
+// One local day of practice: its number (days since 1 January 1970 in the learner's time
+// zone at the moment of each answer), the answers given and their time.
+struct TagesEintrag {
+    int64_t Tag = 0;
+    int Antworten = 0;
+    int64_t Millis = 0;  // the answers' times, each at most 10 seconds
+};
+
+// What the review and the goal need, without the answers themselves: the memory of each
+// note asked and the days practised. Gelesen is false when the file cannot be used.
+struct Rueckblick {
+    bool Gelesen = false;
+    std::vector<GedaechtnisZustand> Noten;
+    std::vector<TagesEintrag> Tage;  // oldest first
+};
+
 struct Verlauf {
     // The wall clock of the rows; tests set their own.
     static std::function<int64_t()> Jetzt;
+
+    // Minutes east of UTC of the learner's clock at a moment (ms since 1970); the system's
+    // time zone unless a test sets its own.
+    static std::function<int(int64_t)> Zeitzone;
+    // The local day of a moment, as TagesEintrag counts it.
+    static int64_t Tag(int64_t zeit);
 
     // The database file; empty: AppPfad + "Verlauf.sqlite" when the first record comes.
     static std::string Datei;
@@ -68,6 +93,15 @@ struct Verlauf {
     static std::vector<PruefungsEintrag> Pruefungen(const std::string& user);
     // Both, and whether they could be read.
     static VerlaufsStand Lies(const std::string& user);
+    // The memory of the learner's notes and the days practised (call Schreibe before to
+    // include what is queued).
+    static Rueckblick LiesRueckblick(const std::string& user);
+    // The times of the last right answers in practice of one lesson to each of `noten`
+    // (chroma values), newest first, at most `jeNote` per note, looked for among the note's
+    // last 4 * jeNote answers. Empty when not readable.
+    static std::map<int, std::vector<int>> Antwortzeiten(const std::string& user,
+                                                         const std::string& buch, int lektion,
+                                                         const std::vector<int>& noten, int jeNote);
     // Removes every row of the learner; false when the database cannot be changed.
     static bool Loesche(const std::string& user);
 

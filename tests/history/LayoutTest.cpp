@@ -23,9 +23,9 @@ const char* const kLayout0 =
     "CREATE TABLE pruefungen(zeit INTEGER, user TEXT, buch TEXT, lektion INTEGER,"
     " tonart INTEGER, system INTEGER, methode INTEGER, sekunden INTEGER, gespielt INTEGER,"
     " fehler INTEGER, bewertung INTEGER);"
-    "INSERT INTO antworten VALUES(1000,'Anna','DE 1',3,0,1,1,2,24,'F4','F4',1,900,1);"
-    "INSERT INTO antworten VALUES(2000,'Anna','DE 1',3,0,1,1,2,24,'F4','G4',0,2100,1);"
-    "INSERT INTO antworten VALUES(3000,'Anna','DE 1',3,2,1,1,2,25,'F#4','F#4',1,700,2);"
+    "INSERT INTO antworten VALUES(1000,'Anna','DE 1',3,0,1,1,2,31,'F4','F4',1,900,1);"
+    "INSERT INTO antworten VALUES(2000,'Anna','DE 1',3,0,1,1,2,31,'F4','G4',0,2100,1);"
+    "INSERT INTO antworten VALUES(3000,'Anna','DE 1',3,2,1,1,2,32,'F#4','F#4',1,700,2);"
     "INSERT INTO antworten VALUES(4000,'Ben','DE 1',1,0,2,1,2,164,'C4','C4',1,600,3);"
     "INSERT INTO pruefungen VALUES(5000,'Anna','DE 1',3,0,1,2,41,30,2,87);";
 
