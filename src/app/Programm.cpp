@@ -29,6 +29,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/LektionsDatei.h"
 #include "lessons/Worte.h"
+#include "lessons/ZufallTempo.h"
 #include "music/ChromaTyp.h"
 #include "music/Tonart.h"
 #include "music/Transposer.h"
@@ -242,6 +243,7 @@ void Programm::SetzeStartwerte() {
     QuestionFenster::SetzeStartwerte();
     Geheim::SetzeStartwerte();
     Verlauf::SetzeStartwerte();
+    ZufallTempo::SetzeStartwerte();
     SetzeStartwerteDialoge();
     ungeseheneDruecke = aufgeschobeneLoslasse = 0;
     midiStartNachTicks = 0;

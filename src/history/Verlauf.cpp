@@ -162,7 +162,7 @@ int schritt2(sqlite3* db) {
         " PRIMARY KEY(user, chroma));"
         "CREATE TABLE tage(user TEXT, tag INTEGER, antworten INTEGER, millis INTEGER,"
         " PRIMARY KEY(user, tag));"
-        "CREATE INDEX antworten_lektion ON antworten(user, buch, lektion, chroma, zeit);",
+        "CREATE INDEX antworten_lektion ON antworten(user, buch, lektion, zeit);",
         nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     std::map<std::pair<std::string, int>, GedaechtnisZustand> noten;
@@ -611,29 +611,21 @@ Rueckblick Verlauf::LiesRueckblick(const std::string& user) {
     return r;
 }
 
-std::map<int, std::vector<int>> Verlauf::Antwortzeiten(const std::string& user,
-                                                       const std::string& buch, int lektion,
-                                                       const std::vector<int>& noten, int jeNote) {
-    std::map<int, std::vector<int>> zeiten;
+std::vector<int> Verlauf::Antwortzeiten(const std::string& user, const std::string& buch,
+                                        int lektion, int anzahl) {
+    std::vector<int> zeiten;
     sqlite3* db = leser();
     if (!db) return zeiten;
-    // Each note walks the index on (user, buch, lektion, chroma, zeit) from its newest end
-    // and stops after jeNote rows, however long the history.
+    // Walks the index on (user, buch, lektion, zeit) from its newest end and stops after
+    // 4 * anzahl rows, however long the history.
     Statement q(db,
                 "SELECT millis,richtig,arbeitsschritt,stack FROM antworten WHERE user=? AND "
-                "buch=? AND lektion=? AND chroma=? ORDER BY zeit DESC LIMIT ?");
-    bool gut = true;
-    for (int chroma : noten) {
-        if (zeiten.count(chroma)) continue;
-        std::vector<int>& liste = zeiten[chroma];
-        q.bind(user).bind(buch).bind(lektion).bind(chroma).bind(4 * jeNote);
-        while (q.ok() && q.next() && static_cast<int>(liste.size()) < jeNote)
-            if (q.integer(1) == 1 && q.integer(2) == 2 && q.text(3).empty())
-                liste.push_back(static_cast<int>(q.integer(0)));
-        gut = gut && meldeLesefehler(db, q, "answer times");
-        q.reset();
-    }
-    if (!gut) zeiten.clear();
+                "buch=? AND lektion=? ORDER BY zeit DESC LIMIT ?");
+    q.bind(user).bind(buch).bind(lektion).bind(4 * anzahl);
+    while (q.ok() && q.next() && static_cast<int>(zeiten.size()) < anzahl)
+        if (q.integer(1) == 1 && q.integer(2) == 2 && q.text(3).empty())
+            zeiten.push_back(static_cast<int>(q.integer(0)));
+    if (!meldeLesefehler(db, q, "answer times")) zeiten.clear();
     sqlite3_close(db);
     return zeiten;
 }

@@ -96,12 +96,11 @@ struct Verlauf {
     // The memory of the learner's notes and the days practised (call Schreibe before to
     // include what is queued).
     static Rueckblick LiesRueckblick(const std::string& user);
-    // The times of the last right answers in practice of one lesson to each of `noten`
-    // (chroma values), newest first, at most `jeNote` per note, looked for among the note's
-    // last 4 * jeNote answers. Empty when not readable.
-    static std::map<int, std::vector<int>> Antwortzeiten(const std::string& user,
-                                                         const std::string& buch, int lektion,
-                                                         const std::vector<int>& noten, int jeNote);
+    // The times of the last right answers to single notes in practice of one lesson,
+    // newest first, at most `anzahl`, looked for among the lesson's last 4 * anzahl
+    // answers. Empty when not readable.
+    static std::vector<int> Antwortzeiten(const std::string& user, const std::string& buch,
+                                          int lektion, int anzahl);
     // Removes every row of the learner; false when the database cannot be changed.
     static bool Loesche(const std::string& user);
 
