@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -430,7 +431,16 @@ std::function<int64_t()> Verlauf::Jetzt = wallClock;
 std::function<int(int64_t)> Verlauf::Zeitzone = systemZone;
 std::string Verlauf::Datei;
 
+namespace {
+std::atomic<uint64_t> gemerkt{0};
+}
+
+uint64_t Verlauf::Gemerkt() {
+    return gemerkt.load();
+}
+
 void Verlauf::Merke(const AntwortEintrag& eintrag) {
+    ++gemerkt;
     queue(eintrag);
 }
 
@@ -606,6 +616,14 @@ Rueckblick Verlauf::LiesRueckblick(const std::string& user) {
     sqlite3* db = leser();
     if (!db) return r;
     r.Gelesen = liesNoten(db, user, r.Noten) && liesTage(db, user, r.Tage);
+    Statement letzte(db,
+                     "SELECT buch,lektion FROM antworten WHERE user=? ORDER BY zeit DESC LIMIT 1");
+    letzte.bind(user);
+    if (letzte.ok() && letzte.next()) {
+        r.LetztesBuch = letzte.text(0);
+        r.LetzteLektion = static_cast<int>(letzte.integer(1));
+    }
+    r.Gelesen = r.Gelesen && meldeLesefehler(db, letzte, "answers");
     sqlite3_close(db);
     if (!r.Gelesen) r = Rueckblick{};
     return r;
@@ -638,5 +656,6 @@ void Verlauf::SetzeStartwerte() {
     s.kaputt = s.gemeldet = false;
     Jetzt = wallClock;
     Zeitzone = systemZone;
+    gemerkt = 0;
     Datei.clear();
 }

@@ -61,6 +61,8 @@ struct Rueckblick {
     bool Gelesen = false;
     std::vector<GedaechtnisZustand> Noten;
     std::vector<TagesEintrag> Tage;  // oldest first
+    std::string LetztesBuch;         // the book and lesson of the last answer; 0 none
+    int LetzteLektion = 0;
 };
 
 struct Verlauf {
@@ -75,6 +77,9 @@ struct Verlauf {
 
     // The database file; empty: AppPfad + "Verlauf.sqlite" when the first record comes.
     static std::string Datei;
+
+    // Answers queued since the start: a read before may lack them.
+    static uint64_t Gemerkt();
 
     // Queue a record; the writer thread is started by the first one.
     static void Merke(const AntwortEintrag& eintrag);
