@@ -206,7 +206,7 @@ int (*const kSchritte[kVersion])(sqlite3*) = {schritt1, schritt2};
 // (a locked one can still be read); an older one is changed in one transaction, so a
 // failure leaves it as it was. A newer file is left alone: its layout is not known here.
 int bringeAufStand(sqlite3* db, std::string& grund) {
-    const int version = zahl(db, "PRAGMA user_version");
+    int version = zahl(db, "PRAGMA user_version");
     if (version == kVersion) return SQLITE_OK;
     if (version < 0) return SQLITE_ERROR;
     if (version > kVersion) {
@@ -214,6 +214,8 @@ int bringeAufStand(sqlite3* db, std::string& grund) {
         return SQLITE_ERROR;
     }
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // Another connection may have brought it up to date while this one waited.
+    if (rc == SQLITE_OK) version = zahl(db, "PRAGMA user_version");
     const bool alt = zahl(db, "SELECT count(*) FROM sqlite_master") > 0;
     if (rc == SQLITE_OK && version == 0)
         rc = sqlite3_exec(db, kVersion0, nullptr, nullptr, nullptr);
@@ -222,12 +224,20 @@ int bringeAufStand(sqlite3* db, std::string& grund) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, setze.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
-        if (alt) diagnostic() << "history: layout " << version << " brought to " << kVersion;
+        if (alt && version < kVersion)
+            diagnostic() << "history: layout " << version << " brought to " << kVersion;
         return rc;
     }
     grund = sqlite3_errmsg(db);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
+}
+
+// Bringing a year's file up to date takes seconds, longer than a connection waits for a
+// busy file: the connections of this program take turns here instead.
+std::mutex& aufStandMutex() {
+    static std::mutex m;
+    return m;
 }
 
 // Opens the database in this program's layout; null, said once, when it cannot be used.
@@ -238,6 +248,7 @@ sqlite3* oeffne(const std::string& datei, bool& gemeldet) {
     int rc = sqlite3_open(datei.c_str(), &db);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
+        std::lock_guard lock(aufStandMutex());
         rc = bringeAufStand(db, grund);
     }
     // Only a file in this program's layout is switched to its journal mode.
