@@ -1,6 +1,7 @@
 #include "history/Wiederholung.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <mutex>
 
@@ -77,6 +78,23 @@ Rueckblick Wiederholung::Stand(const std::string& user) {
     if (lesen.valid()) return lesen.get();
     Verlauf::Schreibe();
     return Verlauf::LiesRueckblick(user);
+}
+
+std::optional<Rueckblick> Wiederholung::Bereit(const std::string& user) {
+    std::shared_future<Rueckblick> lesen;
+    bool veraltet = false;
+    {
+        Hintergrund& h = hintergrund();
+        std::lock_guard lock(h.mutex);
+        if (h.user != user || !h.lesen.valid()) return std::nullopt;
+        if (h.lesen.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return std::nullopt;
+        lesen = h.lesen;
+        veraltet = h.antwortenBeimLesen != Verlauf::Gemerkt();
+    }
+    Rueckblick r = lesen.get();
+    if (veraltet) LadeImHintergrund(user);
+    return r;
 }
 
 void Wiederholung::SetzeStartwerte() {

@@ -4,6 +4,7 @@
 // so that neither the first frame nor an opened dialog waits for the history file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,9 @@ struct Wiederholung {
     // The learner's memory as it is now: the background read when it is for this learner
     // and no answer came since (waiting for it if it runs), else read afresh.
     static Rueckblick Stand(const std::string& user);
+    // Without waiting: the last background read for this learner once it is done, or
+    // nothing. When answers came since, a new read is started and the last one given
+    // meanwhile.
+    static std::optional<Rueckblick> Bereit(const std::string& user);
     static void SetzeStartwerte();
 };

@@ -59,6 +59,7 @@ class ProgressMemory : public ExerciseTest {
         IniClass::Schreiben("", "Allgemein", "TagesZiel", "10");
         IniClass::Schreiben("", "Allgemein", "TagesZielArt", "1");
     }
+    int64_t wall = k2026;
 };
 
 TEST_F(ProgressMemory, ThePageShowsTheMemoryAndTheDaysInARow) {
@@ -83,6 +84,45 @@ TEST_F(ProgressMemory, ThePageShowsTheMemoryAndTheDaysInARow) {
     EXPECT_NE(text.find("3 Tage in Folge"), std::string::npos) << text;
     EXPECT_NE(text.find("12 / 10 Antworten am Tag"), std::string::npos) << text;
     EXPECT_NE(text.find("Tagesziel erreicht"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The note paper at start shows the days in a row quietly, once the history is read; the
+// clock and the time zone are the test's: the practice at 23:30 in New York and the one
+// the next evening are two days there, though the first one is the 2nd in UTC already.
+TEST_F(ProgressMemory, TheNotePaperAtStartShowsTheDaysInARow) {
+    IniClass::Schreiben("", "Allgemein", "TagesZiel", "0");
+    auto keepClocks = [this] {
+        Verlauf::Jetzt = [this] { return wall; };
+        Verlauf::Zeitzone = [](int64_t) { return -300; };
+    };
+    keepClocks();
+    useLesson({"34|37"});
+    for (int64_t moment : {k2026 + kDay + 4 * 3'600'000 + 30 * 60'000,  // 1 Jan, 23:30 there
+                           k2026 + 2 * kDay + 1 * 3'600'000}) {         // 2 Jan, 20:00 there
+        wall = moment;
+        menu(MDI::MENU_PRACTICE);
+        menu(MDI::MENU_SINGLE);
+        for (int question = 0; question < 3; ++question) {
+            Note* note = waitForNote();
+            ASSERT_TRUE(note);
+            clock.advance(800);
+            SpielFenster::EmpfangeChroma(note->ChromaPos, 3);
+        }
+    }
+    Verlauf::Schliesse();
+    wall = k2026 + 2 * kDay + 3 * 3'600'000;  // 22:00 on 2 January in New York
+    diagnosticsOf([&] { Programm::StartUp(gui); });
+    keepClocks();
+    bool gezeigt = false;
+    for (int i = 0; i < 200 && !gezeigt; ++i) {
+        tick();
+        gezeigt = shows("2 Tage in Folge  ·  heute 3 / 0 Antworten am Tag");
+    }
+    EXPECT_TRUE(gezeigt);
 }
 
 }  // namespace
