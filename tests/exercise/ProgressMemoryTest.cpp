@@ -9,6 +9,7 @@
 #include "dialogs/InfoFenster.h"
 #include "exercise/ExerciseFixture.h"
 #include "history/Verlauf.h"
+#include "i18n/Sprache.h"
 #include "text/Text.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(MemoryView, ColoursEachNoteByItsRecallTodayWithItsNextReview) {
     EXPECT_EQ(noten[3].Chroma, F4);
     EXPECT_EQ(noten[4].Chroma, G4);
     EXPECT_LT(noten[4].Richtig, 60) << "forgotten by half";
-    EXPECT_EQ(noten[4].Unterschrift, "due");
+    EXPECT_EQ(noten[4].Unterschrift, Lokalisiere("{{due}}"));
     Verlauf::SetzeStartwerte();
 }
 
