@@ -14,6 +14,7 @@
 #include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
+#include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
 #include "music/Transposer.h"
@@ -401,7 +402,7 @@ std::shared_ptr<Lektion> reviewLesson(const WiederholungsPlan& plan) {
 std::string dueNames(const WiederholungsPlan& plan) {
     std::string namen;
     for (const GedaechtnisZustand& z : plan.Noten) {
-        namen += (namen.empty() ? "" : ", ") + Verlauf::Buchstabiert(z.Chroma);
+        namen += (namen.empty() ? "" : ", ") + ChromaTyp::Name(z.Chroma);
         if (plan.System == 3 && SchluesselVon(z.Chroma).Unten)
             namen += " (" + Lokalisiere("{{Bass}}") + ")";
     }
@@ -417,8 +418,8 @@ std::string reviewText(const WiederholungsPlan& plan) {
         return text;
     }
     return Lokalisiere("{{Notes due today}}") + ": " + std::to_string(plan.Noten.size()) + " (" +
-           dueNames(plan) + "). " + Lokalisiere("{{about}}") + " " + std::to_string(plan.Minuten) +
-           " " + Lokalisiere("{{minutes}}") + ".";
+           dueNames(plan) + ") · " + Lokalisiere("{{about}}") + " " + std::to_string(plan.Minuten) +
+           " " + Lokalisiere("{{minutes}}");
 }
 
 std::string reviewValue(int platzhalter, const WiederholungsPlan& plan) {

@@ -7,12 +7,15 @@
 
 #include <string>
 
+#include "data/TextEncoding.h"
 #include "dialogs/LektionenBrowser.h"
 #include "exercise/ExerciseFixture.h"
 #include "history/Verlauf.h"
 #include "history/Wiederholung.h"
 #include "lessons/LektionsBuch.h"
+#include "music/ChromaTyp.h"
 #include "support/DiagnosticsCapture.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -92,7 +95,8 @@ TEST_F(ReviewBrowser, AfterARestartTodaysReviewOffersTheMissedNotes) {
         << "the first entry";
     EXPECT_EQ(gui.itemText(B::ListBox, 0), "★ Heutige Wiederholung");
     choose(Wiederholung::kLektionsNummer);
-    EXPECT_NE(page().find("F#4"), std::string::npos) << page();
+    const std::string fis = encodeWindows1252Html(text::htmlEscape(ChromaTyp::Name(Fis4)));
+    EXPECT_NE(page().find("(" + fis + ")"), std::string::npos) << "the one note due: " << page();
     EXPECT_NE(page().find("Heute f\xE4llige Noten: "), std::string::npos) << "how many";
     EXPECT_NE(page().find("Minuten"), std::string::npos) << "about how long";
     EXPECT_NE(page().find("LektionNoten.png"), std::string::npos);
