@@ -360,8 +360,12 @@ struct Schreiber {
     }
 
     void schleife() {
-        sqlite3* db = oeffne(pfad(), gemeldet);
         std::unique_lock lock(mutex);
+        bool gesagt = gemeldet;
+        lock.unlock();
+        sqlite3* db = oeffne(pfad(), gesagt);
+        lock.lock();
+        gemeldet = gemeldet || gesagt;
         kaputt = db == nullptr;
         while (true) {
             wach.wait_for(lock, kBatchAbstand, [this] { return halt || eilig; });
@@ -397,6 +401,7 @@ struct Schreiber {
         const bool besetzt = fehler == SQLITE_BUSY || fehler == SQLITE_LOCKED;
         if (besetzt && ++versuche <= kVersuche) return false;
         versuche = 0;
+        std::lock_guard lock(mutex);
         if (!gemeldet)
             diagnostic() << "history: " << batch.size() << " answers not written (" << text << ")";
         gemeldet = true;
@@ -430,10 +435,18 @@ void queue(Eintrag e) {
     s.warteschlange.push_back(std::move(e));
 }
 
+// Readers open the file on the event loop's thread and on the review's own; whether the
+// file's trouble was said is shared with the writer under its lock.
 sqlite3* leser() {
-    bool gemeldet = schreiber().gemeldet;
+    Schreiber& s = schreiber();
+    bool gemeldet;
+    {
+        std::lock_guard lock(s.mutex);
+        gemeldet = s.gemeldet;
+    }
     sqlite3* db = oeffne(pfad(), gemeldet);
-    schreiber().gemeldet = gemeldet;
+    std::lock_guard lock(s.mutex);
+    s.gemeldet = s.gemeldet || gemeldet;
     return db;
 }
 }  // namespace
