@@ -8,6 +8,8 @@
 #include "data/Daten.h"
 #include "dialogs/LektionenBrowser.h"
 #include "dialogs/LektionsBild.h"
+#include "history/Tagesziel.h"
+#include "history/Wiederholung.h"
 #include "i18n/Sprache.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsBuch.h"
@@ -192,6 +194,23 @@ void drawHint(Canvas& canvas, const Area& area) {
     const float bottom = area.y + area.height - 12;
     paragraph(canvas, hint, area.x + 20, bottom - count * step, room, bottom);
 }
+// The days in a row and today's part of the goal, quietly under the method buttons; nothing
+// for a learner without a day of practice, and nothing until the history is read.
+void drawStreak(Canvas& canvas, const Area& area) {
+    const std::optional<Rueckblick> r =
+        Wiederholung::Bereit(IniClass::Lesen("", "Allgemein", "User"));
+    if (!r || !r->Gelesen || r->Tage.empty()) return;
+    const Tagesziel ziel = Tagesziel::AusEinstellungen();
+    const int64_t heute = Verlauf::Tag(Verlauf::Jetzt());
+    const TagesEintrag tag = Tagesziel::Tag(r->Tage, heute);
+    std::string text =
+        std::to_string(ziel.Serie(r->Tage, heute)) + " " + Lokalisiere("{{days in a row}}") +
+        "  ·  " + Lokalisiere("{{today}}") + " " + std::to_string(ziel.Stand(tag)) + " / " +
+        std::to_string(ziel.Ziel) + " " +
+        Lokalisiere(ziel.Art == Tagesziel::kAntworten ? "{{answers a day}}" : "{{minutes a day}}");
+    setColour(canvas, kMuted);
+    label(canvas, small(), text, area.x + 20, area.y + area.height - 108, area.width - 40);
+}
 }  // namespace
 
 bool HomePanel::isShown() {
@@ -256,6 +275,7 @@ void HomePanel::draw(Canvas& canvas) {
     setColour(canvas, kMuted);
     label(canvas, small(), Lokalisiere("{{Method}}"), method.x + 20, method.y + 16,
           method.width - 40);
+    drawStreak(canvas, method);
     for (const Button& button : buttons(canvas.width(), canvas.height()))
         drawButton(canvas, button);
 }

@@ -22,6 +22,7 @@
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
 #include "history/Verlauf.h"
+#include "history/Wiederholung.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
 #include "input/TastaturEingabe.h"
@@ -29,6 +30,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/LektionsDatei.h"
 #include "lessons/Worte.h"
+#include "lessons/ZufallTempo.h"
 #include "music/ChromaTyp.h"
 #include "music/Tonart.h"
 #include "music/Transposer.h"
@@ -134,6 +136,9 @@ constexpr int64_t LONGEST_PORT_COUNT_MS = 30000;
 // The server's list is fetched once the first frames are shown, on this thread and
 // within the request bound, a tick after the MIDI clients so that each tick waits for one.
 int codeListeNachTicks = 0;
+// The learner's memory of notes (for the review and the streak) is read on a thread of its
+// own once the first frame is shown: an older history file is brought up to date then.
+int rueckblickNachTicks = 0;
 
 // A second copy started on this folder asks this one to come to the front; it is looked
 // for twice a second.
@@ -180,6 +185,8 @@ void Tick() {
     }
     if (codeListeNachTicks > 0 && --codeListeNachTicks == 0)
         Geheim::LadeCodeServerListe(CodeServerAdresse());
+    if (rueckblickNachTicks > 0 && --rueckblickNachTicks == 0)
+        Wiederholung::LadeImHintergrund(IniClass::Lesen("", "Allgemein", "User"));
     if (Programm::NamensEingabeNachTicks > 0 && --Programm::NamensEingabeNachTicks == 0)
         InputFenster::ShowAs(InputFenster::MODE_NAME);
     ungeseheneDruecke = 0;
@@ -241,13 +248,16 @@ void Programm::SetzeStartwerte() {
     InputFenster::SetzeStartwerte();
     QuestionFenster::SetzeStartwerte();
     Geheim::SetzeStartwerte();
+    Wiederholung::SetzeStartwerte();
     Verlauf::SetzeStartwerte();
+    ZufallTempo::SetzeStartwerte();
     SetzeStartwerteDialoge();
     ungeseheneDruecke = aufgeschobeneLoslasse = 0;
     midiStartNachTicks = 0;
     nextPortCount = -1;
     portCountSpan = 0;
     codeListeNachTicks = 0;
+    rueckblickNachTicks = 0;
     Programm::NamensEingabeNachTicks = 0;
     ticksToRaiseLook = RAISE_LOOK_TICKS;
     Files::releaseFolder();
@@ -307,6 +317,7 @@ void Programm::StartUp(Gui& gui) {
     gui.activate(MDI::Canvas);
     midiStartNachTicks = 2;  // the MIDI clients start once the first frame is shown
     codeListeNachTicks = 3;
+    rueckblickNachTicks = 1;
     Programm::NamensEingabeNachTicks = 1;
     diagnostic() << "start-up: ready after " << Runtime::millisecs() - start << " ms";
 }

@@ -8,6 +8,7 @@
 
 #include "data/Daten.h"
 #include "data/Files.h"
+#include "history/Tagesziel.h"
 #include "i18n/Sprache.h"
 #include "music/Akkord.h"
 #include "music/ChromaTyp.h"
@@ -170,7 +171,9 @@ void zeichneZeile(Canvas& gross, const NotenZeile& zeile, int y) {
         const Colour schwarz = {20, 20, 20};
         schreibeText(gross, prozent < 0 ? "-" : std::to_string(prozent) + "%", mitte, unter + 4, 26,
                      schwarz, true);
-        if (stand.MedianMs > 0)
+        if (!stand.Unterschrift.empty())
+            schreibeText(gross, stand.Unterschrift, mitte, unter + 40, 24, {70, 70, 70}, true);
+        else if (stand.MedianMs > 0)
             schreibeText(gross, sekunden(stand.MedianMs), mitte, unter + 40, 24, {70, 70, 70},
                          true);
     }
@@ -365,6 +368,33 @@ Colour FarbeFuerTreffer(int prozent) {
     return {220, 55, 50};
 }
 
+std::vector<NotenStand> MitNaturals(const std::map<int, NotenStand>& bekannt) {
+    std::set<int> bereich;
+    for (const auto& [chroma, stand] : bekannt)
+        if (ChromaTyp::isPitch(chroma)) bereich.insert(chroma);
+    for (int nummer = 0; nummer < clef::kCount; ++nummer) {
+        int tiefste = -1, hoechste = -1;
+        for (int c : bereich) {
+            if (SchluesselVon(c).Nummer != nummer) continue;
+            if (tiefste < 0 || tiefer(c, tiefste)) tiefste = c;
+            if (hoechste < 0 || tiefer(hoechste, c)) hoechste = c;
+        }
+        if (tiefste >= 0) fuelleNaturals(bereich, tiefste, hoechste, nummer);
+    }
+    std::vector<NotenStand> noten;
+    for (int c : bereich) {
+        NotenStand stand;
+        stand.Chroma = c;
+        if (auto it = bekannt.find(c); it != bekannt.end()) stand = it->second;
+        noten.push_back(stand);
+    }
+    std::stable_sort(noten.begin(), noten.end(), [](const NotenStand& a, const NotenStand& b) {
+        const int na = SchluesselVon(a.Chroma).Nummer, nb = SchluesselVon(b.Chroma).Nummer;
+        return na != nb ? na < nb : tiefer(a.Chroma, b.Chroma);
+    });
+    return noten;
+}
+
 FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
                                   const std::vector<PruefungsEintrag>& pruefungen, int64_t jetzt) {
     FortschrittsDaten d;
@@ -390,31 +420,12 @@ FortschrittsDaten WerteVerlaufAus(const std::vector<AntwortEintrag>& antworten,
     }
     for (int w = 0; w < kFortschrittWochen; ++w) d.Wochen[w].MedianMs = median(zeiten[w]);
 
-    std::set<int> bereich;
-    for (const auto& [chroma, eintrag] : proNote)
-        if (ChromaTyp::isPitch(chroma)) bereich.insert(chroma);
-    for (int nummer = 0; nummer < clef::kCount; ++nummer) {
-        int tiefste = -1, hoechste = -1;
-        for (int c : bereich) {
-            if (SchluesselVon(c).Nummer != nummer) continue;
-            if (tiefste < 0 || tiefer(c, tiefste)) tiefste = c;
-            if (hoechste < 0 || tiefer(hoechste, c)) hoechste = c;
-        }
-        if (tiefste >= 0) fuelleNaturals(bereich, tiefste, hoechste, nummer);
+    std::map<int, NotenStand> bekannt;
+    for (const auto& [chroma, eintrag] : proNote) {
+        bekannt[chroma] = eintrag.first;
+        bekannt[chroma].MedianMs = median(eintrag.second);
     }
-    for (int c : bereich) {
-        NotenStand stand;
-        stand.Chroma = c;
-        if (auto it = proNote.find(c); it != proNote.end()) {
-            stand = it->second.first;
-            stand.MedianMs = median(it->second.second);
-        }
-        d.Noten.push_back(stand);
-    }
-    std::stable_sort(d.Noten.begin(), d.Noten.end(), [](const NotenStand& a, const NotenStand& b) {
-        const int na = SchluesselVon(a.Chroma).Nummer, nb = SchluesselVon(b.Chroma).Nummer;
-        return na != nb ? na < nb : tiefer(a.Chroma, b.Chroma);
-    });
+    d.Noten = MitNaturals(bekannt);
 
     for (const PruefungsEintrag& p : pruefungen)
         if (jetzt - p.Zeit < kFortschrittWochen * kWoche && p.Zeit <= jetzt)
@@ -608,6 +619,50 @@ std::string csvLine(const std::string& ordner) {
 }
 }  // namespace
 
+// ---- the memory of notes and the daily goal ---------------------------------------------
+
+std::vector<NotenStand> GedaechtnisNoten(const std::vector<GedaechtnisZustand>& noten,
+                                         int64_t jetzt) {
+    std::map<int, NotenStand> bekannt;
+    for (const GedaechtnisZustand& z : noten) {
+        NotenStand& stand = bekannt[z.Chroma];
+        stand.Chroma = z.Chroma;
+        stand.Gefragt = 100;
+        stand.Richtig = static_cast<int>(Gedaechtnis::Abruf(z, jetzt) * 100);
+        const int64_t faellig = Gedaechtnis::Faellig(z);
+        stand.Unterschrift =
+            faellig <= jetzt
+                ? L("due")
+                : datum(faellig + static_cast<int64_t>(Verlauf::Zeitzone(faellig)) * 60'000);
+    }
+    return MitNaturals(bekannt);
+}
+
+namespace {
+std::string goalSection(const Rueckblick& r, int64_t jetzt) {
+    const Tagesziel ziel = Tagesziel::AusEinstellungen();
+    const int64_t heute = Verlauf::Tag(jetzt);
+    const TagesEintrag tag = Tagesziel::Tag(r.Tage, heute);
+    std::string s = "<h3>" + text::htmlEscape(L("Daily goal")) + "</h3>\r\n<p>";
+    s += std::to_string(ziel.Serie(r.Tage, heute)) + " " + text::htmlEscape(L("days in a row")) +
+         " &middot; " + text::htmlEscape(L("today")) + ": " + std::to_string(ziel.Stand(tag)) +
+         " / " + std::to_string(ziel.Ziel) + " " +
+         text::htmlEscape(L(ziel.Art == Tagesziel::kAntworten ? "answers a day" : "minutes a day"));
+    if (ziel.Erreicht(tag))
+        s += " &middot; <b>" + text::htmlEscape(L("Today's goal reached")) + "</b>";
+    return s + "</p>\r\n";
+}
+
+std::string memorySection(const Rueckblick& r, int64_t jetzt, const std::string& ordner) {
+    const std::vector<NotenStand> noten = GedaechtnisNoten(r.Noten, jetzt);
+    if (noten.empty() || !zeichneNoten(noten, ordner + "FortschrittGedaechtnis.png")) return "";
+    return "<h3>" + text::htmlEscape(L("Memory")) + "</h3>\r\n<p>" +
+           text::htmlEscape(L(
+               "Each note coloured by how well you will recall it today, with its next review.")) +
+           "</p>\r\n<p><img src=\"FortschrittGedaechtnis.png\"></p>\r\n";
+}
+}  // namespace
+
 void SchreibeFortschritt(const std::string& ordner, const std::string& user, bool loeschenFragen) {
     Verlauf::Schreibe();
     const VerlaufsStand stand = Verlauf::Lies(user);
@@ -641,6 +696,11 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
              "</p>\r\n";
     else
         s += progressSections(d, notenBild) + StapelTabelle(StapelStaende(antworten, jetzt));
+    if (stand.Gelesen && !antworten.empty()) {
+        const Rueckblick rueckblick = Verlauf::LiesRueckblick(user);
+        if (rueckblick.Gelesen)
+            s += goalSection(rueckblick, jetzt) + memorySection(rueckblick, jetzt, ordner);
+    }
     if (stand.Gelesen) s += csvLine(ordner);
     s += "</body></html>\r\n";
     if (!Files::writeBytes(ordner + "Fortschritt.html", s))

@@ -15,7 +15,8 @@
 struct NotenStand {
     int Chroma = 0;  // with its clef in the hundreds
     int Gefragt = 0, Richtig = 0;
-    int MedianMs = 0;  // of the right answers; 0 when there is none
+    int MedianMs = 0;          // of the right answers; 0 when there is none
+    std::string Unterschrift;  // shown under the note in place of the median time, if set
 };
 
 struct WochenStand {
@@ -77,3 +78,13 @@ void SchreibeFortschritt(const std::string& ordner, const std::string& user, boo
 // The learner's whole history as CSV (UTF-8, one header line, comma-separated).
 std::string VerlaufAlsCsv(const std::vector<AntwortEintrag>& antworten,
                           const std::vector<PruefungsEintrag>& pruefungen);
+
+// The notes of the range in `bekannt` (chroma to its figures), clef by clef and low to high,
+// with every natural between the lowest and highest of each clef added as not asked.
+std::vector<NotenStand> MitNaturals(const std::map<int, NotenStand>& bekannt);
+
+// The memory view: each note the learner's memory holds, and the naturals between, with
+// its recall today in percent (as Richtig of 100 asked; a natural never asked is not
+// asked) and under it the date of its next review, or "due".
+std::vector<NotenStand> GedaechtnisNoten(const std::vector<GedaechtnisZustand>& noten,
+                                         int64_t jetzt);

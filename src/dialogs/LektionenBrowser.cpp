@@ -9,9 +9,12 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/LektionsBild.h"
 #include "exercise/Spiel.h"
+#include "history/Verlauf.h"
+#include "history/Wiederholung.h"
 #include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
+#include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
 #include "music/Transposer.h"
@@ -19,6 +22,7 @@
 #include "platform/Ui.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "state/ExerciseState.h"
 #include "text/Text.h"
 
 Gadget* LektionenBrowser::Window = nullptr;
@@ -36,6 +40,7 @@ int LektionenBrowser::LastBookAuswahl = 1;
 int LektionenBrowser::LastLektionauswahl = 1;
 int LektionenBrowser::SuchLevel = 0;
 int LektionenBrowser::HtmlSystemWahl = 0;
+WiederholungsPlan LektionenBrowser::Wiederholungsplan;
 
 namespace {
 constexpr int kLetzteNummer = 99;
@@ -336,7 +341,9 @@ void LektionenBrowser::FolgeSprache() {
             diagnostic() << "browser: no course " << kurs << "; the lessons stay as they were";
     }
     if (Lektion::AktLektion)
-        Lektion::AktLektion->Name = lessonValue(lessonSection(Lektion::AktLektionNr), "Name");
+        Lektion::AktLektion->Name = Lektion::AktLektionNr == Wiederholung::kLektionsNummer
+                                        ? Lokalisiere("{{Today's review}}")
+                                        : lessonValue(lessonSection(Lektion::AktLektionNr), "Name");
 }
 
 bool LektionenBrowser::HatNoten(int nummer) {
@@ -371,6 +378,116 @@ void LektionenBrowser::LadeGewaehlteLektion(bool ausDemKreis) {
     if (Window) Ui::gui->postEvent({EventId::WindowClose, Window});
 }
 
+namespace {
+// The due notes as a lesson: any step between them, a question count and time the plan
+// gives, and a life for every tenth question.
+std::shared_ptr<Lektion> reviewLesson(const WiederholungsPlan& plan) {
+    auto lektion = std::make_shared<Lektion>();
+    lektion->Name = Lokalisiere("{{Today's review}}");
+    lektion->Tonart = plan.Tonart;
+    std::string noten;
+    for (const GedaechtnisZustand& z : plan.Noten)
+        noten += (noten.empty() ? "" : "|") + std::to_string(z.Chroma);
+    lektion->NotenFeldAusString(noten, 0);
+    lektion->System = plan.System;
+    lektion->MaxIntervall = 99;
+    lektion->MaxRichtig = plan.Fragen;
+    lektion->MaxFalsch = std::max(3, plan.Fragen / 10);
+    lektion->SpielZeit = plan.Minuten * 60;
+    return lektion;
+}
+
+// "F4, Bb3 (bass clef)": the due notes by their spelled names, a clef named where the
+// review holds two.
+std::string dueNames(const WiederholungsPlan& plan) {
+    std::string namen;
+    for (const GedaechtnisZustand& z : plan.Noten) {
+        namen += (namen.empty() ? "" : ", ") + ChromaTyp::Name(z.Chroma);
+        if (plan.System == 3 && SchluesselVon(z.Chroma).Unten)
+            namen += " (" + Lokalisiere("{{Bass}}") + ")";
+    }
+    return namen;
+}
+
+std::string reviewText(const WiederholungsPlan& plan) {
+    if (plan.Noten.empty()) {
+        std::string text = Lokalisiere("{{Nothing is due today.}}");
+        if (plan.LetzteLektion > 0 && plan.LetzteLektion < Wiederholung::kLektionsNummer)
+            text += " " + Lokalisiere("{{OK starts your last lesson}}") + ": " +
+                    lessonValue(lessonSection(plan.LetzteLektion), "Name");
+        return text;
+    }
+    return Lokalisiere("{{Notes due today}}") + ": " + std::to_string(plan.Noten.size()) + " (" +
+           dueNames(plan) + ") · " + Lokalisiere("{{about}}") + " " + std::to_string(plan.Minuten) +
+           " " + Lokalisiere("{{minutes}}");
+}
+
+std::string reviewValue(int platzhalter, const WiederholungsPlan& plan) {
+    switch (platzhalter) {
+        case 1:
+            return Lokalisiere("{{Today's review}}");
+        case 2:
+            return reviewText(plan);
+        case 11:
+            return plan.Noten.empty() ? "" : Lokalisiere(keyNameKey(plan.Tonart));
+        case 12:
+            return plan.Noten.empty() ? "" : Lokalisiere(staffNameKey(plan.System));
+        case 13:
+            return plan.Noten.empty() ? "" : std::to_string(plan.Fragen);
+        case 14:
+            return plan.Noten.empty() ? "" : std::to_string(plan.Minuten * 60) + " s";
+        case 15:
+            return plan.Noten.empty() ? "" : std::to_string(std::max(3, plan.Fragen / 10));
+        default:
+            return "";
+    }
+}
+}  // namespace
+
+// Only for a learner with a history to review, and only in the unfiltered list: the
+// review has no level.
+bool LektionenBrowser::ZeigtWiederholung() {
+    const bool hatVerlauf = !Wiederholungsplan.Noten.empty() || Wiederholungsplan.LetzteLektion > 0;
+    return Wiederholungsplan.Verfuegbar && hatVerlauf && SuchLevel == 0;
+}
+
+bool LektionenBrowser::LadeWiederholung() {
+    if (Wiederholungsplan.Noten.empty()) return false;
+    ZweiHandMenu(0);
+    Lektion::SetAktLektion(reviewLesson(Wiederholungsplan));
+    Lektion::AktLektionNr = Wiederholung::kLektionsNummer;
+    diagnostic() << "browser: today's review of " << Wiederholungsplan.Noten.size()
+                 << " notes is the lesson";
+    return true;
+}
+
+void LektionenBrowser::WiederholungsSeite() {
+    std::optional<std::string> text = Files::readText(DatenPfad + "LektionHtml.vorl");
+    if (!text) {
+        diagnostic() << "browser: the template LektionHtml.vorl is missing";
+        return;
+    }
+    std::string bild;
+    if (!Wiederholungsplan.Noten.empty() &&
+        SchreibeLektionsBild(*reviewLesson(Wiederholungsplan), AppPfad + kBildDatei))
+        bild = std::string("<img src=\"") + kBildDatei + "\" alt=\"\">";
+    std::string seite;
+    for (std::string zeile : Files::lines(*text)) {
+        zeile = Lokalisiere(zeile);
+        const size_t auf = zeile.find('{');
+        if (auf != std::string::npos && auf > 0) {
+            const int platzhalter = LenientInt(zeile.substr(auf + 1, 3));
+            const std::string wert =
+                platzhalter == 20   ? bild
+                : platzhalter == 10 ? ""
+                                    : text::htmlEscape(reviewValue(platzhalter, Wiederholungsplan));
+            zeile = zeile.substr(0, auf) + wert + zeile.substr(std::min(zeile.size(), auf + 5));
+        }
+        seite += zeile + "\r\n";
+    }
+    Files::writeBytes(AppPfad + "Lektion.html", encodeWindows1252Html(seite));
+}
+
 void LektionenBrowser::SetzeStartwerte() {
     Window = QuintenWindow = QuintenPanel = UberGadget = ListBox = HtmlView = Panel = SystemPanel =
         nullptr;
@@ -381,4 +498,5 @@ void LektionenBrowser::SetzeStartwerte() {
     LastLektionauswahl = 1;
     SuchLevel = 0;
     HtmlSystemWahl = 0;
+    Wiederholungsplan = {};
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "history/Wiederholung.h"
 #include "platform/Events.h"
 #include "platform/Gadget.h"
 
@@ -90,6 +91,16 @@ class LektionenBrowser {
     // Loads the selected lesson on the chosen staff, starts the exercise in the method of
     // the menu and closes the browser (and first the circle, when the key was picked there).
     static void LadeGewaehlteLektion(bool ausDemKreis = false);
+
+    // "Today's review", the first entry of the unfiltered lesson list of a learner with a
+    // history (its number is Wiederholung::kLektionsNummer): what it offers, read from the
+    // learner's memory when the list is shown; a history that cannot be used offers none.
+    static WiederholungsPlan Wiederholungsplan;
+    static bool ZeigtWiederholung();
+    // The review as a practice lesson, made current; false when nothing is due.
+    static bool LadeWiederholung();
+    // Its preview page, written to AppPfad + "Lektion.html".
+    static void WiederholungsSeite();
 
     // After a language switch: the working copy in the new language, and the current
     // lesson's name from it.

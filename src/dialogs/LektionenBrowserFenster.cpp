@@ -8,6 +8,10 @@
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/ImportFenster.h"
 #include "dialogs/LektionenBrowser.h"
+#include "exercise/Spiel.h"
+#include "history/Verlauf.h"
+#include "history/Wiederholung.h"
+#include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
 #include "music/Transposer.h"
@@ -72,8 +76,9 @@ void buildCircleWindow() {
 // Shows the staff buttons for a lesson that leaves its staff open, with the treble staff
 // chosen; hides them for any other lesson.
 void fitStaffButtons(int nummer) {
-    const bool offen = IniClass::Lesen(lessonFile(), lessonSection(nummer), "System").find('?') !=
-                       std::string::npos;
+    const bool offen = nummer != Wiederholung::kLektionsNummer &&
+                       IniClass::Lesen(lessonFile(), lessonSection(nummer), "System").find('?') !=
+                           std::string::npos;
     gui().setVisible(B::SystemPanel, offen);
     if (offen) {
         gui().setValue(B::Button[B::BUT_VIOL], 1);
@@ -83,13 +88,33 @@ void fitStaffButtons(int nummer) {
     B::HtmlSystemWahl = offen ? 1 : 0;
 }
 
+bool isReview(int nummer) {
+    return B::ShowMode == B::SHOW_LEKTIONEN && nummer == Wiederholung::kLektionsNummer;
+}
+
+// The lesson "Today's review" offers when nothing is due: the last one practised, when
+// this book has it.
+int lastLessonOffered() {
+    const WiederholungsPlan& plan = B::Wiederholungsplan;
+    const bool diesesBuch = plan.LetztesBuch == IniClass::Lesen("", "Allgemein", "Buch");
+    return diesesBuch && plan.LetzteLektion > 0 && B::HatNoten(plan.LetzteLektion)
+               ? plan.LetzteLektion
+               : 0;
+}
+
 void showPreview(int nummer) {
+    if (isReview(nummer)) {
+        B::WiederholungsSeite();
+        gui().loadFile(B::HtmlView, AppPfad + "Lektion.html");
+        return;
+    }
     B::HtmlAusBrowser(std::to_string(nummer));
     gui().loadFile(B::HtmlView, AppPfad + "Lektion.html");
 }
 
 // The list shown, with the item for `nummer` selected; when the list lacks it, its
-// first item. Returns the number selected, 0 for an empty list.
+// first lesson (the review only when there is no lesson). Returns the number selected, 0
+// for an empty list.
 int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
     gui().clearItems(B::ListBox);
     int gewaehlt = -1;
@@ -97,6 +122,8 @@ int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
         gui().addItem(B::ListBox, eintraege[i].Text, std::to_string(eintraege[i].Nummer));
         if (eintraege[i].Nummer == nummer) gewaehlt = static_cast<int>(i);
     }
+    for (size_t i = 0; gewaehlt < 0 && i < eintraege.size(); ++i)
+        if (eintraege[i].Nummer != Wiederholung::kLektionsNummer) gewaehlt = static_cast<int>(i);
     if (gewaehlt < 0 && !eintraege.empty()) gewaehlt = 0;
     gui().setValue(B::ListBox, gewaehlt);
     return gewaehlt < 0 ? 0 : eintraege[gewaehlt].Nummer;
@@ -104,6 +131,7 @@ int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
 
 // A lesson can be confirmed when it is listed and has notes; a book when it is listed.
 bool canConfirm(int nummer) {
+    if (isReview(nummer)) return !B::Wiederholungsplan.Noten.empty() || lastLessonOffered() > 0;
     return nummer > 0 && (B::ShowMode == B::SHOW_BUECHER || B::HatNoten(nummer));
 }
 
@@ -127,8 +155,28 @@ void confirmBook() {
     B::Show();
 }
 
+// The review as the lesson, or with nothing due the last lesson, as if chosen in the list.
+void confirmReview() {
+    if (B::LadeWiederholung()) {
+        Spiel::SpielMode = Spiel::KeinSpiel;
+        SpielReset();
+        gui().postEvent({EventId::WindowClose, B::Window});
+        return;
+    }
+    const int letzte = lastLessonOffered();
+    if (letzte == 0) return;
+    B::LastLektionauswahl = letzte;
+    fitStaffButtons(letzte);
+    if (B::LetzterSchrittTonarten() == 1) return;
+    B::LadeGewaehlteLektion();
+}
+
 void confirmLesson() {
     Transposer::Transpose = 0;
+    if (isReview(B::LastLektionauswahl)) {
+        confirmReview();
+        return;
+    }
     if (!B::HatNoten(B::LastLektionauswahl)) return;
     if (B::LetzterSchrittTonarten() == 1) return;
     B::LadeGewaehlteLektion();
@@ -207,7 +255,13 @@ void LektionenBrowser::Show() {
     Sektion = "Lesen ";
     ShowMode = SHOW_LEKTIONEN;
     ZeigeModal(Window);
-    const int gewaehlt = fillList(LektionsListe(SuchLevel), LastLektionauswahl);
+    const std::string user = IniClass::Lesen("", "Allgemein", "User");
+    Wiederholungsplan = Wiederholung::Plane(Wiederholung::Stand(user), Verlauf::Jetzt());
+    std::vector<BrowserEintrag> liste = LektionsListe(SuchLevel);
+    if (ZeigtWiederholung())
+        liste.insert(liste.begin(),
+                     {"★ " + Lokalisiere("{{Today's review}}"), Wiederholung::kLektionsNummer});
+    const int gewaehlt = fillList(liste, LastLektionauswahl);
     if (gewaehlt > 0) LastLektionauswahl = gewaehlt;
     fitStaffButtons(gewaehlt);
     fitOkButton(gewaehlt);

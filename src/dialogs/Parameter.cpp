@@ -10,6 +10,7 @@
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
+#include "history/Tagesziel.h"
 #include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
 #include "platform/Diagnostics.h"
@@ -126,6 +127,30 @@ bool isHostCharacter(int character) {
     return isDigit(character) || (character >= 'a' && character <= 'z') ||
            (character >= 'A' && character <= 'Z') || character == '.' || character == '-' ||
            character == ':';
+}
+
+// The daily goal: a number and whether it counts minutes or answers a day.
+void buildGoalGroup(Gadget* page) {
+    Gadget* group = G::group("{{Daily goal}}", 20, 270, 560, 60, page);
+    P::Slider[P::SLID_ZIEL] =
+        G::stepper(15, 10, 32, 26, group, 0, 240, Tagesziel::kStandardMinuten);
+    P::TextField[P::SLID_ZIEL] = G::label("", 51, 10, 50, 26, group, G::Align::Centre, true);
+    P::ComboBox[P::COMB_ZIELART] = G::comboBox(115, 7, 250, 32, group);
+    G::addItem(P::ComboBox[P::COMB_ZIELART], "{{minutes a day}}");
+    G::addItem(P::ComboBox[P::COMB_ZIELART], "{{answers a day}}");
+}
+
+void showGoal() {
+    const Tagesziel ziel = Tagesziel::AusEinstellungen();
+    Ui::gui->setValue(P::Slider[P::SLID_ZIEL], ziel.Ziel);
+    G::setText(P::TextField[P::SLID_ZIEL], std::to_string(ziel.Ziel));
+    G::select(P::ComboBox[P::COMB_ZIELART], ziel.Art);
+}
+
+void goalChanged() {
+    const int ziel = G::stepperValue(P::Slider[P::SLID_ZIEL]);
+    G::setText(P::TextField[P::SLID_ZIEL], std::to_string(ziel));
+    IniClass::Schreiben("", "Allgemein", "TagesZiel", std::to_string(ziel));
 }
 
 void buildTeacherPage(Gadget* page) {
@@ -423,6 +448,9 @@ bool listEvent(Gadget* source) {
             case P::COMB_EIGENES:
                 chooseOwnInstrument(position);
                 break;
+            case P::COMB_ZIELART:
+                IniClass::Schreiben("", "Allgemein", "TagesZielArt", std::to_string(position));
+                break;
         }
         return true;
     }
@@ -442,6 +470,7 @@ void Parameter::FormLoad() {
         Panel[page] = G::page(-2, top, kBreite + 4, kHoehe - 50, Window);
     buildGeneralPage(Panel[PAN_ALLG]);
     buildTeacherPage(Panel[PAN_ALLG2]);
+    buildGoalGroup(Panel[PAN_ALLG2]);
     buildInputPage(Panel[PAN_MIDI_IN]);
     buildOutputPage(Panel[PAN_MIDI_OUT]);
     Button[BUT_OK] = G::pushButton("{{OK}}", 400, top + 360, 100, 24, Window, true);
@@ -461,6 +490,7 @@ void Parameter::Form_Setup() {
     G::setText(TextField[SCHLUESSEL_TEXT], generalValue("CodeListenSchluessel"));
     fillOutputSide();
     fillInputSide();
+    showGoal();
 }
 
 void Parameter::ZeigeSeite(int n) {
@@ -508,6 +538,8 @@ void Parameter::Event(const ::Event& event) {
         stepperChanged(SLID_TON_KAN);
     } else if (source == Slider[SLID_IN_KANAL]) {
         stepperChanged(SLID_IN_KANAL);
+    } else if (source == Slider[SLID_ZIEL]) {
+        goalChanged();
     } else if (!listEvent(source)) {
         for (int each = 0; each < 30; ++each)
             if (Button[each] && source == Button[each]) radioEvent(each);

@@ -44,6 +44,8 @@ struct Parameter {
     static constexpr int LABEL_KEIN = 0, LABEL_AKTIV = 1, LABEL_NOTEDA = 2, LABEL_MIDIERGEBNIS = 7,
                          LABEL_HOMEPAGE = 8;
     static constexpr int SLID_TON_KAN = 0, SLID_IN_KANAL = 1;
+    // The daily goal on the second general page: its number and its kind (minutes, answers).
+    static constexpr int SLID_ZIEL = 2, COMB_ZIELART = 8;
     static constexpr int LEHRER_ID_TEXT = 10;
     // Beyond the teacher number: the result server's field, its caption, and the notes
     // shown beside a field whose text is refused.

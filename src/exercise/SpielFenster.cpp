@@ -14,6 +14,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/LektionsInstrument.h"
 #include "lessons/Worte.h"
+#include "lessons/ZufallTempo.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
 #include "notation/DigitalFeld.h"
@@ -123,7 +124,10 @@ int spellingOf(int chroma) {
 }
 
 void RichtigFuer(Note& note) {
-    Lektion::ZufallAnpassen(note.EchtMidi, poolKey(note), 1);
+    if (ZufallTempo::WarLangsam(poolKey(note)))
+        ZufallTempo::LangsamRichtig(poolKey(note));
+    else
+        Lektion::ZufallAnpassen(note.EchtMidi, poolKey(note), 1);
     note.Aktiv = 0;
     SpielFenster::RichtigOderFalsch(1, 0);
 }
@@ -250,6 +254,7 @@ void MeldeUrteil(const Note& gefragt, int antwortChroma, int antwortMidi, bool r
     e.Geraet = quelle;
     Verlauf::Merke(e);
     if (richtig) letzteRichtige = jetzt;
+    if (richtig) ZufallTempo::Merke(poolKey(gefragt), e.Millis);
 }
 }  // namespace
 

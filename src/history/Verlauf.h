@@ -2,13 +2,17 @@
 // The answer history of the user folder ("Verlauf.sqlite"): one row per judged answer and
 // one per finished examination. The exercise hands over plain records; a writer thread
 // stores them in batches (WAL mode), so queuing costs the tick only a lock and a move.
-// A database that cannot be opened or written is said once on standard output, and the
-// program goes on without history.
+// A database that cannot be opened or written (damaged, locked, or of a newer layout) is
+// said once on standard output, and the program goes on without history and review; the
+// file is never removed. An older layout is brought up to date when the file is opened.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "history/Gedaechtnis.h"
 
 // One judged answer.
 struct AntwortEintrag {
@@ -43,12 +47,39 @@ struct VerlaufsStand {
     std::vector<PruefungsEintrag> Pruefungen;
 };
 
+// One local day of practice: its number (days since 1 January 1970 in the learner's time
+// zone at the moment of each answer), the answers given and their time.
+struct TagesEintrag {
+    int64_t Tag = 0;
+    int Antworten = 0;
+    int64_t Millis = 0;  // the answers' times, each at most 10 seconds
+};
+
+// What the review and the goal need, without the answers themselves: the memory of each
+// note asked and the days practised. Gelesen is false when the file cannot be used.
+struct Rueckblick {
+    bool Gelesen = false;
+    std::vector<GedaechtnisZustand> Noten;
+    std::vector<TagesEintrag> Tage;  // oldest first
+    std::string LetztesBuch;         // the book and lesson of the last answer; 0 none
+    int LetzteLektion = 0;
+};
+
 struct Verlauf {
     // The wall clock of the rows; tests set their own.
     static std::function<int64_t()> Jetzt;
 
+    // Minutes east of UTC of the learner's clock at a moment (ms since 1970); the system's
+    // time zone unless a test sets its own.
+    static std::function<int(int64_t)> Zeitzone;
+    // The local day of a moment, as TagesEintrag counts it.
+    static int64_t Tag(int64_t zeit);
+
     // The database file; empty: AppPfad + "Verlauf.sqlite" when the first record comes.
     static std::string Datei;
+
+    // Answers queued since the start: a read before may lack them.
+    static uint64_t Gemerkt();
 
     // Queue a record; the writer thread is started by the first one.
     static void Merke(const AntwortEintrag& eintrag);
@@ -67,6 +98,14 @@ struct Verlauf {
     static std::vector<PruefungsEintrag> Pruefungen(const std::string& user);
     // Both, and whether they could be read.
     static VerlaufsStand Lies(const std::string& user);
+    // The memory of the learner's notes and the days practised (call Schreibe before to
+    // include what is queued).
+    static Rueckblick LiesRueckblick(const std::string& user);
+    // The times of the last right answers to single notes in practice of one lesson,
+    // newest first, at most `anzahl`, looked for among the lesson's last 4 * anzahl
+    // answers. Empty when not readable.
+    static std::vector<int> Antwortzeiten(const std::string& user, const std::string& buch,
+                                          int lektion, int anzahl);
     // Removes every row of the learner; false when the database cannot be changed.
     static bool Loesche(const std::string& user);
 

@@ -3,16 +3,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "history/Verlauf.h"
 #include "lessons/Lektion.h"
+#include "lessons/ZufallTempo.h"
 #include "music/ChromaTyp.h"
 #include "music/Schluessel.h"
 #include "notation/NotenFenster.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
+#include "settings/IniClass.h"
 #include "state/ExerciseState.h"
 
 std::array<int, Lektion::kPoolGroesse> Lektion::ZufallChroma{};
@@ -233,4 +237,78 @@ void Lektion::ZufallAnpassen(int gespielt, int chroma, int modus) {
         std::copy(los + 1, ende, los);
         ZufallChroma[--ZufallAnzahl] = 0;
     }
+}
+
+namespace {
+// The right-answer times of the current lesson, newest first, and for whom they hold.
+struct Tempi {
+    std::string fuer;  // learner, book and lesson the times were read for
+    std::deque<int> zeiten;
+    int letzteNote = 0;
+    bool letzteLangsam = false;
+};
+
+Tempi& tempi() {
+    static Tempi t;
+    return t;
+}
+
+bool inPractice() {
+    return Spiel::AktGrade == Spiel::Ueben;
+}
+
+int medianOf(const std::deque<int>& zeiten) {
+    if (static_cast<int>(zeiten.size()) < ZufallTempo::kMindestens) return -1;
+    std::vector<int> sortiert(zeiten.begin(), zeiten.end());
+    const size_t mitte = sortiert.size() / 2;
+    std::nth_element(sortiert.begin(), sortiert.begin() + mitte, sortiert.end());
+    if (sortiert.size() % 2 == 1) return sortiert[mitte];
+    const int oben = sortiert[mitte];
+    const int unten = *std::max_element(sortiert.begin(), sortiert.begin() + mitte);
+    return (oben + unten) / 2;
+}
+
+// The times come from the history when the learner, book or lesson changed since.
+void ladeTempi() {
+    const std::string user = IniClass::Lesen("", "Allgemein", "User");
+    const std::string buch = IniClass::Lesen("", "Allgemein", "Buch");
+    const std::string fuer = user + "\n" + buch + "\n" + std::to_string(L::AktLektionNr);
+    Tempi& t = tempi();
+    if (t.fuer == fuer) return;
+    t = Tempi{};
+    t.fuer = fuer;
+    const std::vector<int> zeiten =
+        Verlauf::Antwortzeiten(user, buch, L::AktLektionNr, ZufallTempo::kFenster);
+    t.zeiten.assign(zeiten.begin(), zeiten.end());
+}
+}  // namespace
+
+void ZufallTempo::Merke(int chroma, int millis) {
+    tempi().letzteLangsam = false;
+    if (!inPractice()) return;
+    ladeTempi();
+    Tempi& t = tempi();
+    const int median = medianOf(t.zeiten);
+    t.letzteNote = chroma;
+    t.letzteLangsam = median >= 0 && millis > median;
+    t.zeiten.push_front(millis);
+    if (static_cast<int>(t.zeiten.size()) > kFenster) t.zeiten.pop_back();
+}
+
+bool ZufallTempo::WarLangsam(int chroma) {
+    const Tempi& t = tempi();
+    return inPractice() && t.letzteLangsam && t.letzteNote == chroma;
+}
+
+int ZufallTempo::Median() {
+    ladeTempi();
+    return medianOf(tempi().zeiten);
+}
+
+void ZufallTempo::LangsamRichtig(int chroma) {
+    addLot(chroma);
+}
+
+void ZufallTempo::SetzeStartwerte() {
+    tempi() = Tempi{};
 }

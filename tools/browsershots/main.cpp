@@ -17,6 +17,8 @@
 #include "dialogs/LektionenBrowser.h"
 #include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
+#include "history/Verlauf.h"
+#include "history/Wiederholung.h"
 #include "platform/Clock.h"
 #include "platform/PixelCanvas.h"
 #include "platform/QtPlatform.h"
@@ -81,6 +83,37 @@ void saveCircleBoxes() {
     } else {
         ++failures;
     }
+}
+
+// A learner who practised the treble book's first lessons a week ago, missing F#4, Bb4
+// and the low A3 in G major: "Today's review" offers them at the top of the list.
+void fillAWeekAgo() {
+    const int64_t jetzt = Verlauf::Jetzt();
+    IniClass::Schreiben("", "Allgemein", "User", "Mia");
+    AntwortEintrag a;
+    a.User = "Mia";
+    a.Buch = "DE 1";
+    a.Methode = 1;
+    a.Arbeitsschritt = 2;
+    a.Tonart = 7;
+    const int noten[] = {22, 25, 28, 31, 32, 34, 37, 39, 40, 16};
+    for (int runde = 0; runde < 6; ++runde)
+        for (int chroma : noten) {
+            a.Zeit = jetzt - (8 - runde / 3) * 86'400'000LL + runde * 60'000;
+            a.Lektion = 1 + runde % 3;
+            a.Chroma = chroma;
+            a.Richtig = chroma == 32 || chroma == 39 || chroma == 16 ? runde % 2 : 1;
+            a.Millis = a.Richtig ? 900 : 2500;
+            Verlauf::Merke(a);
+        }
+    Verlauf::Schreibe();
+}
+
+void shootReview(const std::string& sprache) {
+    Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_OPEN});
+    chooseItem(Wiederholung::kLektionsNummer);
+    save(B::Window, sprache + "_review");
+    closeAll();
 }
 
 void shootLanguage(const std::string& sprache) {
@@ -177,8 +210,12 @@ int main(int argc, char** argv) {
     saveCircleBoxes();
     shootPianoRefit("de");
     shootLanguage("de");
+    fillAWeekAgo();
+    SettingsChoices::chooseLanguage(1);
+    shootReview("de");
     SettingsChoices::chooseLanguage(0);  // as the settings dialog switches
     shootLanguage("en");
+    shootReview("en");
     shootClefBooks("en");
     std::filesystem::remove_all(data);
     return failures == 0 ? 0 : 1;

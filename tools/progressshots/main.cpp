@@ -163,10 +163,12 @@ void saveWholePage(const std::string& folder, const std::string& name) {
     }
 }
 
-// The notes picture as the page shows it, at its own size.
-void copyNotesPicture(const std::string& folder, const std::string& name) {
+// The notes picture (or another of the page's pictures) as the page shows it, at its own
+// size.
+void copyNotesPicture(const std::string& folder, const std::string& name,
+                      const std::string& bild = "FortschrittNoten.png") {
     const std::string file = folder + "/" + name + ".png";
-    std::filesystem::copy_file(AppPfad + "FortschrittNoten.png", file,
+    std::filesystem::copy_file(AppPfad + bild, file,
                                std::filesystem::copy_options::overwrite_existing);
     std::printf("wrote %s\n", file.c_str());
 }
@@ -267,6 +269,7 @@ int main(int argc, char** argv) {
         saveInfoWindowShot(folder, "progress-" + language);
         saveWholePage(folder, "progress-whole-" + language);
         copyNotesPicture(folder, "progress-notes-" + language);
+        copyNotesPicture(folder, "progress-memory-" + language, "FortschrittGedaechtnis.png");
         Programm::HandleEvent({EventId::GadgetAction, InfoFenster::Button[InfoFenster::BUT_BACK]});
         saveInfoWindowShot(folder, "progress-clear-question-" + language);
         Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
