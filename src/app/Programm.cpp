@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/MDI.h"
+#include "audioin/OwnSounds.h"
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "data/ZipArchive.h"
@@ -24,6 +25,7 @@
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
+#include "input/Mikrofon.h"
 #include "input/TastaturEingabe.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
@@ -167,9 +169,11 @@ void refuseSecondCopy(Gui& gui) {
 
 void Tick() {
     TimerTickt();
+    Mikrofon::Check();
     lookForRaiseRequest();
     if (midiStartNachTicks > 0 && --midiStartNachTicks == 0) {
         MIDI::StartUp();
+        Mikrofon::StartUp();
         portCountSpan = FIRST_PORT_COUNT_MS;
         nextPortCount = Runtime::millisecs() + portCountSpan;
     }
@@ -213,6 +217,8 @@ void Programm::SetzeStartwerte() {
     AntwortEmpfaenger::SetzeStartwerte();
     AntwortEmpfaenger::Installiere(&SpielFenster::Antwort());
     TastaturEingabe::SetzeStartwerte();
+    Mikrofon::SetzeStartwerte();
+    OwnSounds::SetzeStartwerte();
     Spiel::SetzeStartwerte();
     SpielFenster::SetzeStartwerte();
     KlavierTyp::SetzeStartwerte();

@@ -75,7 +75,8 @@ void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<Hea
     soundingMidi_ = midi;
     lastReportMs_ = timeMs;
     attack_ = false;
-    if (OwnSounds::covers(timeMs, settings_.delayMs)) return;  // the loudspeaker, not the learner
+    if (settings_.keepOwnSounds && OwnSounds::covers(timeMs, settings_.delayMs))
+        return;  // the loudspeaker, not the learner
     HeardNote note{midi, (pitch - float(midi)) * 100.0f, timeMs};
     meter_.lastMidi = midi;
     meter_.lastCents = note.cents;

@@ -40,6 +40,7 @@ class NoteListener {
         int delayMs = 0;          // the round trip of the program's own tones
         int confirmHops = 4;      // hops a pitch must hold before it is a note
         float minConfidence = 0.8f;
+        bool keepOwnSounds = true;  // false while the round trip is measured
     };
 
     NoteListener(int rate, std::unique_ptr<PitchDetector> detector);
