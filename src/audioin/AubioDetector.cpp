@@ -7,9 +7,10 @@
 #include "audioin/PitchDetector.h"
 
 namespace {
-// aubio's tolerances (yinfft's own default is 0.85, the time-domain yins' 0.15).
+// aubio's tolerances: yinfft's own default; for the yins 0.1, below aubio's 0.15,
+// which takes a plucked string's low notes an octave high.
 float toleranceOf(const std::string& method) {
-    return method == "yinfft" ? 0.85f : 0.15f;
+    return method == "yinfft" ? 0.85f : 0.1f;
 }
 
 class AubioDetector : public PitchDetector {

@@ -73,6 +73,7 @@ void NoteListener::updateMeter(const float* block, float levelDb, bool voiced, f
 void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<HeardNote>& heard) {
     sounding_ = true;
     soundingMidi_ = midi;
+    if (timeMs <= lastReportMs_) return;  // one attack is one note, whatever it turns into
     lastReportMs_ = timeMs;
     attack_ = false;
     if (settings_.keepOwnSounds && OwnSounds::covers(timeMs, settings_.delayMs))

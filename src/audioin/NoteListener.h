@@ -38,7 +38,7 @@ class NoteListener {
     struct Settings {
         float thresholdDb = -45;  // the level below which nothing counts
         int delayMs = 0;          // the round trip of the program's own tones
-        int confirmHops = 4;      // hops a pitch must hold before it is a note
+        int confirmHops = 6;      // hops a pitch must hold before it is a note
         float minConfidence = 0.8f;
         bool keepOwnSounds = true;  // false while the round trip is measured
     };
