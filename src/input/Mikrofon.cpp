@@ -104,7 +104,7 @@ void Mikrofon::StartUp() {
         return;
     }
     const std::string geraet = midiSetting("AudioInDevice");
-    if (!eingang->isOpen() || eingang->device() != geraet || !Hoerer) {
+    if (!eingang->isOpen() || (!geraet.empty() && eingang->device() != geraet) || !Hoerer) {
         Hoerer.reset();
         if (!eingang->open(geraet)) {
             diagnostic() << "microphone: no capture device to listen to";
