@@ -15,6 +15,7 @@
 #include "input/Mikrofon.h"
 #include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
@@ -603,14 +604,17 @@ void Parameter::ZeigeMikrofon() {
     G::setValue(Panel[PAN_PEGEL], std::clamp(int(std::lround(meter.levelDb)) + 60, 0, 60));
     std::string words = micLevelWords(meter.levelDb, meter.peak, meter.clipping, meter.noiseShare,
                                       Mikrofon::Schwelle, Mikrofon::Hoert());
+    // The calibration's outcome stays in the words for a few seconds.
+    const bool justMeasured = Runtime::millisecs() < Mikrofon::KalibrierEnde + 4000;
     if (Mikrofon::Kalibrierung == 1) words = "{{Listening for four tones}}";
+    if (Mikrofon::Kalibrierung == 2 && justMeasured) words = "{{Round trip measured}}";
+    if (Mikrofon::Kalibrierung == 3 && justMeasured) words = "{{Tones not heard back}}";
     if (!Mikrofon::Meldung.empty()) words = Mikrofon::Meldung;
     G::setText(Label[LABEL_MIKRO_WORTE], words);
-    if (Mikrofon::Kalibrierung >= 2) {
+    if (Mikrofon::Kalibrierung == 2 &&
+        G::value(Slider[SLID_MIKRO_VERZ]) != Mikrofon::Verzoegerung) {
         G::setValue(Slider[SLID_MIKRO_VERZ], Mikrofon::Verzoegerung);
-        G::setText(TextField[SLID_MIKRO_VERZ], Mikrofon::Kalibrierung == 2
-                                                   ? std::to_string(Mikrofon::Verzoegerung)
-                                                   : "{{not heard}}");
+        G::setText(TextField[SLID_MIKRO_VERZ], std::to_string(Mikrofon::Verzoegerung));
     }
 }
 
