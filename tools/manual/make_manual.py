@@ -50,6 +50,7 @@ SHOTS = {
     "Fortschritt": ("progressshots", "progress-{language}.png"),
     "Einstellungen": ("settingsshots", "settings-{language}-general.png"),
     "MidiIn": ("settingsshots", "settings-{language}-input.png"),
+    "Mikrofon": ("settingsshots", "settings-{language}-mic-note.png"),
     "Lehrer": ("settingsshots", "settings-{language}-teacher.png"),
 }
 TOOL_ARGUMENTS = {"exerciseshots": ["manual"]}
