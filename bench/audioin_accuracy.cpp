@@ -88,6 +88,8 @@ double median(std::vector<double> values) {
 
 struct Tally {
     int played = 0, right = 0, extra = 0;
+    int rightPitch = 0;  // played notes answered with their pitch at any time while they sound
+    int twice = 0;       // answers beyond the first while one note sounds
     std::vector<double> latencyFromC4, latencyFromE2;
 };
 
@@ -123,6 +125,21 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
         }
         if (!matched) ++tally.extra;
     }
+    for (const render::Played& note : played) {
+        int during = 0;
+        for (const Answer& answer : answers)
+            if (answer.note.timeMs >= note.startMs - 60 &&
+                answer.note.timeMs < note.startMs + note.lengthMs + 100)
+                ++during;
+        tally.twice += std::max(0, during - 1);
+    }
+    for (const render::Played& note : played)
+        for (const Answer& answer : answers)
+            if (answer.note.midi == note.midi && answer.note.timeMs >= note.startMs - 60 &&
+                answer.note.timeMs <= note.startMs + note.lengthMs) {
+                ++tally.rightPitch;
+                break;
+            }
     tally.played += int(played.size());
 }
 
@@ -197,19 +214,26 @@ int main() {
         Tally at20, at10;
         measure(instrument, clean, played, 20, at20);
         measure(instrument, clean, played, 10, at10);
-        std::printf("%-13s %5d | %6.1f %%  %5d          | %6.1f %%  %5d\n", instrument.name,
-                    at20.played, 100.0 * at20.right / at20.played, at20.extra,
-                    100.0 * at10.right / at10.played, at10.extra);
+        std::printf("%-13s %5d | %6.1f %%  %5d  (%5.1f %%) | %6.1f %%  %5d  (%5.1f %%)\n",
+                    instrument.name, at20.played, 100.0 * at20.right / at20.played, at20.extra,
+                    100.0 * at20.rightPitch / at20.played, 100.0 * at10.right / at10.played,
+                    at10.extra, 100.0 * at10.rightPitch / at10.played);
         all20.played += at20.played, all20.right += at20.right, all20.extra += at20.extra;
         all10.played += at10.played, all10.right += at10.right, all10.extra += at10.extra;
+        all20.rightPitch += at20.rightPitch, all10.rightPitch += at10.rightPitch;
+        all20.twice += at20.twice, all10.twice += at10.twice;
         all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
                                    at20.latencyFromC4.end());
         all20.latencyFromE2.insert(all20.latencyFromE2.end(), at20.latencyFromE2.begin(),
                                    at20.latencyFromE2.end());
     }
-    std::printf("%-13s %5d | %6.1f %%  %5d          | %6.1f %%  %5d\n", "all", all20.played,
-                100.0 * all20.right / all20.played, all20.extra, 100.0 * all10.right / all10.played,
-                all10.extra);
+    std::printf("%-13s %5d | %6.1f %%  %5d  (%5.1f %%) | %6.1f %%  %5d  (%5.1f %%)\n", "all",
+                all20.played, 100.0 * all20.right / all20.played, all20.extra,
+                100.0 * all20.rightPitch / all20.played, 100.0 * all10.right / all10.played,
+                all10.extra, 100.0 * all10.rightPitch / all10.played);
+    std::printf(
+        "right: the pitch at the attack (within 60 ms); in brackets: the pitch heard at "
+        "any time while the note sounds\n");
     std::printf(
         "attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
         "(the tick adds up to 16.7 ms)\n",

@@ -12,10 +12,20 @@ constexpr float kLowest = 28, kHighest = 108;
 constexpr float kHoldSemitones = 0.5f;
 // A note that starts without a detected attack must rise this far above the quiet before.
 constexpr float kRiseDb = 10;
+// Within this much above the quiet before a note the level still counts as quiet; a soft
+// attack rises out of it within the longest rise.
+constexpr float kQuietDb = 6;
+constexpr int kLongestRiseMs = 200;
+// How far a run's start may lie before the attack it belongs to.
+constexpr int kHopSlackMs = 12;
 // An attack this close after a reported note is that note's own.
 constexpr int kAttackEchoMs = 80;
 // An attack while a note sounds is a new one only if the level rose this far.
 constexpr float kAttackRiseDb = 6;
+// A move to another pitch without an attack is a new note when it holds this many times
+// the confirmation, and not right after a note was heard (its attack may waver).
+constexpr int kLegatoHops = 3;
+constexpr int kLegatoMs = 150;
 // Hops without a pitch that end a sounding note.
 constexpr int kQuietHopsToEnd = 6;
 
@@ -113,10 +123,11 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     if (estimate.onset && levelDb >= settings_.thresholdDb - 10) {
         const int64_t onsetMs = msOfSample(std::min(estimate.onsetSample, hopStart + size));
         const int64_t onsetHop = estimate.onsetSample / size + 1;
-        if (onsetMs > lastReportMs_ + kAttackEchoMs && (!sounding_ || rose(onsetHop))) {
+        if (onsetMs > lastReportMs_ + kAttackEchoMs && rose(onsetHop)) {
             attack_ = true;
             attackMs_ = onsetMs;
-            run_ = 0;
+            // The detector says so some hops late: a run that began with the attack goes on.
+            if (runStartMs_ < onsetMs - kHopSlackMs) run_ = 0;
         }
     }
     if (!voiced) {
@@ -126,10 +137,12 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
             floorDb_ = levelDb;
         }
         if (!sounding_) floorDb_ = std::min(floorDb_, levelDb);
+        if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
         if (attack_ && nowMs - attackMs_ > 300) attack_ = false;  // an attack without a pitch
         return;
     }
     quietHops_ = 0;
+    if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
     if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
         runPitch_ += (estimate.midi - runPitch_) / float(++run_);
     } else {
@@ -143,9 +156,14 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         report(midi, runPitch_, attackMs_, heard);
     } else if (!sounding_) {
         // A soft start the attack detector missed: only a real rise out of the quiet.
-        if (levelDb >= floorDb_ + kRiseDb) report(midi, runPitch_, runStartMs_, heard);
+        // Its attack began where the level last left the quiet.
+        const bool recent = quietUntilMs_ >= runStartMs_ - kLongestRiseMs;
+        // Right after a note was heard this is that note, its pitch settling.
+        if (levelDb >= floorDb_ + kRiseDb && nowMs - lastReportMs_ >= kLegatoMs)
+            report(midi, runPitch_, recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_,
+                   heard);
     } else if (midi != soundingMidi_ && !octaveRelated(midi, soundingMidi_) &&
-               run_ >= 2 * settings_.confirmHops) {
+               run_ >= kLegatoHops * settings_.confirmHops && nowMs - lastReportMs_ >= kLegatoMs) {
         report(midi, runPitch_, runStartMs_, heard);  // legato to another note
     }
 }

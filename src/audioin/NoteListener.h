@@ -2,8 +2,8 @@
 // Turns captured samples into heard notes. A note is heard once: when its pitch has held
 // for a few hops after an attack, with the attack's time. Holding it, its decay, its
 // vibrato or its octave overtones never make it heard again; a new attack of the same
-// pitch does, and so does a move to another pitch that holds twice as long (a singer's
-// legato). Notes whose attack falls into one of the program's own tones (OwnSounds) are
+// pitch does, and so does a move to another pitch that holds three times as long (a
+// singer's legato). Notes whose attack falls into one of the program's own tones (OwnSounds) are
 // kept back. Samples that are not numbers count as silence, and everything is clamped to
 // full scale, so no input can upset it.
 
@@ -39,7 +39,7 @@ class NoteListener {
         float thresholdDb = -45;  // the level below which nothing counts
         int delayMs = 0;          // the round trip of the program's own tones
         int confirmHops = 6;      // hops a pitch must hold before it is a note
-        float minConfidence = 0.8f;
+        float minConfidence = 0.7f;
         bool keepOwnSounds = true;  // false while the round trip is measured
     };
 
@@ -74,9 +74,10 @@ class NoteListener {
     // The note logic.
     bool sounding_ = false;  // a note has been heard and still sounds
     int soundingMidi_ = 0;
-    int quietHops_ = 0;     // hops in a row without a pitch
-    float floorDb_ = -100;  // the lowest level since the last note ended
-    bool attack_ = false;   // an attack waits for its pitch to hold
+    int quietHops_ = 0;         // hops in a row without a pitch
+    float floorDb_ = -100;      // the lowest level since the last note ended
+    int64_t quietUntilMs_ = 0;  // the last hop that was still quiet, while none sounds
+    bool attack_ = false;       // an attack waits for its pitch to hold
     int64_t attackMs_ = 0;
     int64_t lastReportMs_ = -1000000;
     int run_ = 0;         // hops the candidate pitch has held
