@@ -10,6 +10,7 @@
 
 #include "audioin/OwnSounds.h"
 #include "audioin/Signals.h"
+#include "dialogs/LektionenAssistent.h"
 #include "dialogs/Parameter.h"
 #include "dialogs/SettingsChoices.h"
 #include "exercise/ExerciseFixture.h"
@@ -133,6 +134,16 @@ TEST_F(Microphone, NotANumberAndFullScaleNoiseAnswerNothing) {
     ASSERT_NE(waitForNote(), nullptr);
     hear(std::vector<float>(frames(1000), std::nanf("")));
     hear(noise(2000, 1.0, 11));
+    EXPECT_EQ(Spiel::SpielerRichtig + Spiel::SpielerFalsch, 0);
+}
+
+TEST_F(Microphone, TheWizardsChoiceKeyboardHearsASungNote) {
+    LektionenAssistent::ShowAs(0, "");
+    Programm::EventLoop();
+    LektionenAssistent::AssiKlavier.fill(1);
+    LektionenAssistent::AssiStep = WizardStep::TrebleScale;
+    sing(60);  // treble steps: middle C is key 12
+    EXPECT_EQ(LektionenAssistent::AssiKlavier[12], 2);
     EXPECT_EQ(Spiel::SpielerRichtig + Spiel::SpielerFalsch, 0);
 }
 
