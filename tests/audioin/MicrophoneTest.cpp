@@ -83,6 +83,30 @@ TEST_F(Microphone, SingleNotesCountAsTheSungNotesDictate) {
     EXPECT_EQ(Spiel::SpielerFalsch, 1);
 }
 
+TEST_F(Microphone, TheExaminationCountsSungNotes) {
+    startExamination({"22|24|25|27", 1, 0, 60, 5, 3});
+    ticksFor(300);  // the countdown's last tone has died away
+    Note* note = waitForNote();
+    ASSERT_NE(note, nullptr);
+    const int midi = note->EchtMidi;
+    sing(midi + 2);
+    EXPECT_EQ(Spiel::SpielerFalsch, 2) << "a life lost";
+    EXPECT_EQ(Spiel::SpielerRichtig, 6) << "a question more";
+    sing(midi);
+    EXPECT_EQ(Spiel::SpielerRichtig, 5);
+}
+
+TEST_F(Microphone, LearnAndSeeWritesTheSungNote) {
+    useLesson({"22|24|25|27"});
+    menu(MDI::MENU_SINGLE);
+    menu(MDI::MENU_LEARN);
+    ticksFor(200);
+    const size_t before = SpielFenster::Haupt->Liste.size();
+    sing(62);  // D4, in the lesson
+    ASSERT_EQ(SpielFenster::Haupt->Liste.size(), before + 1);
+    EXPECT_EQ(SpielFenster::Haupt->Liste.back()->EchtMidi, 62);
+}
+
 TEST_F(Microphone, AnyOctaveJudgesByPitchClass) {
     useLesson({"37"});  // A4 only
     menu(MDI::MENU_SINGLE);
