@@ -36,6 +36,7 @@ TEST(SampleRing, AWriterThreadAndAReaderThreadAgreeOnEverySample) {
                 block[n] = float(next + n);
                 ++n;
             }
+            // A full ring drops what does not fit; this writer offers the rest again.
             size_t done = 0;
             while (done < size_t(n)) done += ring.write(block + done, size_t(n) - done);
             next += n;
@@ -50,7 +51,8 @@ TEST(SampleRing, AWriterThreadAndAReaderThreadAgreeOnEverySample) {
     }
     writer.join();
     EXPECT_TRUE(inOrder);
-    EXPECT_EQ(ring.dropped(), 0u) << "the writer waited for room";
+    EXPECT_EQ(expected, kCount);
+    EXPECT_EQ(ring.available(), 0u);
 }
 
 TEST(FakeAudioInput, HearsNothingWhileClosedOrGone) {
