@@ -231,6 +231,8 @@ int main() {
                 all20.played, 100.0 * all20.right / all20.played, all20.extra,
                 100.0 * all20.rightPitch / all20.played, 100.0 * all10.right / all10.played,
                 all10.extra, 100.0 * all10.rightPitch / all10.played);
+    std::printf("one note answered more than once: %d times at 20 dB SNR, %d at 10 dB\n",
+                all20.twice, all10.twice);
     std::printf(
         "right: the pitch at the attack (within 60 ms); in brackets: the pitch heard at "
         "any time while the note sounds\n");
