@@ -28,7 +28,7 @@ from texts_en import EN  # noqa: E402
 
 SECTIONS = ["start", "startseite", "bildschirm", "methoden", "arbeitsschritte", "antworten",
             "lektion", "assistent", "pruefung", "fortschritt", "einstellungen", "midi",
-            "lehrer", "dateien"]
+            "mikrofon", "lehrer", "dateien"]
 PAGES = {"Anleitung.html": DE, "Anleitung.en.html": EN}
 WIDEST = 560
 PICTURE = re.compile(r"\[\[(\w+)\|([^\]]+)\]\]")
