@@ -96,9 +96,11 @@ void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<Hea
 
 bool NoteListener::rose(int64_t onsetHop) const {
     const int64_t size = int64_t(levels_.size());
-    onsetHop = std::clamp(onsetHop, hops_ - size / 2, hops_);
+    // Only hops still kept count: none before the first, none older than the ring holds.
+    const int64_t oldest = std::max<int64_t>(1, hops_ - size + 1);
+    onsetHop = std::clamp(onsetHop, std::max(oldest, hops_ - size / 2), hops_);
     float before = 0, after = -100;
-    for (int64_t h = std::max<int64_t>(onsetHop - 8, hops_ - size + 1); h < onsetHop; ++h)
+    for (int64_t h = std::max(onsetHop - 8, oldest); h < onsetHop; ++h)
         before = std::min(before, levels_[size_t(h % size)]);
     for (int64_t h = onsetHop; h <= hops_; ++h) after = std::max(after, levels_[size_t(h % size)]);
     return after >= before + kAttackRiseDb;

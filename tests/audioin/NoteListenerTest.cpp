@@ -52,6 +52,7 @@ TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
     const std::vector<double> noFundamental = {0.0, 1.0, 0.8, 0.6, 0.4};
     const std::vector<Case> cases = {
         {"sine A4", join({silence(200), tone(69, 500, 0.3, sine), silence(300)}), {69}},
+        {"a tone from the very first sample", join({tone(69, 500), silence(300)}), {69}},
         {"sine E2", join({silence(200), tone(40, 600, 0.3, sine), silence(300)}), {40}},
         {"sine C7", join({silence(200), tone(96, 400, 0.3, sine), silence(300)}), {96}},
         {"harmonic C4", join({silence(200), tone(60, 500), silence(300)}), {60}},
