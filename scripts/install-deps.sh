@@ -18,6 +18,9 @@ packages=(
   # tools/render_samples.sh (its samples are committed: the build does not render)
   fluidsynth fluid-soundfont-gm sox vorbis-tools
   librsvg2-bin hicolor-icon-theme dpkg-dev desktop-file-utils appstream lintian adduser
+  # answering through a microphone: pitch and onset detection; the detector's test
+  # fixtures and benchmark render notes with fluidsynth and speech with espeak-ng
+  libaubio-dev espeak-ng
 )
 
 # One dpkg-query for all packages keeps an unchanged build quick.

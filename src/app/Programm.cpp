@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/MDI.h"
+#include "audioin/OwnSounds.h"
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "data/ZipArchive.h"
@@ -25,6 +26,7 @@
 #include "history/Wiederholung.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
+#include "input/Mikrofon.h"
 #include "input/TastaturEingabe.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
@@ -172,9 +174,11 @@ void refuseSecondCopy(Gui& gui) {
 
 void Tick() {
     TimerTickt();
+    Mikrofon::Check();
     lookForRaiseRequest();
     if (midiStartNachTicks > 0 && --midiStartNachTicks == 0) {
         MIDI::StartUp();
+        Mikrofon::StartUp();
         portCountSpan = FIRST_PORT_COUNT_MS;
         nextPortCount = Runtime::millisecs() + portCountSpan;
     }
@@ -220,6 +224,8 @@ void Programm::SetzeStartwerte() {
     AntwortEmpfaenger::SetzeStartwerte();
     AntwortEmpfaenger::Installiere(&SpielFenster::Antwort());
     TastaturEingabe::SetzeStartwerte();
+    Mikrofon::SetzeStartwerte();
+    OwnSounds::SetzeStartwerte();
     Spiel::SetzeStartwerte();
     SpielFenster::SetzeStartwerte();
     KlavierTyp::SetzeStartwerte();

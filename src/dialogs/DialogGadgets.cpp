@@ -230,4 +230,12 @@ int stepperValue(Gadget* stepper) {
     return stepper && gui() ? gui()->value(stepper) : 0;
 }
 
+int value(Gadget* gadget) {
+    return gadget && gui() ? gui()->value(gadget) : 0;
+}
+
+void setValue(Gadget* gadget, int value) {
+    if (gadget && gui()) gui()->setValue(gadget, value);
+}
+
 }  // namespace DialogGadgets

@@ -83,5 +83,8 @@ void select(Gadget* combo, int index);
 int selected(Gadget* combo);  // -1 when none
 
 int stepperValue(Gadget* stepper);
+// A slider's, stepper's or progress bar's value.
+int value(Gadget* gadget);
+void setValue(Gadget* gadget, int value);
 
 }  // namespace DialogGadgets

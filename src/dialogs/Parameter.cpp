@@ -1,5 +1,7 @@
 #include "dialogs/Parameter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <list>
 #include <optional>
@@ -11,8 +13,10 @@
 #include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
 #include "history/Tagesziel.h"
+#include "input/Mikrofon.h"
 #include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
@@ -171,24 +175,42 @@ void buildTeacherPage(Gadget* page) {
                refusedListKeyText());
 }
 
+void buildMicrophoneCheck(Gadget* page) {
+    Gadget* group = G::group("{{Microphone check}}", 390, 158, 205, 185, page);
+    P::Panel[P::PAN_MIKRO] = group;
+    P::Panel[P::PAN_PEGEL] = G::progressBar(10, 5, 185, 16, group, 0, 60);
+    P::Label[P::LABEL_MIKRO_WORTE] = G::label("", 10, 24, 185, 20, group);
+    P::SliderCaption[P::SLID_MIKRO_SCHWELLE] = G::label("{{Sensitivity}}", 10, 46, 185, 18, group);
+    // Left quiet, right sensitive: the slider's value is the threshold's dB below 0.
+    P::Slider[P::SLID_MIKRO_SCHWELLE] = G::slider(10, 64, 185, 22, group, 10, 70);
+    P::SliderCaption[P::SLID_MIKRO_VERZ] = G::label("{{Delay (ms)}}", 10, 90, 185, 18, group);
+    P::Slider[P::SLID_MIKRO_VERZ] = G::stepper(10, 108, 32, 26, group, 0, 1000, 0);
+    P::TextField[P::SLID_MIKRO_VERZ] =
+        G::label("0", 46, 108, 50, 26, group, G::Align::Centre, true);
+    P::Button[P::BUT_MIKRO_MESSEN] = G::pushButton("{{Measure}}", 100, 106, 90, 28, group);
+    P::Button[P::BUT_JEDE_OKTAVE] = G::checkBox("{{Any octave}}", 10, 138, 185, 24, group);
+}
+
 void buildInputPage(Gadget* page) {
     Gadget* group = G::group("", 2, 2, 150, 120, page);
     P::Panel[P::PAN_SIG_IN] = group;
     P::Button[P::BUT_IN_TASTE] = G::radio("{{Computer}}", 10, 35, 100, 25, group);
     P::Button[P::BUT_IN_MIDI] = G::radio("MIDI IN", 10, 60, 100, 25, group);
     P::Button[P::BUT_IN_AUDIO] = G::radio("Audio In", 10, 85, 100, 25, group);
-    G::setEnabled(P::Button[P::BUT_IN_AUDIO], false);
     P::ComboBox[P::COMB_MIDI_IN] = captionedList("{{MIDI Input}}", 320, 35, page);
     captionedStepper(P::SLID_IN_KANAL, "{{Midi In channel}}", 320, 65, 1, 16, page);
     P::ComboBox[P::COMB_AUDIO_IN] = captionedList("{{Audio Input}}", 320, 125, page);
 
-    group = G::group("{{Input test}}", 10, 200, 450, 140, page);
+    P::Label[P::LABEL_AUDIO_GRUND] = G::label("", 10, 164, 370, 23, page);
+
+    group = G::group("{{Input test}}", 10, 200, 370, 140, page);
     P::Panel[P::PAN_EMPFANG] = group;
     P::Panel[P::PAN_AMPEL] = G::picture(P::Ampelbild[0], 10, 10, 40, 100, group);
     P::Label[P::LABEL_KEIN] = G::label("{{No contact}}", 60, 22, 150, 23, group);
     P::Label[P::LABEL_AKTIV] = G::label("{{MIDI active}}", 60, 55, 150, 23, group);
     P::Label[P::LABEL_NOTEDA] = G::label("{{Note received}}", 60, 84, 100, 23, group);
     P::Label[P::LABEL_MIDIERGEBNIS] = G::label(kResultLine, 160, 84, 200, 23, group);
+    buildMicrophoneCheck(page);
 }
 
 void buildOutputPage(Gadget* page) {
@@ -306,6 +328,29 @@ void fillOutputSide() {
     fillAudioOutputs();
 }
 
+// "Audio In" only with a capture device; without one it says why and the input falls
+// back to the computer.
+void fillMicrophoneSide() {
+    const std::vector<std::string> microphones = audioInputNames();
+    fillList(P::ComboBox[P::COMB_AUDIO_IN], microphones);
+    P::SelectComboBox(P::ComboBox[P::COMB_AUDIO_IN], midiValue("AudioInDevice"));
+    const std::string refusal = audioInRefusal();
+    G::setText(P::Label[P::LABEL_AUDIO_GRUND], refusal);
+    G::setEnabled(P::Button[P::BUT_IN_AUDIO], refusal.empty());
+    if (!refusal.empty() && G::isChecked(P::Button[P::BUT_IN_AUDIO])) {
+        G::setChecked(P::Button[P::BUT_IN_AUDIO], false);
+        G::setChecked(P::Button[P::BUT_IN_TASTE], true);
+        chooseInput(0);
+    }
+    G::setValue(P::Slider[P::SLID_MIKRO_SCHWELLE], -Mikrofon::Schwelle);
+    G::setValue(P::Slider[P::SLID_MIKRO_VERZ], Mikrofon::Verzoegerung);
+    G::setText(P::TextField[P::SLID_MIKRO_VERZ], std::to_string(Mikrofon::Verzoegerung));
+    G::setChecked(P::Button[P::BUT_JEDE_OKTAVE], Mikrofon::JedeOktave == 1);
+    for (Gadget* control : {P::Slider[P::SLID_MIKRO_SCHWELLE], P::Slider[P::SLID_MIKRO_VERZ],
+                            P::Button[P::BUT_MIKRO_MESSEN], P::Button[P::BUT_JEDE_OKTAVE]})
+        G::setEnabled(control, refusal.empty());
+}
+
 void fillInputSide() {
     const std::vector<std::string> inputs = midiInputNames();
     fillList(P::ComboBox[P::COMB_MIDI_IN], inputs);
@@ -321,8 +366,7 @@ void fillInputSide() {
             IniClass::Schreiben("", "MIDI", "SignalIn", "0");
         }
     }
-    fillList(P::ComboBox[P::COMB_AUDIO_IN], {midiValue("AudioInDevice")});
-    P::SelectComboBox(P::ComboBox[P::COMB_AUDIO_IN], midiValue("AudioInDevice"));
+    fillMicrophoneSide();
 }
 
 void showLight() {
@@ -540,6 +584,16 @@ void Parameter::Event(const ::Event& event) {
         stepperChanged(SLID_IN_KANAL);
     } else if (source == Slider[SLID_ZIEL]) {
         goalChanged();
+    } else if (source == Slider[SLID_MIKRO_SCHWELLE]) {
+        chooseMicThreshold(-G::value(source));
+    } else if (source == Slider[SLID_MIKRO_VERZ]) {
+        chooseMicDelay(G::stepperValue(source));
+        G::setText(TextField[SLID_MIKRO_VERZ], std::to_string(Mikrofon::Verzoegerung));
+    } else if (source == Button[BUT_MIKRO_MESSEN]) {
+        calibrateMicDelay();
+        ZeigeMikrofon();
+    } else if (source == Button[BUT_JEDE_OKTAVE]) {
+        chooseAnyOctave(G::isChecked(source));
     } else if (!listEvent(source)) {
         for (int each = 0; each < 30; ++each)
             if (Button[each] && source == Button[each]) radioEvent(each);
@@ -576,6 +630,35 @@ int Parameter::SelectComboBox(Gadget* combo, const std::string& text) {
     return -1;
 }
 
+void Parameter::ZeigeMikrofon() {
+    if (!Window || !Panel[PAN_PEGEL]) return;
+    const MicrophoneMeter meter = Mikrofon::Anzeige();
+    G::setValue(Panel[PAN_PEGEL], std::clamp(int(std::lround(meter.levelDb)) + 60, 0, 60));
+    std::string words = micLevelWords(meter.levelDb, meter.peak, meter.clipping, meter.noiseShare,
+                                      Mikrofon::Schwelle, Mikrofon::Hoert());
+    // The calibration's outcome stays in the words for a few seconds.
+    const bool justMeasured = Runtime::millisecs() < Mikrofon::KalibrierEnde + 4000;
+    if (Mikrofon::Kalibrierung == 1) words = "{{Listening for four tones}}";
+    if (Mikrofon::Kalibrierung == 2 && justMeasured) words = "{{Round trip measured}}";
+    if (Mikrofon::Kalibrierung == 3 && justMeasured) words = "{{Tones not heard back}}";
+    if (!Mikrofon::Meldung.empty()) words = Mikrofon::Meldung;
+    G::setText(Label[LABEL_MIKRO_WORTE], words);
+    if (Mikrofon::Kalibrierung == 2 &&
+        G::value(Slider[SLID_MIKRO_VERZ]) != Mikrofon::Verzoegerung) {
+        G::setValue(Slider[SLID_MIKRO_VERZ], Mikrofon::Verzoegerung);
+        G::setText(TextField[SLID_MIKRO_VERZ], std::to_string(Mikrofon::Verzoegerung));
+    }
+}
+
+void Parameter::MeldeMikrofonNote(int midi) {
+    if (!Window) return;
+    AmpelZustand = 2;
+    const MicrophoneMeter meter = Mikrofon::Anzeige();
+    MidiErgebnis = heardNoteText(midi, meter.lastMidi == midi ? meter.lastCents : 0.0f);
+    G::setText(Label[LABEL_MIDIERGEBNIS], MidiErgebnis);
+    G::setPicture(Panel[PAN_AMPEL], Ampelbild[AmpelZustand]);
+}
+
 void Parameter::SetzeStartwerte() {
     Window = ToolBar = nullptr;
     Panel.fill(nullptr);
@@ -596,9 +679,16 @@ namespace {
 // the exercise counts none of it, and a click on a device answers nobody.
 class SignalLightListener : public AntwortEmpfaenger {
   public:
-    void EmpfangeNote(int, int) override {}
+    // Of the played notes only the microphone's reach the light: MIDI keys come as
+    // messages, and the on-screen instruments are not on this window.
+    void EmpfangeNote(int midi, int quelle) override {
+        if (quelle == Mikrofon) Parameter::MeldeMikrofonNote(midi);
+    }
     void EmpfangeChroma(int, int) override {}
-    void EmpfangeMidi(std::list<MidiMessageTyp>&) override { Parameter::MeldeMidiMessage(); }
+    void EmpfangeMidi(std::list<MidiMessageTyp>&) override {
+        Parameter::ZeigeMikrofon();
+        Parameter::MeldeMidiMessage();
+    }
 };
 
 std::optional<EmpfaengerLeihe>& listening() {

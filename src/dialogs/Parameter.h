@@ -45,7 +45,7 @@ struct Parameter {
                          LABEL_HOMEPAGE = 8;
     static constexpr int SLID_TON_KAN = 0, SLID_IN_KANAL = 1;
     // The daily goal on the second general page: its number and its kind (minutes, answers).
-    static constexpr int SLID_ZIEL = 2, COMB_ZIELART = 8;
+    static constexpr int SLID_ZIEL = 4, COMB_ZIELART = 8;
     static constexpr int LEHRER_ID_TEXT = 10;
     // Beyond the teacher number: the result server's field, its caption, and the notes
     // shown beside a field whose text is refused.
@@ -54,6 +54,13 @@ struct Parameter {
     // Beside the server: the list key, its caption and its refusal note.
     static constexpr int SCHLUESSEL_TEXT = 12;
     static constexpr int LABEL_SCHLUESSEL = 12, LABEL_SCHLUESSEL_FALSCH = 13;
+    // The microphone check on the input page: its group and level meter, the calibration
+    // button and the "any octave" box, the sensitivity slider and the delay stepper, the
+    // words on the level, and why "Audio In" cannot be chosen.
+    static constexpr int PAN_MIKRO = 14, PAN_PEGEL = 15;
+    static constexpr int BUT_MIKRO_MESSEN = 27, BUT_JEDE_OKTAVE = 28;
+    static constexpr int SLID_MIKRO_SCHWELLE = 2, SLID_MIKRO_VERZ = 3;
+    static constexpr int LABEL_MIKRO_WORTE = 14, LABEL_AUDIO_GRUND = 15;
 
     // Builds the window and every control, fills them, shows page 0 and the window, and
     // disables the main window.
@@ -65,6 +72,11 @@ struct Parameter {
     // Drives the signal light from the waiting MIDI input; on every tick while the
     // dialog is the active window.
     static void MeldeMidiMessage();
+    // Shows the microphone check: level, words, the calibration's result; on the ticks
+    // while the dialog is the active window.
+    static void ZeigeMikrofon();
+    // A note the microphone heard: the light turns green and the result line names it.
+    static void MeldeMikrofonNote(int midi);
     // Selects the first entry equal to `text` and returns its position; with none, entry
     // 0 and -1; an empty list is disabled and -1 returned.
     static int SelectComboBox(Gadget* combo, const std::string& text);

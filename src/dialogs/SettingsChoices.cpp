@@ -1,6 +1,8 @@
 #include "dialogs/SettingsChoices.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "data/Daten.h"
@@ -10,6 +12,7 @@
 #include "exercise/Spiel.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
+#include "input/Mikrofon.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionsInstrument.h"
@@ -306,6 +309,7 @@ void chooseLanguage(int p) {
 
 void chooseInput(int signalIn) {
     writeMidi("SignalIn", std::to_string(signalIn));
+    Mikrofon::StartUp();
 }
 
 void chooseOutput(int signalOut) {
@@ -341,6 +345,7 @@ void chooseAudioOutput(const std::string& driver, const std::string& device) {
 
 void chooseAudioInput(const std::string& name) {
     writeMidi("AudioInDevice", name);
+    Mikrofon::StartUp();
 }
 
 void chooseAudioInstrument(const std::string& name) {
@@ -437,6 +442,53 @@ std::string refusedServerText() {
 
 std::string refusedListKeyText() {
     return "{{Not a character of a key}}";
+}
+
+std::vector<std::string> audioInputNames() {
+    return Mikrofon::Geraete();
+}
+
+std::string audioInRefusal() {
+    return audioInputNames().empty() ? "{{No microphone found}}" : "";
+}
+
+void chooseMicThreshold(int db) {
+    writeMidi("MikroSchwelle", std::to_string(std::clamp(db, -70, -10)));
+    Mikrofon::StartUp();
+}
+
+void chooseMicDelay(int ms) {
+    writeMidi("MikroVerzoegerung", std::to_string(std::clamp(ms, 0, 1000)));
+    Mikrofon::StartUp();
+}
+
+void chooseAnyOctave(bool on) {
+    writeMidi("JedeOktave", on ? "1" : "0");
+    Mikrofon::StartUp();
+}
+
+void calibrateMicDelay() {
+    Mikrofon::Kalibriere();
+}
+
+std::string heardNoteText(int midi, float cents) {
+    if (midi < 24 || midi > 107) return "";
+    // The usual spelling of each pitch class: sharps but for E flat and B flat.
+    static const int kSpelling[12] = {1, 2, 4, 6, 7, 10, 11, 13, 14, 16, 18, 19};
+    // Treble blocks hold MIDI 48 to 107, bass blocks 24 to 83 (middle C in block 1 and 3).
+    const int chroma = midi >= 48 ? 21 * (midi / 12 - 4) + kSpelling[midi % 12]
+                                  : 100 + 21 * (midi / 12 - 2) + kSpelling[midi % 12];
+    const int ct = int(std::lround(cents));
+    return ChromaTyp::Name(chroma) + "  " + (ct > 0 ? "+" : "") + std::to_string(ct) + " ct";
+}
+
+std::string micLevelWords(float levelDb, float peak, bool clipping, float noiseShare,
+                          int thresholdDb, bool listening) {
+    if (!listening) return "{{The microphone is not listening}}";
+    if (clipping || peak >= 0.99f) return "{{Too loud: the sound clips}}";
+    if (noiseShare > 0.6f) return "{{Only noise is heard}}";
+    if (levelDb < float(thresholdDb)) return "{{Too quiet}}";
+    return "{{The level is good}}";
 }
 
 }  // namespace SettingsChoices

@@ -131,4 +131,22 @@ std::string refusedTeacherText();
 std::string refusedServerText();
 std::string refusedListKeyText();
 
+// The microphone. "Audio In" is offered only with a capture device; the list names them.
+std::vector<std::string> audioInputNames();
+// Why "Audio In" cannot be chosen, as a language token; empty when it can.
+std::string audioInRefusal();
+// "MikroSchwelle" = dB (-70 to -10), "MikroVerzoegerung" = ms (0 to 1000), "JedeOktave";
+// each takes effect at once.
+void chooseMicThreshold(int db);
+void chooseMicDelay(int ms);
+void chooseAnyOctave(bool on);
+// Starts the delay calibration: four tones out, heard back.
+void calibrateMicDelay();
+// A heard note in the current naming with its octave, and its cents: "A4  +5 ct".
+std::string heardNoteText(int midi, float cents);
+// What the microphone check says of the level, as a language token: nothing heard,
+// too quiet, only noise, clipping, or a good level.
+std::string micLevelWords(float levelDb, float peak, bool clipping, float noiseShare,
+                          int thresholdDb, bool listening);
+
 }  // namespace SettingsChoices

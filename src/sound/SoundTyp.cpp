@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "audioin/OwnSounds.h"
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "lessons/LektionsInstrument.h"
@@ -53,8 +54,20 @@ void SoundTyp::ResetListe() {
     SoundListe.remove_if([](const SoundTyp& sound) { return sound.Lang > 0; });
 }
 
+namespace {
+// How long a started tone is heard: a MIDI note until its note-off and the synthesizer's
+// release; a sample until its fade has ended (or, without a length, about its own length).
+int HoerbareLaenge(int lang, bool viaMidi) {
+    if (lang <= 0) return 1500;
+    return viaMidi ? lang + 300 : std::max(lang, lang / 4 * 3 + 20 * 20);
+}
+}  // namespace
+
 void SoundTyp::WorkOne() {
     if (Ton <= 0) return;
+    // A microphone in the room must not take the program's own tone for an answer.
+    if (Volume > 0)
+        OwnSounds::played(Runtime::millisecs(), HoerbareLaenge(Lang, AudioViaMidi == 1));
     if (AudioViaMidi == 1) {
         MIDI::SendNote(Kanal, Ton, Volume);
         if (Lang > 0) AddSound(Zeit + Lang, Ton, Kanal, 0, 0, 0, 1.0f);

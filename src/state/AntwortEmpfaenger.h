@@ -1,9 +1,9 @@
 #pragma once
 // Where the answer devices report. The piano, the note-name buttons, the computer
-// keyboard and the MIDI keyboard tell the installed receiver which note was played (a
-// MIDI number) or named (a chroma); none of them knows who listens. The exercise
-// installs its receiver at start-up; a dialog that takes answers installs its own while
-// it is active (EmpfaengerLeihe) and the previous one is back when it closes.
+// keyboard, the MIDI keyboard and the microphone tell the installed receiver which note was played
+// (a MIDI number) or named (a chroma); none of them knows who listens. The exercise installs its
+// receiver at start-up; a dialog that takes answers installs its own while it is active
+// (EmpfaengerLeihe) and the previous one is back when it closes.
 
 #include <list>
 
@@ -12,10 +12,10 @@
 class AntwortEmpfaenger {
   public:
     // Where an answer came from.
-    static constexpr int Maus = 1, MidiTastatur = 2, Tastatur = 3;
+    static constexpr int Maus = 1, MidiTastatur = 2, Tastatur = 3, Mikrofon = 4;
 
     virtual ~AntwortEmpfaenger() = default;
-    // A played key (piano, MIDI keyboard).
+    // A played key (piano, MIDI keyboard) or a heard note (microphone).
     virtual void EmpfangeNote(int midi, int quelle) = 0;
     // A named note (buttons, letter keys).
     virtual void EmpfangeChroma(int chroma, int quelle) = 0;

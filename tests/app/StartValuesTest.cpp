@@ -4,6 +4,7 @@
 
 #include "app/MDI.h"
 #include "app/Programm.h"
+#include "audioin/OwnSounds.h"
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/InfoFenster.h"
@@ -18,6 +19,7 @@
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
 #include "input/KlavierTyp.h"
+#include "input/Mikrofon.h"
 #include "input/TastaturEingabe.h"
 #include "input/TastenFeldTyp.h"
 #include "lessons/Lektion.h"
@@ -88,6 +90,12 @@ std::vector<ModuleCase> modules() {
          [] { return MIDI::InMessages.empty(); }},
         {"the phrases", [] { Phrasen::ZeitDistanz = 250; },
          [] { return Phrasen::ZeitDistanz == 0; }},
+        {"the microphone", [] { Mikrofon::Verzoegerung = 120, Mikrofon::Meldung = "gone"; },
+         [] {
+             return Mikrofon::Verzoegerung == 0 && Mikrofon::Meldung.empty() && !Mikrofon::Hoerer;
+         }},
+        {"the program's own tones", [] { OwnSounds::played(1000, 500); },
+         [] { return OwnSounds::tones.empty(); }},
         {"the staff windows", [] { NotenFenster::HeadLine = "headline"; },
          [] { return NotenFenster::HeadLine.empty() && !NotenFenster::NotenBild; }},
         {"the note paper", [] { NotenPapier::AktText = "text"; },

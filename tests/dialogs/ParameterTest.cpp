@@ -13,6 +13,7 @@
 #include "input/TastenFeldTyp.h"
 #include "midi/MidiFakes.h"
 #include "music/ChromaTyp.h"
+#include "platform/AudioInput.h"
 #include "platform/AudioOutput.h"
 #include "platform/Ui.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -30,10 +31,17 @@ class SettingsDialog : public ExerciseTest {
         output->p.ports = {"Synth:0", "Piano:1"};
         input->p.ports = {"Keys:0", "Pads:1"};
     }
-    // The MIDI system as the dialog finds it; without ports unless the test says so.
+    void TearDown() override {
+        AudioInputPlatform::install(nullptr);
+        ExerciseTest::TearDown();
+    }
+    // The MIDI system and the capture devices as the dialog finds them; without ports
+    // unless the test says so.
     void withPorts() {
         MIDI::SetzeAusgang(output);
         MIDI::SetzeEingang(input);
+        AudioInputPlatform::install(
+            std::make_shared<FakeAudioInput>(std::vector<std::string>{"Line 1", "USB microphone"}));
     }
     void open() {
         menu(MDI::MENU_PARA);
@@ -254,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"own instrument", P::COMB_EIGENES, 3, 7, "Allgemein", "EigenesInstrument",
                  "clarinet-bb"},
         ListCase{"MIDI input", P::COMB_MIDI_IN, 2, 1, "MIDI", "MidiInDevice", "Pads:1"},
-        ListCase{"audio input, its one entry", P::COMB_AUDIO_IN, 2, 0, "MIDI", "AudioInDevice",
-                 "Line 1"}));
+        ListCase{"audio input", P::COMB_AUDIO_IN, 2, 1, "MIDI", "AudioInDevice",
+                 "USB microphone"}));
 
 TEST_F(SettingsDialog, TheAudioOutputListOffersSdlsDriversAndSwitchesAtOnce) {
     SdlAudioOutput::install();
@@ -449,7 +457,7 @@ TEST_F(SettingsDialog, TheListsShowThePortsTheDriversAndTheInstruments) {
     EXPECT_EQ(gui.itemText(P::ComboBox[P::COMB_MIDI_GM], 40), "Violin");
     EXPECT_EQ(midi("MidiInDevice"), "Keys:0") << "the first input is written while none is set";
     EXPECT_EQ(value(P::ComboBox[P::COMB_MIDI_IN]), 0);
-    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_AUDIO_IN]), 1);
+    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_AUDIO_IN]), 2) << "the capture devices";
 }
 
 TEST_F(SettingsDialog, TheOwnInstrumentListNamesEveryInstrumentAndPlaysOpenLessonsAtOnce) {

@@ -3,7 +3,7 @@
 
 A folder may include its own row and every row below it. server/ stands beside the
 table: it may include itself, resultcode/ and the rows below. musicxml/ may include only
-text/ and music/ below it. The table is the one
+text/ and music/ below it; audioin/ nothing but itself (the tick hands it samples). The table is the one
 docs/architecture.md draws; this check also fails when the two differ.
 
 usage: check_includes.py <repository root>
@@ -20,6 +20,7 @@ ROWS = [
     ["settings", "data", "i18n"],
     ["music", "resultcode"],
     ["musicxml"],
+    ["audioin"],
     ["lessons", "notation", "history"],
     ["exercise", "input", "sound"],
     ["dialogs"],
@@ -28,7 +29,7 @@ ROWS = [
 # Folders outside the table: the row they stand on, as far as what they may include.
 BESIDE = {"server": "resultcode"}
 # Folders that may include only these folders below them (besides their own).
-ONLY = {"musicxml": {"text", "music"}}
+ONLY = {"musicxml": {"text", "music"}, "audioin": set()}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

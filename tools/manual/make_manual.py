@@ -28,7 +28,7 @@ from texts_en import EN  # noqa: E402
 
 SECTIONS = ["start", "startseite", "bildschirm", "methoden", "arbeitsschritte", "antworten",
             "lektion", "assistent", "pruefung", "fortschritt", "einstellungen", "midi",
-            "lehrer", "dateien"]
+            "mikrofon", "lehrer", "dateien"]
 PAGES = {"Anleitung.html": DE, "Anleitung.en.html": EN}
 WIDEST = 560
 PICTURE = re.compile(r"\[\[(\w+)\|([^\]]+)\]\]")
@@ -50,6 +50,7 @@ SHOTS = {
     "Fortschritt": ("progressshots", "progress-{language}.png"),
     "Einstellungen": ("settingsshots", "settings-{language}-general.png"),
     "MidiIn": ("settingsshots", "settings-{language}-input.png"),
+    "Mikrofon": ("settingsshots", "settings-{language}-mic-note.png"),
     "Lehrer": ("settingsshots", "settings-{language}-teacher.png"),
 }
 TOOL_ARGUMENTS = {"exerciseshots": ["manual"]}

@@ -22,6 +22,7 @@ DE = {
         "fortschritt": "Dein Fortschritt",
         "einstellungen": "Die Einstellungen",
         "midi": "Ein MIDI-Keyboard anschließen",
+        "mikrofon": "Mit einem Mikrofon antworten",
         "lehrer": "Für Lehrerinnen und Lehrer: Ergebnis-Server und Dashboard",
         "dateien": "Wo Lesmora seine Dateien ablegt"},
     "body": {
@@ -316,6 +317,53 @@ anstecken und Lesmora wieder starten.</li>
 Keyboard sendet (meist 1).</li>
 <li>Unter Linux braucht das Keyboard ALSA oder einen laufenden JACK-Server. Frag im
 Zweifel einen Erwachsenen, der sich mit dem Computer auskennt.</li>
+</ul>
+""",
+        "mikrofon": """
+<p>Du kannst auch mit deinem eigenen Instrument antworten: mit einem Klavier, einer
+Blockflöte, einer Querflöte, einer Geige, einer Gitarre – oder mit deiner Stimme. Lesmora hört
+über ein Mikrofon zu und erkennt, welchen Ton du spielst oder singst. Jeder Ton zählt einmal,
+in dem Moment, in dem du ihn anfängst: Halten, Ausklingen oder ein wenig Vibrato zählen nie
+noch einmal. Spielst du denselben Ton neu an, zählt er wieder.</p>
+<h3>Das Mikrofon einrichten</h3>
+<ol>
+<li>Steck das Mikrofon an (oder nimm das, das in deinem Computer oder Headset steckt).</li>
+<li>Öffne <b>Optionen – Einstellungen</b> und klicke oben auf <b>IN</b>.</li>
+<li>Wähle <b>Audio In</b> und in der Liste <b>Audio-Eingang</b> dein Mikrofon. Lesmora hört
+sofort zu und merkt sich deine Wahl. Lässt sich <b>Audio In</b> nicht wählen, steht auf der
+Seite, warum: Der Computer hat kein Mikrofon, das Lesmora benutzen kann.</li>
+</ol>
+[[Mikrofon|Die Seite IN mit dem Mikrofontest: der Pegel, der gehörte Ton und die Ampel]]
+<h3>Der Mikrofontest</h3>
+<p>Rechts auf der Seite IN steht der <b>Mikrofontest</b>. Der Balken zeigt, wie laut Lesmora
+dich hört, und die Worte darunter sagen dir, ob der Pegel gut ist, zu leise, zu laut (dann
+übersteuert der Klang) oder ob nur Rauschen zu hören ist. Spiel oder sing einen Ton: Die Ampel
+wird grün, und daneben steht der Ton, den Lesmora gehört hat, mit seiner Oktave und wie viele
+Cent er daneben lag (ein Cent ist ein Hundertstel Halbton). Mit <b>Empfindlichkeit</b>
+stellst du ein, wie leise ein Ton sein darf, damit er noch zählt: in einem lauten Raum nach
+links, für ein leises Instrument nach rechts.</p>
+<p>Setz das Häkchen bei <b>Jede Oktave</b>, wenn du singst und deine Stimme eine Oktave
+neben den Noten liegt. Dann zählt nur der Name des Tons, nicht seine Oktave. Kinder und
+Männer brauchen das oft.</p>
+<h3>Mit Kopfhörer oder ohne?</h3>
+<p>Lesmora spielt selbst Töne: die Tastentöne, den Countdown, den Schlussakkord. Mit
+Kopfhörer hört das Mikrofon sie nie. Ohne Kopfhörer hört es sie – aber Lesmora weiß, wann es
+spielt, und hält seinen eigenen Klang nicht für deine Antwort. Dafür muss es wissen, wie lange
+sein Klang durch den Raum zurück braucht. Klicke auf <b>Messen</b>: Lesmora spielt vier Töne
+und hört auf sie. Sei solange leise. Die gemessene Zeit steht bei <b>Verzögerung (ms)</b>; du
+kannst sie auch von Hand einstellen. Sagen die Worte, dass die Töne nicht zurückkamen, dreh
+die Lautsprecher lauter und miss noch einmal.</p>
+<h3>Es wird nichts gehört?</h3>
+<ul>
+<li>Bleibt der Balken leer? Dann ist das Mikrofon stumm geschaltet, oder ein anderes ist
+gewählt. Sieh in der Liste und in den Toneinstellungen deines Computers nach.</li>
+<li>Steht da <b>Zu leise</b>? Spiel lauter, geh näher heran oder schieb
+<b>Empfindlichkeit</b> nach rechts.</li>
+<li>Steht da <b>Nur Rauschen zu hören</b>? Ein Lüfter, ein Radio oder Gerede ist zu laut.
+Mach den Raum leiser oder schieb <b>Empfindlichkeit</b> nach links.</li>
+<li>Übersteuert der Klang? Stell das Mikrofon weiter weg oder seinen Pegel leiser.</li>
+<li>Wird das Mikrofon beim Üben abgezogen, sagt Lesmora das einmal, und du antwortest wieder
+mit der Computertastatur, bis du erneut <b>Audio In</b> wählst.</li>
 </ul>
 """,
         "lehrer": """

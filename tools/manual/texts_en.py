@@ -22,6 +22,7 @@ EN = {
         "fortschritt": "Your progress",
         "einstellungen": "The settings",
         "midi": "Connecting a MIDI keyboard",
+        "mikrofon": "Answering through a microphone",
         "lehrer": "For teachers: the result server and the dashboard",
         "dateien": "Where Lesmora keeps its files"},
     "body": {
@@ -303,6 +304,52 @@ Lesmora again.</li>
 sends on (usually 1).</li>
 <li>On Linux the keyboard needs ALSA or a running JACK server. If in doubt, ask a grown-up
 who knows the computer well.</li>
+</ul>
+""",
+        "mikrofon": """
+<p>You can answer with your own instrument too: an acoustic piano, a recorder, a flute, a
+violin, a guitar – or your voice. Lesmora listens through a microphone and hears which note
+you play or sing. Each note counts once, at the moment you start it: holding it, letting it
+ring or a little vibrato never count again. Play the same note again and it counts again.</p>
+<h3>Setting up the microphone</h3>
+<ol>
+<li>Plug in the microphone (or use the one built into your computer or headset).</li>
+<li>Open <b>Options – Settings</b> and click <b>IN</b> at the top.</li>
+<li>Choose <b>Audio In</b>, and your microphone in the <b>Audio Input</b> list. Lesmora
+listens at once and remembers your choice. If <b>Audio In</b> cannot be chosen, the page
+says why: the computer has no microphone Lesmora can use.</li>
+</ol>
+[[Mikrofon|The IN page with the microphone check: the level, the note heard and the traffic light]]
+<h3>The microphone check</h3>
+<p>On the right of the IN page is the <b>Microphone check</b>. The bar shows how loud Lesmora
+hears you, and the words below it tell you whether the level is good, too quiet, too loud
+(then the sound clips) or only noise. Play or sing a note: the traffic light turns green, and
+next to it you read the note Lesmora heard, with its octave and how many cents it was off
+(a cent is a hundredth of a semitone). With <b>Sensitivity</b> you set how quiet a note may
+be and still count: move it to the left in a noisy room, to the right for a soft
+instrument.</p>
+<p>Tick <b>Any octave</b> if you sing and your voice sits an octave away from the notes on
+the staff. Then only the note name counts, not the octave. Children and men often need
+this.</p>
+<h3>Headphones or not?</h3>
+<p>Lesmora plays sounds itself: the key tones, the countdown, the closing chord. With
+headphones the microphone never hears them. Without headphones it does – but Lesmora knows
+when it plays, and does not take its own sound for your answer. For that it must know how
+long its sound needs to come back through the room. Click <b>Measure</b>: Lesmora plays four
+tones and listens for them. Keep quiet meanwhile. The time it measured stands next to
+<b>Delay (ms)</b>; you can also set it by hand. If the words say the tones were not heard
+back, turn the loudspeakers up and measure again.</p>
+<h3>Nothing is heard?</h3>
+<ul>
+<li>Does the bar stay empty? Then the microphone is muted, or another microphone is chosen.
+Check the list and the sound settings of your computer.</li>
+<li>Do the words say <b>Too quiet</b>? Play louder, move closer, or move <b>Sensitivity</b>
+to the right.</li>
+<li>Do they say <b>Only noise is heard</b>? A fan, a radio or talking is too loud. Make the
+room quieter or move <b>Sensitivity</b> to the left.</li>
+<li>Does it say the sound clips? Move the microphone further away or turn its level down.</li>
+<li>If the microphone is unplugged while you practise, Lesmora says so once and you answer
+with the computer keyboard again until you choose <b>Audio In</b> once more.</li>
 </ul>
 """,
         "lehrer": """

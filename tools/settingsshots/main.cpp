@@ -12,6 +12,8 @@
 #include "app/Programm.h"
 #include "dialogs/Parameter.h"
 #include "dialogs/SettingsChoices.h"
+#include "input/Mikrofon.h"
+#include "platform/AudioInput.h"
 #include "platform/Clock.h"
 #include "platform/QtPlatform.h"
 #include "platform/Ui.h"
@@ -25,6 +27,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -115,6 +118,47 @@ void saveOpenInstrumentList(const std::string& folder, const std::string& langua
     }
 }
 
+// The microphone the check listens to: two devices, and sound the shots play into it.
+std::shared_ptr<FakeAudioInput> microphone = std::make_shared<FakeAudioInput>(
+    std::vector<std::string>{"USB microphone", "Built-in microphone"});
+
+// `ms` of a tone at `midi` (0: room noise only) with peak `amplitude`, tick by tick.
+void hear(int midi, float amplitude, int ms) {
+    static unsigned noise = 1;
+    static double phase = 0;
+    const double step = 2 * M_PI * 440.0 * std::pow(2.0, (midi - 69) / 12.0) / 44100.0;
+    for (int passed = 0; passed < ms; passed += 16) {
+        std::vector<float> samples(706);
+        for (float& value : samples) {
+            noise = noise * 1664525u + 1013904223u;
+            const float hiss = 0.002f * (float(noise >> 8) / float(1u << 24) - 0.5f);
+            phase += step;
+            const double tone =
+                std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase);
+            value = midi > 0 ? float(std::clamp(amplitude * tone, -1.0, 1.0)) + hiss : hiss;
+        }
+        microphone->push(samples);
+        ticks(16);
+    }
+}
+
+// The microphone check: quiet, a note heard (the light green, its name and cents), clipping.
+void showMicrophone(Gui& gui, const std::string& folder, const std::string& language) {
+    gui.setValue(Parameter::Button[Parameter::BUT_IN_AUDIO], 1);
+    Parameter::Event({EventId::GadgetAction, Parameter::Button[Parameter::BUT_IN_AUDIO]});
+    hear(0, 0, 600);
+    saveDialog(folder, "settings-" + language + "-mic-quiet");
+    hear(0, 0, 100);
+    hear(69, 0.25f, 500);
+    saveDialog(folder, "settings-" + language + "-mic-note");
+    hear(0, 0, 300);
+    hear(57, 1.6f, 500);
+    saveDialog(folder, "settings-" + language + "-mic-clipping");
+    hear(0, 0, 600);
+    gui.setValue(Parameter::Button[Parameter::BUT_IN_TASTE], 1);
+    Parameter::Event({EventId::GadgetAction, Parameter::Button[Parameter::BUT_IN_TASTE]});
+}
+
 void showPages(Gui& gui, const std::string& folder, const std::string& language) {
     const char* const names[] = {"general", "teacher", "input", "output"};
     for (int page : {0, 1, 3, 2}) {
@@ -123,6 +167,7 @@ void showPages(Gui& gui, const std::string& folder, const std::string& language)
         if (page == 2) playNote();
         ticks(50);
         saveDialog(folder, "settings-" + language + "-" + names[page]);
+        if (page == 2) showMicrophone(gui, folder, language);
         if (page == 3) saveOpenInstrumentList(folder, language);
     }
     // A result server the dialog cannot keep: "OK" stays on the teacher page and says why.
@@ -141,6 +186,7 @@ int main(int argc, char** argv) {
     useFreshDataFolder("settingsshots");
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the drivers are listed; nothing is heard
     SdlAudioOutput::install();
+    AudioInputPlatform::install(microphone);
     makeJackPorts();
     auto gui = makeQtGui(argc, argv);
     Runtime::clock = &programClock;

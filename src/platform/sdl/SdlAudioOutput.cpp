@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Diagnostics.h"
+#include "platform/sdl/SdlAudioSystem.h"
 
 SdlAudioOutput::SdlAudioOutput() = default;
 
@@ -33,9 +34,13 @@ void SdlAudioOutput::pull(void* self, uint8_t* stream, int bytes) {
 }
 
 void SdlAudioOutput::close() {
+    std::lock_guard system(SdlAudioSystem::lock());
     if (device_) SDL_CloseAudioDevice(device_);
     device_ = 0;
-    if (audioInit_) SDL_AudioQuit();
+    if (audioInit_) {
+        SDL_AudioQuit();
+        ++SdlAudioSystem::generation();
+    }
     audioInit_ = false;
     driver_.clear();
     deviceName_.clear();
@@ -53,7 +58,10 @@ std::vector<std::string> SdlAudioOutput::deviceNames() {
 }
 
 bool SdlAudioOutput::openWith(const char* driver, const std::string& device) {
+    std::lock_guard system(SdlAudioSystem::lock());
     close();
+    // Starting a driver stops the one running, whoever started it.
+    ++SdlAudioSystem::generation();
     if (SDL_AudioInit(driver) != 0) {
         diagnostic() << "audio: driver '" << (driver ? driver : "(SDL's choice)")
                      << "' cannot start: " << SDL_GetError();

@@ -1,0 +1,255 @@
+// The note listener on real instruments and on what must never answer. Notes of seven
+// General MIDI instruments (Fluid R3 sound font through fluidsynth), each over its usual
+// range one semitone apart, with room noise mixed in at 20 and 10 dB SNR: the share heard
+// right (pitch class and octave, at the note's attack), the answers too many, and the
+// latency from the attack to the answer (fed hop by hop, so the tick's own wait of up to
+// 16.7 ms comes on top). Then a minute each of silence, room noise, speech (espeak-ng)
+// and a metronome click, counting every answer; and the listener's CPU time per second
+// of sound.
+//
+// usage: bench_audioin_accuracy
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "audioin/NoteListener.h"
+#include "audioin/Render.h"
+
+namespace {
+constexpr int kRate = 44100;
+
+struct Instrument {
+    const char* name;
+    int program;
+    int lowest, highest;
+};
+
+// Room noise: a hum of low rumble and hiss, pinkish, RMS 1.
+std::vector<float> roomNoise(size_t frames, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<float> gauss(0.0f, 1.0f);
+    std::vector<float> out(frames);
+    float low = 0, mid = 0;
+    double energy = 0;
+    for (float& value : out) {
+        const float white = gauss(random);
+        low = 0.995f * low + 0.05f * white;
+        mid = 0.9f * mid + 0.2f * white;
+        value = low + mid + 0.3f * white;
+        energy += double(value) * value;
+    }
+    const float rms = float(std::sqrt(energy / double(frames)));
+    for (float& value : out) value /= rms;
+    return out;
+}
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+struct Answer {
+    HeardNote note;
+    double answeredMs;  // the end of the hop in which it was heard
+};
+
+double analysedSeconds = 0, analysisCpu = 0;
+
+// Feeds hop by hop, stamping each piece with the time of its last sample.
+std::vector<Answer> listen(const std::vector<float>& sound) {
+    NoteListener listener(kRate);
+    std::vector<Answer> answers;
+    const size_t piece = 256;
+    const double cpu = cpuSeconds();
+    for (size_t at = 0; at < sound.size(); at += piece) {
+        const size_t count = std::min(piece, sound.size() - at);
+        const double endMs = double(at + count) * 1000.0 / kRate;
+        for (const HeardNote& note : listener.listen(sound.data() + at, count, int64_t(endMs)))
+            answers.push_back({note, endMs});
+    }
+    analysisCpu += cpuSeconds() - cpu;
+    analysedSeconds += double(sound.size()) / kRate;
+    return answers;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return NAN;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Tally {
+    int played = 0, right = 0, extra = 0;
+    int rightPitch = 0;  // played notes answered with their pitch at any time while they sound
+    int twice = 0;       // answers beyond the first while one note sounds
+    std::vector<double> latencyFromC4, latencyFromE2;
+};
+
+void measure(const Instrument& instrument, const std::vector<float>& clean,
+             const std::vector<render::Played>& played, double snrDb, Tally& tally) {
+    // The signal's level while its notes sound.
+    double energy = 0;
+    size_t counted = 0;
+    for (const render::Played& note : played)
+        for (size_t i = size_t(note.startMs) * kRate / 1000;
+             i < size_t(note.startMs + note.lengthMs) * kRate / 1000 && i < clean.size(); ++i) {
+            energy += double(clean[i]) * clean[i];
+            ++counted;
+        }
+    const double signalRms = std::sqrt(energy / double(std::max<size_t>(counted, 1)));
+    const double noiseRms = signalRms / std::pow(10.0, snrDb / 20.0);
+    std::vector<float> noisy = clean;
+    const std::vector<float> noise = roomNoise(noisy.size(), uint32_t(instrument.program + 7));
+    for (size_t i = 0; i < noisy.size(); ++i) noisy[i] += float(noiseRms) * noise[i];
+
+    const std::vector<Answer> answers = listen(noisy);
+    std::vector<bool> used(played.size(), false);
+    for (const Answer& answer : answers) {
+        bool matched = false;
+        for (size_t i = 0; i < played.size() && !matched; ++i) {
+            if (used[i] || std::abs(double(answer.note.timeMs) - played[i].startMs) > 60) continue;
+            used[i] = matched = true;
+            if (answer.note.midi != played[i].midi) continue;
+            ++tally.right;
+            const double latency = answer.answeredMs - played[i].startMs;
+            if (played[i].midi >= 60) tally.latencyFromC4.push_back(latency);
+            if (played[i].midi >= 40) tally.latencyFromE2.push_back(latency);
+        }
+        if (!matched) ++tally.extra;
+    }
+    for (const render::Played& note : played) {
+        int during = 0;
+        for (const Answer& answer : answers)
+            if (answer.note.timeMs >= note.startMs - 60 &&
+                answer.note.timeMs < note.startMs + note.lengthMs + 100)
+                ++during;
+        tally.twice += std::max(0, during - 1);
+    }
+    for (const render::Played& note : played)
+        for (const Answer& answer : answers)
+            if (answer.note.midi == note.midi && answer.note.timeMs >= note.startMs - 60 &&
+                answer.note.timeMs <= note.startMs + note.lengthMs) {
+                ++tally.rightPitch;
+                break;
+            }
+    tally.played += int(played.size());
+}
+
+int answersIn(const std::vector<float>& sound) {
+    return int(listen(sound).size());
+}
+
+// Upsamples 22.05 kHz speech to 44.1 kHz by linear steps.
+std::vector<float> speech(double seconds) {
+    const std::string text =
+        "The quick brown fox jumps over the lazy dog. Reading music at sight takes practice: "
+        "every day a few minutes, note by note, until the staff speaks as clearly as a page of "
+        "words. Sing the note you see, then play it, and listen whether both agree. ";
+    std::vector<float> out;
+    while (double(out.size()) < seconds * kRate) {
+        const std::string wav = "/tmp/lesmora-bench-speech.wav";
+        const std::string command = "espeak-ng -w " + wav + " \"" + text + "\" >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) return {};
+        const std::vector<float> half = render::detail::readWav(wav);
+        std::remove(wav.c_str());
+        if (half.empty()) return {};
+        for (size_t i = 0; i + 1 < half.size(); ++i) {
+            out.push_back(half[i]);
+            out.push_back(0.5f * (half[i] + half[i + 1]));
+        }
+    }
+    out.resize(size_t(seconds * kRate));
+    // As loud as a voice near the microphone: peaks near -6 dBFS.
+    float peak = 0;
+    for (float value : out) peak = std::max(peak, std::fabs(value));
+    if (peak > 0)
+        for (float& value : out) value *= 0.5f / peak;
+    return out;
+}
+
+// A metronome at 120 a minute: a 2 kHz click of 8 ms with a burst of noise, peak 0.6.
+std::vector<float> metronome(double seconds) {
+    std::vector<float> out(size_t(seconds * kRate), 0.0f);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
+    for (size_t beat = 0; beat < out.size(); beat += kRate / 2)
+        for (size_t i = 0; i < size_t(0.008 * kRate) && beat + i < out.size(); ++i) {
+            const double t = double(i) / kRate;
+            out[beat + i] = float(0.6 * std::exp(-t / 0.002) *
+                                  (0.7 * std::sin(2 * M_PI * 2000 * t) + 0.3 * noise(random)));
+        }
+    return out;
+}
+}  // namespace
+
+int main() {
+    if (!render::available()) {
+        std::printf("fluidsynth or fluid-soundfont-gm is missing\n");
+        return 1;
+    }
+    const std::vector<Instrument> instruments = {
+        {"piano", 0, 36, 96},      {"flute", 73, 60, 96},        {"clarinet", 71, 50, 89},
+        {"violin", 40, 55, 100},   {"trumpet", 56, 54, 82},      {"voice aah", 52, 48, 74},
+        {"voice ooh", 53, 48, 74}, {"nylon guitar", 24, 40, 76},
+    };
+    std::printf("%-13s %5s | %-24s | %-24s\n", "instrument", "notes", "20 dB SNR: right  extra",
+                "10 dB SNR: right  extra");
+    Tally all20, all10;
+    for (const Instrument& instrument : instruments) {
+        std::vector<render::Played> played;
+        int start = 300;
+        for (int midi = instrument.lowest; midi <= instrument.highest; ++midi) {
+            played.push_back({midi, start, 600, 90});
+            start += 1000;
+        }
+        const std::vector<float> clean = render::notes(instrument.program, played);
+        Tally at20, at10;
+        measure(instrument, clean, played, 20, at20);
+        measure(instrument, clean, played, 10, at10);
+        std::printf("%-13s %5d | %6.1f %%  %5d  (%5.1f %%) | %6.1f %%  %5d  (%5.1f %%)\n",
+                    instrument.name, at20.played, 100.0 * at20.right / at20.played, at20.extra,
+                    100.0 * at20.rightPitch / at20.played, 100.0 * at10.right / at10.played,
+                    at10.extra, 100.0 * at10.rightPitch / at10.played);
+        all20.played += at20.played, all20.right += at20.right, all20.extra += at20.extra;
+        all10.played += at10.played, all10.right += at10.right, all10.extra += at10.extra;
+        all20.rightPitch += at20.rightPitch, all10.rightPitch += at10.rightPitch;
+        all20.twice += at20.twice, all10.twice += at10.twice;
+        all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
+                                   at20.latencyFromC4.end());
+        all20.latencyFromE2.insert(all20.latencyFromE2.end(), at20.latencyFromE2.begin(),
+                                   at20.latencyFromE2.end());
+    }
+    std::printf("%-13s %5d | %6.1f %%  %5d  (%5.1f %%) | %6.1f %%  %5d  (%5.1f %%)\n", "all",
+                all20.played, 100.0 * all20.right / all20.played, all20.extra,
+                100.0 * all20.rightPitch / all20.played, 100.0 * all10.right / all10.played,
+                all10.extra, 100.0 * all10.rightPitch / all10.played);
+    std::printf("one note answered more than once: %d times at 20 dB SNR, %d at 10 dB\n",
+                all20.twice, all10.twice);
+    std::printf(
+        "right: the pitch at the attack (within 60 ms); in brackets: the pitch heard at "
+        "any time while the note sounds\n");
+    std::printf(
+        "attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
+        "(the tick adds up to 16.7 ms)\n",
+        median(all20.latencyFromC4), median(all20.latencyFromE2));
+
+    std::vector<float> quiet(size_t(60.0 * kRate), 0.0f);
+    std::vector<float> room = roomNoise(quiet.size(), 99);
+    for (float& value : room) value *= 0.02f;  // -34 dBFS RMS: a noisy room, near the mic
+    const std::vector<float> talk = speech(60);
+    std::printf("answers in 60 s: silence %d, room noise %d, speech %s, metronome %d\n",
+                answersIn(quiet), answersIn(room),
+                talk.empty() ? "(espeak-ng missing)" : std::to_string(answersIn(talk)).c_str(),
+                answersIn(metronome(60)));
+    std::printf("listener CPU: %.2f %% of one core (%.1f s of sound in %.2f s)\n",
+                100.0 * analysisCpu / analysedSeconds, analysedSeconds, analysisCpu);
+    return 0;
+}

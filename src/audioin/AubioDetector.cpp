@@ -1,0 +1,96 @@
+// aubio's pitch and onset detectors behind PitchDetector.
+
+#include <aubio/aubio.h>
+
+#include <cstring>
+
+#include "audioin/PitchDetector.h"
+
+namespace {
+// aubio's tolerances: yinfft's own default; for the yins 0.1, below aubio's 0.15,
+// which takes a plucked string's low notes an octave high.
+float toleranceOf(const std::string& method) {
+    return method == "yinfft" ? 0.85f : 0.1f;
+}
+
+constexpr float kShortLowest = 50, kShortSure = 0.7f;
+
+class AubioDetector : public PitchDetector {
+  public:
+    AubioDetector(int rate, const std::string& method, int window, int hop)
+        : hop_(hop),
+          input_(new_fvec(uint_t(hop))),
+          pitchOut_(new_fvec(1)),
+          onsetOut_(new_fvec(1)),
+          pitch_(new_aubio_pitch(method.c_str(), uint_t(window), uint_t(hop), uint_t(rate))),
+          shortPitch_(
+              new_aubio_pitch(method.c_str(), uint_t(window / 2), uint_t(hop), uint_t(rate))),
+          onset_(new_aubio_onset("specflux", uint_t(window / 2), uint_t(hop), uint_t(rate))) {
+        for (aubio_pitch_t* pitch : {pitch_, shortPitch_}) {
+            if (!pitch) continue;
+            aubio_pitch_set_unit(pitch, "midi");
+            aubio_pitch_set_tolerance(pitch, toleranceOf(method));
+            // The listener applies its own level threshold; aubio's stays out of the way.
+            aubio_pitch_set_silence(pitch, -90.0f);
+        }
+        if (onset_) {
+            aubio_onset_set_threshold(onset_, 0.4f);
+            aubio_onset_set_silence(onset_, -60.0f);
+            aubio_onset_set_minioi_ms(onset_, 60.0f);
+        }
+    }
+    ~AubioDetector() override {
+        if (onset_) del_aubio_onset(onset_);
+        if (pitch_) del_aubio_pitch(pitch_);
+        if (shortPitch_) del_aubio_pitch(shortPitch_);
+        del_fvec(onsetOut_);
+        del_fvec(pitchOut_);
+        del_fvec(input_);
+    }
+    AubioDetector(const AubioDetector&) = delete;
+    AubioDetector& operator=(const AubioDetector&) = delete;
+
+    int hop() const override { return hop_; }
+
+    PitchEstimate analyse(const float* samples) override {
+        std::memcpy(fvec_get_data(input_), samples, sizeof(float) * size_t(hop_));
+        PitchEstimate estimate;
+        if (pitch_) {
+            aubio_pitch_do(pitch_, input_, pitchOut_);
+            estimate.midi = fvec_get_sample(pitchOut_, 0);
+            estimate.confidence = aubio_pitch_get_confidence(pitch_);
+        }
+        // The half window fills twice as fast after an attack; it holds two periods of
+        // notes from D3 up, and is taken for them when it is sure.
+        if (shortPitch_) {
+            aubio_pitch_do(shortPitch_, input_, pitchOut_);
+            const float midi = fvec_get_sample(pitchOut_, 0);
+            const float confidence = aubio_pitch_get_confidence(shortPitch_);
+            if (midi >= kShortLowest && confidence >= kShortSure) {
+                estimate.midi = midi;
+                estimate.confidence = confidence;
+            }
+        }
+        if (onset_) {
+            aubio_onset_do(onset_, input_, onsetOut_);
+            estimate.onset = fvec_get_sample(onsetOut_, 0) > 0;
+            if (estimate.onset) estimate.onsetSample = int64_t(aubio_onset_get_last(onset_));
+        }
+        return estimate;
+    }
+
+  private:
+    int hop_;
+    fvec_t* input_;
+    fvec_t* pitchOut_;
+    fvec_t* onsetOut_;
+    aubio_pitch_t* pitch_;
+    aubio_pitch_t* shortPitch_;
+    aubio_onset_t* onset_;
+};
+}  // namespace
+
+std::unique_ptr<PitchDetector> makeAubioDetector(int rate, const std::string& method, int window,
+                                                 int hop) {
+    return std::make_unique<AubioDetector>(rate, method, window, hop);
+}

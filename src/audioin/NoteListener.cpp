@@ -1,0 +1,171 @@
+#include "audioin/NoteListener.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audioin/OwnSounds.h"
+
+namespace {
+// The pitches a voice or an instrument answers with: E1 to C8.
+constexpr float kLowest = 28, kHighest = 108;
+// How far a hop's pitch may lie from the run's mean and still hold it.
+constexpr float kHoldSemitones = 0.5f;
+// A note that starts without a detected attack must rise this far above the quiet before.
+constexpr float kRiseDb = 10;
+// Within this much above the quiet before a note the level still counts as quiet; a soft
+// attack rises out of it within the longest rise.
+constexpr float kQuietDb = 6;
+constexpr int kLongestRiseMs = 200;
+// How far a run's start may lie before the attack it belongs to.
+constexpr int kHopSlackMs = 12;
+// An attack this close after a reported note is that note's own.
+constexpr int kAttackEchoMs = 80;
+// An attack while a note sounds is a new one only if the level rose this far.
+constexpr float kAttackRiseDb = 6;
+// A move to another pitch without an attack is a new note when it holds this many times
+// the confirmation, and not right after a note was heard (its attack may waver).
+constexpr int kLegatoHops = 3;
+constexpr int kLegatoMs = 150;
+// Hops without a pitch that end a sounding note.
+constexpr int kQuietHopsToEnd = 6;
+
+bool octaveRelated(int a, int b) {
+    const int d = std::abs(a - b);
+    return d == 12 || d == 19 || d == 24 || d == 28 || d == 31 || d == 36;
+}
+}  // namespace
+
+NoteListener::NoteListener(int rate, std::unique_ptr<PitchDetector> detector)
+    : rate_(rate > 0 ? rate : 44100), detector_(std::move(detector)) {
+    const size_t halfSecond = size_t(std::max(1, rate_ / 2 / detector_->hop()));
+    peaks_.assign(halfSecond, 0.0f);
+    noisy_.assign(2 * halfSecond, 0);
+}
+
+NoteListener::NoteListener(int rate) : NoteListener(rate, makeAubioDetector(rate)) {}
+
+int64_t NoteListener::msOfSample(int64_t sample) const {
+    return anchorMs_ - (anchorSample_ - sample) * 1000 / rate_;
+}
+
+std::vector<HeardNote> NoteListener::listen(const float* samples, size_t count, int64_t endMs) {
+    std::vector<HeardNote> heard;
+    const size_t hopSize = size_t(detector_->hop());
+    for (size_t i = 0; i < count; ++i) {
+        const float value = samples[i];
+        pending_.push_back(std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f);
+    }
+    anchorSample_ = samplesIn_ + int64_t(pending_.size());
+    anchorMs_ = endMs;
+    size_t used = 0;
+    for (; pending_.size() - used >= hopSize; used += hopSize) hop(pending_.data() + used, heard);
+    pending_.erase(pending_.begin(), pending_.begin() + long(used));
+    return heard;
+}
+
+void NoteListener::updateMeter(const float* block, float levelDb, bool voiced, float pitch) {
+    const int size = detector_->hop();
+    float peak = 0;
+    for (int i = 0; i < size; ++i) peak = std::max(peak, std::fabs(block[i]));
+    peaks_[meterIndex_ % peaks_.size()] = peak;
+    const bool loud = levelDb >= settings_.thresholdDb;
+    noisy_[meterIndex_ % noisy_.size()] = loud && !voiced ? 1 : 0;
+    ++meterIndex_;
+    meter_.levelDb = levelDb;
+    meter_.peak = *std::max_element(peaks_.begin(), peaks_.end());
+    meter_.clipping = meter_.peak >= 0.99f;
+    meter_.voiced = voiced;
+    meter_.pitch = voiced ? pitch : 0;
+    meter_.noiseShare =
+        float(std::count(noisy_.begin(), noisy_.end(), uint8_t(1))) / float(noisy_.size());
+}
+
+void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<HeardNote>& heard) {
+    sounding_ = true;
+    soundingMidi_ = midi;
+    if (timeMs <= lastReportMs_) return;  // one attack is one note, whatever it turns into
+    lastReportMs_ = timeMs;
+    attack_ = false;
+    if (settings_.keepOwnSounds && OwnSounds::covers(timeMs, settings_.delayMs))
+        return;  // the loudspeaker, not the learner
+    HeardNote note{midi, (pitch - float(midi)) * 100.0f, timeMs};
+    meter_.lastMidi = midi;
+    meter_.lastCents = note.cents;
+    heard.push_back(note);
+}
+
+bool NoteListener::rose(int64_t onsetHop) const {
+    const int64_t size = int64_t(levels_.size());
+    // Only hops still kept count: none before the first, none older than the ring holds.
+    const int64_t oldest = std::max<int64_t>(1, hops_ - size + 1);
+    onsetHop = std::clamp(onsetHop, std::max(oldest, hops_ - size / 2), hops_);
+    float before = 0, after = -100;
+    for (int64_t h = std::max(onsetHop - 8, oldest); h < onsetHop; ++h)
+        before = std::min(before, levels_[size_t(h % size)]);
+    for (int64_t h = onsetHop; h <= hops_; ++h) after = std::max(after, levels_[size_t(h % size)]);
+    return after >= before + kAttackRiseDb;
+}
+
+void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
+    const int size = detector_->hop();
+    const int64_t hopStart = samplesIn_;
+    samplesIn_ += size;
+    const int64_t nowMs = msOfSample(samplesIn_);
+    double energy = 0;
+    for (int i = 0; i < size; ++i) energy += double(block[i]) * block[i];
+    const float levelDb = float(10.0 * std::log10(energy / size + 1e-12));
+    const PitchEstimate estimate = detector_->analyse(block);
+    ++hops_;
+    levels_[size_t(hops_ % int64_t(levels_.size()))] = levelDb;
+    const bool voiced = levelDb >= settings_.thresholdDb &&
+                        estimate.confidence >= settings_.minConfidence &&
+                        estimate.midi >= kLowest && estimate.midi <= kHighest;
+    updateMeter(block, levelDb, voiced, estimate.midi);
+
+    if (estimate.onset && levelDb >= settings_.thresholdDb - 10) {
+        const int64_t onsetMs = msOfSample(std::min(estimate.onsetSample, hopStart + size));
+        const int64_t onsetHop = estimate.onsetSample / size + 1;
+        if (onsetMs > lastReportMs_ + kAttackEchoMs && rose(onsetHop)) {
+            attack_ = true;
+            attackMs_ = onsetMs;
+            // The detector says so some hops late: a run that began with the attack goes on.
+            if (runStartMs_ < onsetMs - kHopSlackMs) run_ = 0;
+        }
+    }
+    if (!voiced) {
+        run_ = 0;
+        if (++quietHops_ >= kQuietHopsToEnd && sounding_) {
+            sounding_ = false;
+            floorDb_ = levelDb;
+        }
+        if (!sounding_) floorDb_ = std::min(floorDb_, levelDb);
+        if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
+        if (attack_ && nowMs - attackMs_ > 300) attack_ = false;  // an attack without a pitch
+        return;
+    }
+    quietHops_ = 0;
+    if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
+    if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
+        runPitch_ += (estimate.midi - runPitch_) / float(++run_);
+    } else {
+        run_ = 1;
+        runPitch_ = estimate.midi;
+        runStartMs_ = msOfSample(hopStart);
+    }
+    if (run_ < settings_.confirmHops) return;
+    const int midi = int(std::lround(runPitch_));
+    if (attack_) {
+        report(midi, runPitch_, attackMs_, heard);
+    } else if (!sounding_) {
+        // A soft start the attack detector missed: only a real rise out of the quiet.
+        // Its attack began where the level last left the quiet.
+        const bool recent = quietUntilMs_ >= runStartMs_ - kLongestRiseMs;
+        // Right after a note was heard this is that note, its pitch settling.
+        if (levelDb >= floorDb_ + kRiseDb && nowMs - lastReportMs_ >= kLegatoMs)
+            report(midi, runPitch_, recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_,
+                   heard);
+    } else if (midi != soundingMidi_ && !octaveRelated(midi, soundingMidi_) &&
+               run_ >= kLegatoHops * settings_.confirmHops && nowMs - lastReportMs_ >= kLegatoMs) {
+        report(midi, runPitch_, runStartMs_, heard);  // legato to another note
+    }
+}

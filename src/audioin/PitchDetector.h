@@ -1,0 +1,29 @@
+#pragma once
+// What a pitch detector makes of one hop of mono samples: the pitch it hears (as a MIDI
+// number with its fraction), how sure it is, and whether an attack began in this hop.
+// The note logic (NoteListener) knows only this interface, so another detector can be
+// tried beside aubio's.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct PitchEstimate {
+    float midi = 0;           // 0: no pitch
+    float confidence = 0;     // 0 to 1
+    bool onset = false;       // an attack began in this hop
+    int64_t onsetSample = 0;  // where, counted from the first sample analysed
+};
+
+class PitchDetector {
+  public:
+    virtual ~PitchDetector() = default;
+    // Samples per hop: `analyse` takes exactly this many.
+    virtual int hop() const = 0;
+    virtual PitchEstimate analyse(const float* samples) = 0;
+};
+
+// aubio's detectors: pitch by `method` ("yinfast", "yin", "yinfft", ...) on a window of
+// `window` samples, onsets by spectral flux, both stepping `hop` samples.
+std::unique_ptr<PitchDetector> makeAubioDetector(int rate, const std::string& method = "yinfast",
+                                                 int window = 2048, int hop = 256);

@@ -1,0 +1,114 @@
+// The note listener on generated signals: which notes it hears, once each, at their attack.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audioin/NoteListener.h"
+#include "audioin/OwnSounds.h"
+#include "audioin/Signals.h"
+
+namespace {
+using namespace signals;
+
+// Feeds the signal in tick-sized pieces (735 samples, 16.7 ms) stamped with the time of
+// their last sample, from 0 ms on, and returns every note heard.
+std::vector<HeardNote> hear(const std::vector<float>& signal,
+                            NoteListener::Settings settings = {}) {
+    NoteListener listener(kRate);
+    listener.setSettings(settings);
+    std::vector<HeardNote> heard;
+    const size_t piece = 735;
+    for (size_t at = 0; at < signal.size(); at += piece) {
+        const size_t count = std::min(piece, signal.size() - at);
+        const int64_t endMs = int64_t((at + count) * 1000 / kRate);
+        for (const HeardNote& note : listener.listen(signal.data() + at, count, endMs))
+            heard.push_back(note);
+    }
+    return heard;
+}
+
+std::vector<int> midis(const std::vector<HeardNote>& heard) {
+    std::vector<int> out;
+    for (const HeardNote& note : heard) out.push_back(note.midi);
+    return out;
+}
+
+struct Case {
+    std::string name;
+    std::vector<float> signal;
+    std::vector<int> expected;
+};
+
+std::vector<float> join(std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> out;
+    for (const auto& part : parts) append(out, part);
+    return out;
+}
+
+TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
+    const std::vector<double> sine = {1.0};
+    const std::vector<double> noFundamental = {0.0, 1.0, 0.8, 0.6, 0.4};
+    const std::vector<Case> cases = {
+        {"sine A4", join({silence(200), tone(69, 500, 0.3, sine), silence(300)}), {69}},
+        {"a tone from the very first sample", join({tone(69, 500), silence(300)}), {69}},
+        {"sine E2", join({silence(200), tone(40, 600, 0.3, sine), silence(300)}), {40}},
+        {"sine C7", join({silence(200), tone(96, 400, 0.3, sine), silence(300)}), {96}},
+        {"harmonic C4", join({silence(200), tone(60, 500), silence(300)}), {60}},
+        {"missing fundamental G3",
+         join({silence(200), tone(55, 600, 0.2, noFundamental), silence(300)}),
+         {55}},
+        {"vibrato 30 cents on D5",
+         join({silence(200), tone(74, 1500, 0.3, {1.0, 0.4}, 1.0, 30), silence(300)}),
+         {74}},
+        {"a tone and its long decay",
+         join({silence(200), tone(64, 3000, 0.5, {1.0, 0.6, 0.3}, 0.001), silence(300)}),
+         {64}},
+        {"two attacks of one pitch",
+         join({silence(200), tone(67, 400), silence(150), tone(67, 400), silence(300)}),
+         {67, 67}},
+        {"two attacks without a gap",
+         join({silence(200), tone(67, 400, 0.3, {1.0, 0.5}, 0.2),
+               tone(67, 400, 0.3, {1.0, 0.5}, 0.2), silence(300)}),
+         {67, 67}},
+        {"a melody",
+         join({silence(200), tone(60, 300), tone(62, 300), tone(64, 300), tone(65, 300),
+               silence(300)}),
+         {60, 62, 64, 65}},
+        {"silence", silence(2000), {}},
+        {"soft room noise", noise(2000, 0.003), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(midis(hear(c.signal)), c.expected);
+    }
+}
+
+TEST(NoteListener, TimesANoteAtItsAttack) {
+    const std::vector<HeardNote> heard = hear(join({silence(500), tone(69, 500), silence(200)}));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(double(heard[0].timeMs), 500.0, 25.0);
+    EXPECT_NEAR(heard[0].cents, 0.0, 10.0);
+}
+
+TEST(NoteListener, NotesOfItsOwnTonesAreKeptBack) {
+    OwnSounds::SetzeStartwerte();
+    // The program played a tone at 300 ms for 400 ms; it comes back 120 ms later.
+    OwnSounds::played(300, 400);
+    NoteListener::Settings settings;
+    settings.delayMs = 120;
+    const auto signal =
+        join({silence(420), tone(60, 400), silence(600), tone(62, 300), silence(200)});
+    EXPECT_EQ(midis(hear(signal, settings)), std::vector<int>{62});
+    OwnSounds::SetzeStartwerte();
+}
+
+TEST(NoteListener, BadSamplesAnswerNothing) {
+    std::vector<float> nans(frames(1000), std::nanf(""));
+    std::vector<float> infinities(frames(500), INFINITY);
+    std::vector<float> fullScaleNoise = noise(2000, 1.0, 3);
+    EXPECT_TRUE(hear(join({nans, infinities})).empty());
+    EXPECT_TRUE(hear(fullScaleNoise).empty());
+}
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// Generated test signals for the note listener, at 44.1 kHz, amplitude in full scale.
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace signals {
+constexpr int kRate = 44100;
+
+inline double hz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
+
+inline size_t frames(double ms) {
+    return size_t(ms * kRate / 1000.0);
+}
+
+// A harmonic tone: `partials` amplitudes of harmonics 1, 2, 3 ... (0 leaves one out),
+// with a 5 ms attack, an exponential decay to `decayTo` of the start over its length,
+// and a vibrato of `vibratoCents` at 5.5 Hz.
+inline std::vector<float> tone(double midi, double ms, double amplitude = 0.3,
+                               std::vector<double> partials = {1.0, 0.5, 0.3, 0.2},
+                               double decayTo = 1.0, double vibratoCents = 0) {
+    std::vector<float> out(frames(ms));
+    double phase = 0;
+    const double decay = std::log(std::max(decayTo, 1e-6)) / double(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double cents = vibratoCents * std::sin(2 * M_PI * 5.5 * t);
+        phase += 2 * M_PI * hz(midi + cents / 100.0) / kRate;
+        double value = 0;
+        for (size_t k = 0; k < partials.size(); ++k)
+            value += partials[k] * std::sin(double(k + 1) * phase);
+        const double attack = std::min(1.0, t / 0.005);
+        out[i] = float(amplitude * attack * std::exp(decay * double(i)) * value);
+    }
+    return out;
+}
+
+inline std::vector<float> silence(double ms) {
+    return std::vector<float>(frames(ms), 0.0f);
+}
+
+inline std::vector<float> noise(double ms, double amplitude, uint32_t seed = 7) {
+    std::mt19937 random(seed);
+    std::normal_distribution<float> gauss(0.0f, float(amplitude));
+    std::vector<float> out(frames(ms));
+    for (float& value : out) value = gauss(random);
+    return out;
+}
+
+inline void append(std::vector<float>& to, const std::vector<float>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// Adds `what` into `to` from frame `at` on.
+inline void mixIn(std::vector<float>& to, const std::vector<float>& what, size_t at) {
+    if (to.size() < at + what.size()) to.resize(at + what.size(), 0.0f);
+    for (size_t i = 0; i < what.size(); ++i) to[at + i] += what[i];
+}
+}  // namespace signals
