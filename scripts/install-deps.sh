@@ -18,6 +18,8 @@ packages=(
   # tools/render_samples.sh (its samples are committed: the build does not render)
   fluidsynth fluid-soundfont-gm sox vorbis-tools
   librsvg2-bin hicolor-icon-theme dpkg-dev desktop-file-utils appstream lintian adduser
+  # the server: PostgreSQL client library, the test clusters' binaries, password hashing
+  libpq-dev postgresql libsodium-dev
 )
 
 # One dpkg-query for all packages keeps an unchanged build quick.

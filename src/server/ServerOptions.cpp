@@ -8,15 +8,18 @@
 namespace {
 
 const char* kUsage =
-    "Usage: lesmora-server [--listen ADDR:PORT] [--db FILE] [--dashboard-key-file FILE]\n"
+    "Usage: lesmora-server [--listen ADDR:PORT] [--db WHERE] [--dashboard-key-file FILE]\n"
     "                      [--report-rate N] [--report-burst N]\n"
     "\n"
     "Keeps the result lines the Lesmora trainer reports and shows them to the teacher.\n"
     "\n"
     "  --listen ADDR:PORT        where to listen (default 127.0.0.1:8080; a school sets\n"
     "                            0.0.0.0:80). Port 0 takes a free port and prints it.\n"
-    "  --db FILE                 the SQLite file of the results (default\n"
-    "                            lesmora-results.sqlite)\n"
+    "  --db WHERE                where the results are kept: sqlite:PATH (or a bare\n"
+    "                            PATH) for an SQLite file (default\n"
+    "                            lesmora-results.sqlite), or a PostgreSQL URI\n"
+    "                            postgresql://USER@HOST/DB shared by several servers\n"
+    "                            (a password is best kept in ~/.pgpass)\n"
     "  --dashboard-key-file FILE the key is the first line of FILE; with a key the\n"
     "                            dashboard, the CSV and the list ask for it\n"
     "  --dashboard-key KEY       the same with the key itself (every user of the machine\n"

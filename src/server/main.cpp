@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -88,8 +89,8 @@ bool listen(PolledServer& server, const ServerOptions& options) {
               << limits.waitingPerAddress << " from one address), " << limits.workers << " workers"
               << std::endl;
     std::cout << "lesmora-server: listening on " << options.host << ":" << port << ", results in "
-              << options.db << (options.dashboardKey.empty() ? "" : ", dashboard behind a key")
-              << std::endl;
+              << ResultStore::Shown(options.db)
+              << (options.dashboardKey.empty() ? "" : ", dashboard behind a key") << std::endl;
     return true;
 }
 
@@ -100,11 +101,12 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     sigset_t stopSignals = blockStopSignals();
 
-    ResultStore store(options->db);
-    if (!store.ok()) {
-        std::cerr << "lesmora-server: " << store.error() << std::endl;
+    std::unique_ptr<ResultStore> opened = ResultStore::Open(options->db);
+    if (!opened->ok()) {
+        std::cerr << "lesmora-server: " << opened->error() << std::endl;
         return 1;
     }
+    ResultStore& store = *opened;
     if (std::string why = Dashboard::PrepareDecoding(); !why.empty()) {
         std::cerr << "lesmora-server: " << why << std::endl;
         return 1;
