@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "server/ResultColumns.h"
+#include "server/TeacherSchema.h"
 
 namespace {
 
@@ -17,36 +18,40 @@ constexpr size_t kIdleReaders = 8;
 
 // Each version's steps, from the one before. The dashboard's queries are SQLite's: the
 // function instr() and the collation NOCASE make them PostgreSQL's too.
-const std::vector<std::vector<const char*>> kMigrations = {
-    {
-        "CREATE COLLATION IF NOT EXISTS nocase "
-        "(provider = icu, locale = 'und-u-ks-level2', deterministic = false)",
-        "CREATE OR REPLACE FUNCTION instr(text, text) RETURNS integer LANGUAGE sql "
-        "IMMUTABLE STRICT AS 'SELECT strpos($1, $2)'",
-        "CREATE TABLE lines ("
-        " id BIGSERIAL PRIMARY KEY,"
-        " line TEXT NOT NULL,"
-        " received BIGINT NOT NULL DEFAULT 0,"
-        " typed INTEGER NOT NULL DEFAULT 0,"
-        " kind TEXT NOT NULL DEFAULT '',"
-        " learner TEXT NOT NULL DEFAULT '',"
-        " book TEXT NOT NULL DEFAULT '',"
-        " lesson INTEGER NOT NULL DEFAULT 0,"
-        " key_number INTEGER NOT NULL DEFAULT 0,"
-        " staff_number INTEGER NOT NULL DEFAULT 0,"
-        " date TEXT NOT NULL DEFAULT '',"
-        " seconds INTEGER NOT NULL DEFAULT 0,"
-        " rating INTEGER NOT NULL DEFAULT 0,"
-        " mistakes INTEGER NOT NULL DEFAULT 0,"
-        " passed INTEGER NOT NULL DEFAULT 0,"
-        " teacher INTEGER NOT NULL DEFAULT 0,"
-        " milliseconds INTEGER NOT NULL DEFAULT 0)",
-        "CREATE INDEX lines_by_kind ON lines(kind, id)",
-        "CREATE INDEX lines_by_teacher ON lines(kind, teacher, id)",
-        "CREATE INDEX lines_by_date ON lines(kind, date, id)",
-        "CREATE INDEX lines_by_learner ON lines(kind, learner COLLATE nocase, id)",
-    },
-};
+std::vector<std::vector<std::string>> migrations() {
+    return {
+        {
+            "CREATE COLLATION IF NOT EXISTS nocase "
+            "(provider = icu, locale = 'und-u-ks-level2', deterministic = false)",
+            "CREATE OR REPLACE FUNCTION instr(text, text) RETURNS integer LANGUAGE sql "
+            "IMMUTABLE STRICT AS 'SELECT strpos($1, $2)'",
+            "CREATE TABLE lines ("
+            " id BIGSERIAL PRIMARY KEY,"
+            " line TEXT NOT NULL,"
+            " received BIGINT NOT NULL DEFAULT 0,"
+            " typed INTEGER NOT NULL DEFAULT 0,"
+            " kind TEXT NOT NULL DEFAULT '',"
+            " learner TEXT NOT NULL DEFAULT '',"
+            " book TEXT NOT NULL DEFAULT '',"
+            " lesson INTEGER NOT NULL DEFAULT 0,"
+            " key_number INTEGER NOT NULL DEFAULT 0,"
+            " staff_number INTEGER NOT NULL DEFAULT 0,"
+            " date TEXT NOT NULL DEFAULT '',"
+            " seconds INTEGER NOT NULL DEFAULT 0,"
+            " rating INTEGER NOT NULL DEFAULT 0,"
+            " mistakes INTEGER NOT NULL DEFAULT 0,"
+            " passed INTEGER NOT NULL DEFAULT 0,"
+            " teacher INTEGER NOT NULL DEFAULT 0,"
+            " milliseconds INTEGER NOT NULL DEFAULT 0)",
+            "CREATE INDEX lines_by_kind ON lines(kind, id)",
+            "CREATE INDEX lines_by_teacher ON lines(kind, teacher, id)",
+            "CREATE INDEX lines_by_date ON lines(kind, date, id)",
+            "CREATE INDEX lines_by_learner ON lines(kind, learner COLLATE nocase, id)",
+        },
+        // Teachers, classes and the class of a report.
+        teacherschema::Statements("BIGSERIAL PRIMARY KEY"),
+    };
+}
 
 std::string errorOf(const PGconn* db) {
     std::string message = db ? PQerrorMessage(db) : "out of memory";
@@ -81,7 +86,8 @@ class PostgresRow : public StoreRow {
 };
 
 // The INSERT of one line, its texts quoted by libpq for this connection.
-std::string insertOf(PGconn* db, const std::string& line, bool typed, int64_t now) {
+std::string insertOf(PGconn* db, const std::string& line, bool typed, const std::string& classCode,
+                     int64_t now) {
     const ResultColumns c = ResultColumns::Of(line);
     auto quoted = [db](const std::string& text) {
         char* escaped = PQescapeLiteral(db, text.data(), text.size());
@@ -90,9 +96,11 @@ std::string insertOf(PGconn* db, const std::string& line, bool typed, int64_t no
         return result;
     };
     std::string sql =
-        "INSERT INTO lines(line, received, typed, kind, learner, book, lesson, key_number, "
+        "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
+        "key_number, "
         "staff_number, date, seconds, rating, mistakes, passed, teacher, milliseconds) VALUES(";
     sql += quoted(line) + "," + std::to_string(now) + "," + (typed ? "1" : "0") + ",";
+    sql += quoted(classCode) + ",";
     sql += quoted(c.kind) + "," + quoted(c.learner) + "," + quoted(c.book) + ",";
     for (int number : {c.lesson, c.key, c.staff}) sql += std::to_string(number) + ",";
     sql += quoted(c.date);
@@ -168,8 +176,9 @@ bool PostgresStore::migrate(PGconn* db) {
         execute(db, "ROLLBACK", why);
         return false;
     }
+    const std::vector<std::vector<std::string>> steps = migrations();
     for (int step = version; fine && step < kSchemaVersion; ++step)
-        for (const char* sql : kMigrations[static_cast<size_t>(step)])
+        for (const std::string& sql : steps[static_cast<size_t>(step)])
             fine = fine && execute(db, sql, why);
     fine = fine && execute(db, "DELETE FROM lesmora_schema", why) &&
            execute(db, "INSERT INTO lesmora_schema VALUES(" + std::to_string(kSchemaVersion) + ")",
@@ -187,12 +196,12 @@ bool PostgresStore::migrate(PGconn* db) {
     return true;
 }
 
-int64_t PostgresStore::Store(const std::string& line, bool typed) {
+int64_t PostgresStore::Store(const std::string& line, bool typed, const std::string& classCode) {
     std::future<int64_t> stored;
     {
         std::lock_guard lock(queueMutex_);
         if (closing_ || !ok()) return 0;
-        queue_.push_back({line, typed, {}});
+        queue_.push_back({line, typed, classCode, {}});
         stored = queue_.back().stored.get_future();
     }
     queueChanged_.notify_one();
@@ -231,7 +240,8 @@ bool PostgresStore::commitBatch(std::vector<Pending>& batch, std::vector<int64_t
     }
     int64_t now = std::time(nullptr);
     std::string sql;
-    for (const Pending& pending : batch) sql += insertOf(writer_, pending.line, pending.typed, now);
+    for (const Pending& pending : batch)
+        sql += insertOf(writer_, pending.line, pending.typed, pending.classCode, now);
     bool fine = PQsendQuery(writer_, sql.c_str()) == 1;
     for (PGresult* result; fine && (result = PQgetResult(writer_)) != nullptr; PQclear(result)) {
         if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
@@ -289,6 +299,17 @@ void PostgresStore::giveBack(PGconn* db) const {
 
 bool PostgresStore::Read(const std::string& sql, const std::vector<Value>& parameters,
                          const RowHandler& onRow) const {
+    return run(sql, parameters, onRow, false);
+}
+
+// A single statement commits on its own (autocommit).
+bool PostgresStore::Change(const std::string& sql, const std::vector<Value>& parameters,
+                           const RowHandler& onRow) {
+    return run(sql, parameters, onRow, true);
+}
+
+bool PostgresStore::run(const std::string& sql, const std::vector<Value>& parameters,
+                        const RowHandler& onRow, bool changes) const {
     std::vector<std::string> texts;
     for (const Value& value : parameters)
         texts.push_back(std::holds_alternative<int64_t>(value)
@@ -304,11 +325,13 @@ bool PostgresStore::Read(const std::string& sql, const std::vector<Value>& param
         if (!db) return false;
         PGresult* result = PQexecParams(db, numbered.c_str(), static_cast<int>(values.size()),
                                         nullptr, values.data(), nullptr, nullptr, 0);
-        bool fine = PQresultStatus(result) == PGRES_TUPLES_OK;
-        if (fine)
+        ExecStatusType status = PQresultStatus(result);
+        bool fine = status == PGRES_TUPLES_OK || (changes && status == PGRES_COMMAND_OK);
+        if (fine && onRow)
             for (int row = 0; row < PQntuples(result); ++row) onRow(PostgresRow(result, row));
         std::string why = fine ? "" : errorOf(db);
-        bool lost = !fine && PQstatus(db) != CONNECTION_OK;
+        // A change is not made twice: it may have committed before the connection broke.
+        bool lost = !fine && !changes && PQstatus(db) != CONNECTION_OK;
         PQclear(result);
         giveBack(db);
         if (lost && attempt == 0) continue;

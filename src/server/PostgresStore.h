@@ -23,7 +23,7 @@
 class PostgresStore : public ResultStore {
   public:
     // The schema this server writes; older databases are migrated when opened.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Connects to the database the URI names and migrates it; error() says why it cannot
     // be used.
@@ -31,9 +31,12 @@ class PostgresStore : public ResultStore {
     ~PostgresStore() override;
 
     const char* kind() const override { return "PostgreSQL"; }
-    int64_t Store(const std::string& line, bool typed = false) override;
+    int64_t Store(const std::string& line, bool typed = false,
+                  const std::string& classCode = "") override;
     bool Read(const std::string& sql, const std::vector<Value>& parameters,
               const RowHandler& onRow) const override;
+    bool Change(const std::string& sql, const std::vector<Value>& parameters,
+                const RowHandler& onRow = {}) override;
     void Close() override;
 
     // The SQL with each "?" outside quotes replaced by $1, $2, ...
@@ -43,6 +46,7 @@ class PostgresStore : public ResultStore {
     struct Pending {
         std::string line;
         bool typed = false;
+        std::string classCode;
         std::promise<int64_t> stored;
     };
 
@@ -51,6 +55,8 @@ class PostgresStore : public ResultStore {
     void writeLoop();
     bool commitBatch(std::vector<Pending>& batch, std::vector<int64_t>& ids);
     void reportCommits(bool fine, const std::string& why);
+    bool run(const std::string& sql, const std::vector<Value>& parameters, const RowHandler& onRow,
+             bool changes) const;
     PGconn* takeReader() const;
     void giveBack(PGconn* db) const;
 

@@ -46,12 +46,18 @@ class ResultStore {
     virtual const char* kind() const = 0;
 
     // Stores the line and returns its id once the commit is durable; 0 when it failed.
-    // A line the teacher typed as a hand code is marked so.
-    virtual int64_t Store(const std::string& line, bool typed = false) = 0;
+    // A line the teacher typed as a hand code is marked so; a report from a learner who
+    // joined a class carries the class's join code.
+    virtual int64_t Store(const std::string& line, bool typed = false,
+                          const std::string& classCode = "") = 0;
     // Runs a query and hands over each row; false when the read failed part way (then
     // onRow may have seen some rows).
     virtual bool Read(const std::string& sql, const std::vector<Value>& parameters,
                       const RowHandler& onRow) const = 0;
+    // Runs one statement that changes something (INSERT, UPDATE, DELETE, with RETURNING
+    // when it hands rows back) in a transaction of its own; true once it has committed.
+    virtual bool Change(const std::string& sql, const std::vector<Value>& parameters,
+                        const RowHandler& onRow = {}) = 0;
     // Stops taking lines; the ones waiting are committed first.
     virtual void Close() = 0;
 

@@ -5,12 +5,14 @@
 #include <iostream>
 
 #include "server/ResultColumns.h"
+#include "server/TeacherSchema.h"
 
 namespace {
 
 // Version 1 kept only the lines; version 2 adds the time each was received; version 3
 // the fields the dashboard filters and sorts by, and indexes for its usual questions;
-// version 4 marks the lines a teacher typed as hand codes (1) apart from reports (0).
+// version 4 marks the lines a teacher typed as hand codes (1) apart from reports (0);
+// version 5 adds the teachers, their classes and the class of a report.
 const char* kCreateVersion2 =
     "CREATE TABLE IF NOT EXISTS lines ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -114,6 +116,7 @@ SqliteStore::SqliteStore(const std::string& path) {
 SqliteStore::~SqliteStore() {
     Close();
     sqlite3_finalize(insert_);
+    sqlite3_close(changer_);
     sqlite3_close(checkpointer_);
     sqlite3_close(reader_);
     sqlite3_close(writer_);
@@ -170,8 +173,9 @@ bool SqliteStore::openAndMigrate(const std::string& path) {
             return SQLITE_OK;
         },
         this);
-    std::string insert = std::string("INSERT INTO lines(line, received, typed, ") + kColumnList +
-                         ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    std::string insert = std::string("INSERT INTO lines(line, received, typed, class_code, ") +
+                         kColumnList +
+                         ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     if (sqlite3_prepare_v2(writer_, insert.c_str(), -1, &insert_, nullptr) != SQLITE_OK) {
         error_ = std::string("cannot prepare the insert: ") + sqlite3_errmsg(writer_);
         return false;
@@ -245,6 +249,10 @@ bool SqliteStore::migrate(const std::string& path, int version) {
         for (const char* index : kIndexes) fine = fine && execute(writer_, index);
     }
     if (version < 4) fine = fine && execute(writer_, kMigrate3To4);
+    if (version < 5)
+        for (const std::string& step :
+             teacherschema::Statements("INTEGER PRIMARY KEY AUTOINCREMENT"))
+            fine = fine && execute(writer_, step.c_str());
     std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     fine = fine && execute(writer_, setVersion.c_str()) && execute(writer_, "COMMIT");
     if (!fine) {
@@ -296,7 +304,7 @@ bool SqliteStore::fillColumns() {
 }
 
 bool SqliteStore::openReaders(const std::string& path) {
-    for (sqlite3** db : {&reader_, &checkpointer_}) {
+    for (sqlite3** db : {&reader_, &checkpointer_, &changer_}) {
         int flags = db == &reader_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         if (sqlite3_open_v2(path.c_str(), db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             error_ = "cannot open " + path + " a second time: " + sqlite3_errmsg(*db);
@@ -304,6 +312,8 @@ bool SqliteStore::openReaders(const std::string& path) {
         }
     }
     sqlite3_busy_timeout(reader_, 5000);
+    sqlite3_busy_timeout(changer_, kLockWaitMs);
+    if (!execute(changer_, "PRAGMA synchronous=FULL")) return false;
     // A checkpoint waits this long for a reader to let go of the log before it tries
     // again at the next turn; commits may be waiting meanwhile.
     sqlite3_busy_timeout(checkpointer_, 100);
@@ -313,12 +323,12 @@ bool SqliteStore::openReaders(const std::string& path) {
     return true;
 }
 
-int64_t SqliteStore::Store(const std::string& line, bool typed) {
+int64_t SqliteStore::Store(const std::string& line, bool typed, const std::string& classCode) {
     std::future<int64_t> stored;
     {
         std::lock_guard lock(queueMutex_);
         if (closing_ || !ok()) return 0;
-        queue_.push_back({line, typed, {}});
+        queue_.push_back({line, typed, classCode, {}});
         stored = queue_.back().stored.get_future();
     }
     queueChanged_.notify_one();
@@ -346,7 +356,9 @@ bool SqliteStore::insert(const Pending& pending, int64_t now) {
     sqlite3_bind_text(insert_, 1, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
     sqlite3_bind_int64(insert_, 2, now);
     sqlite3_bind_int(insert_, 3, pending.typed ? 1 : 0);
-    bindColumns(insert_, 4, ResultColumns::Of(line));
+    sqlite3_bind_text(insert_, 4, pending.classCode.data(),
+                      static_cast<int>(pending.classCode.size()), SQLITE_STATIC);
+    bindColumns(insert_, 5, ResultColumns::Of(line));
     bool fine = sqlite3_step(insert_) == SQLITE_DONE;
     sqlite3_reset(insert_);
     return fine;
@@ -371,6 +383,31 @@ void SqliteStore::commitBatch(std::vector<Pending>& batch) {
     if (!fine) sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
     ++commits_;
     for (size_t i = 0; i < batch.size(); ++i) batch[i].stored.set_value(fine ? ids[i] : 0);
+}
+
+// The teachers' changes are few and small: one connection, one at a time, each its own
+// transaction (SQLite's default), synced like the reports.
+bool SqliteStore::Change(const std::string& sql, const std::vector<Value>& parameters,
+                         const RowHandler& onRow) {
+    std::lock_guard lock(changeMutex_);
+    if (!changer_) return false;
+    sqlite3_stmt* statement = nullptr;
+    int step = sqlite3_prepare_v2(changer_, sql.c_str(), -1, &statement, nullptr);
+    for (size_t i = 0; step == SQLITE_OK && i < parameters.size(); ++i) {
+        int at = static_cast<int>(i + 1);
+        if (auto number = std::get_if<int64_t>(&parameters[i]))
+            sqlite3_bind_int64(statement, at, *number);
+        else
+            sqlite3_bind_text(statement, at, std::get<std::string>(parameters[i]).c_str(), -1,
+                              SQLITE_TRANSIENT);
+    }
+    if (step == SQLITE_OK)
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+            if (onRow) onRow(SqliteRow(statement));
+    bool fine = step == SQLITE_DONE;
+    if (!fine) std::cout << "store: a change failed: " << sqlite3_errmsg(changer_) << std::endl;
+    sqlite3_finalize(statement);
+    return fine;
 }
 
 bool SqliteStore::Read(const std::string& sql, const std::vector<Value>& parameters,

@@ -30,7 +30,7 @@
 class SqliteStore : public ResultStore {
   public:
     // The schema this server writes; older files are migrated when opened.
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     // How long the start waits for a lock another process holds on the file.
     static constexpr int kLockWaitMs = 5000;
 
@@ -39,15 +39,19 @@ class SqliteStore : public ResultStore {
     ~SqliteStore() override;
 
     const char* kind() const override { return "SQLite"; }
-    int64_t Store(const std::string& line, bool typed = false) override;
+    int64_t Store(const std::string& line, bool typed = false,
+                  const std::string& classCode = "") override;
     bool Read(const std::string& sql, const std::vector<Value>& parameters,
               const RowHandler& onRow) const override;
+    bool Change(const std::string& sql, const std::vector<Value>& parameters,
+                const RowHandler& onRow = {}) override;
     void Close() override;
 
   private:
     struct Pending {
         std::string line;
         bool typed = false;
+        std::string classCode;
         std::promise<int64_t> stored;
     };
 
@@ -68,6 +72,8 @@ class SqliteStore : public ResultStore {
     sqlite3* writer_ = nullptr;
     sqlite3* reader_ = nullptr;
     sqlite3* checkpointer_ = nullptr;
+    sqlite3* changer_ = nullptr;  // the teachers' changes, beside the writer thread's reports
+    std::mutex changeMutex_;
     sqlite3_stmt* insert_ = nullptr;
     mutable std::mutex readMutex_;
     mutable bool readsFailing_ = false;
