@@ -183,6 +183,26 @@ void Dashboard::useLanguage(const std::string& language) {
     SetCurrentLanguage(Language[AktSprache]);
 }
 
+std::vector<std::pair<std::string, std::string>> Dashboard::Books(const std::string& language) {
+    std::lock_guard lock(mutex_);
+    useLanguage(language);
+    std::vector<std::pair<std::string, std::string>> books;
+    for (int n = 1; n <= 99; ++n) {
+        std::string letter =
+            IniClass::Lesen(DatenPfad + "Buch.ini", "DE " + std::to_string(n), "Kurz");
+        if (!letter.empty()) books.emplace_back(letter, Geheim::bookName(letter, AktSprache));
+    }
+    return books;
+}
+
+std::string Dashboard::LessonName(const std::string& book, int64_t lesson,
+                                  const std::string& language) {
+    std::lock_guard lock(mutex_);
+    useLanguage(language);
+    if (Geheim::bookName(book, AktSprache).empty()) return "";
+    return Geheim::lessonName(book, std::to_string(lesson), AktSprache);
+}
+
 // The books in the order of their names in the page's language, as a CASE expression;
 // a book the data files do not know has no name and comes first.
 std::string Dashboard::orderBy(const DashboardQuery& query) {

@@ -27,6 +27,8 @@ const char* kUsage =
     "  --report-rate N           reports a second one client address may send\n"
     "                            (default 20; 0 takes every report)\n"
     "  --report-burst N          reports one address may send at once (default 100)\n"
+    "  --add-admin NAME          makes the administrator NAME of the teachers' pages,\n"
+    "                            the password read from standard input, and ends\n"
     "  --help                    this text\n"
     "\n"
     "  GET /code/code.php?code=LINE  stores a CODE or MAUS line (200 once it is on disk,\n"
@@ -34,7 +36,9 @@ const char* kUsage =
     "  GET /code/CodeDaten.txt       the stored lines, in the order received; with a key\n"
     "                                it wants \"Authorization: Bearer KEY\"\n"
     "  GET /                         the teacher's dashboard; /results.csv the same as CSV;\n"
-    "                                with a key both want a log-in\n";
+    "                                with a key both want a log-in\n"
+    "  /teacher                      the teachers' pages: log-in, classes, assignments\n"
+    "  /api/...                      what the program asks of a class (docs/server.md)\n";
 
 bool parseCount(const std::string& option, const std::string& value, double& count) {
     if (value.empty() || value.size() > 6 ||
@@ -98,6 +102,10 @@ bool applyOption(const std::string& option, const std::string& value, ServerOpti
     if (option == "--dashboard-key") return parseKey(value, options);
     if (option == "--report-rate") return parseCount(option, value, options.reportRate);
     if (option == "--report-burst") return parseBurst(option, value, options);
+    if (option == "--add-admin") {
+        options.addAdmin = value;
+        return true;
+    }
     std::cerr << "lesmora-server: unknown option " << option << "\n" << kUsage;
     return false;
 }

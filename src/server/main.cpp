@@ -12,12 +12,14 @@
 #include <string>
 #include <thread>
 
+#include "server/Accounts.h"
 #include "server/Dashboard.h"
 #include "server/PolledServer.h"
 #include "server/RequestLog.h"
 #include "server/ResultStore.h"
 #include "server/Routes.h"
 #include "server/ServerOptions.h"
+#include "server/TeacherRoutes.h"
 #include "text/Text.h"
 
 namespace {
@@ -94,6 +96,23 @@ bool listen(PolledServer& server, const ServerOptions& options) {
     return true;
 }
 
+// The password comes from standard input, never from the command line, where every user
+// of the machine could read it.
+int addAdmin(ResultStore& store, const std::string& name) {
+    std::string password;
+    std::getline(std::cin, password);
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    accounts::Accounts accounts(store);
+    std::string why = accounts.AddAdmin(name, password, static_cast<int64_t>(std::time(nullptr)));
+    store.Close();
+    if (!why.empty()) {
+        std::cerr << "lesmora-server: " << why << std::endl;
+        return 1;
+    }
+    std::cout << "lesmora-server: made the administrator " << name << std::endl;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +126,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     ResultStore& store = *opened;
+    if (!accounts::Prepare()) {
+        std::cerr << "lesmora-server: libsodium cannot start" << std::endl;
+        return 1;
+    }
+    if (!options->addAdmin.empty()) return addAdmin(store, options->addAdmin);
     if (std::string why = Dashboard::PrepareDecoding(); !why.empty()) {
         std::cerr << "lesmora-server: " << why << std::endl;
         return 1;
@@ -118,6 +142,7 @@ int main(int argc, char** argv) {
     RequestLog log;
     logRequests(server, log);
     Routes routes(server, store, dashboard, *options);
+    TeacherRoutes teacherRoutes(server, store, dashboard);
     if (!listen(server, *options)) return 1;
 
     stopOnSignal(server, stopSignals);
