@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/MDI.h"
+#include "app/PraxisTeilen.h"
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "data/ZipArchive.h"
@@ -42,6 +43,7 @@
 #include "platform/Ui.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
+#include "resultcode/LehrerAuftraege.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
@@ -178,8 +180,11 @@ void Tick() {
         portCountSpan = std::min(2 * portCountSpan, LONGEST_PORT_COUNT_MS);
         nextPortCount = Runtime::millisecs() + portCountSpan;
     }
-    if (codeListeNachTicks > 0 && --codeListeNachTicks == 0)
+    if (codeListeNachTicks > 0 && --codeListeNachTicks == 0) {
+        LehrerAuftraege::Abrufen();  // on a thread of its own, beside the list
         Geheim::LadeCodeServerListe(CodeServerAdresse());
+    }
+    PraxisTeilenWennFaellig(Runtime::millisecs());
     if (Programm::NamensEingabeNachTicks > 0 && --Programm::NamensEingabeNachTicks == 0)
         InputFenster::ShowAs(InputFenster::MODE_NAME);
     ungeseheneDruecke = 0;

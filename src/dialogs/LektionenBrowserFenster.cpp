@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/Daten.h"
+#include "dialogs/AuftragsEintraege.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/ImportFenster.h"
@@ -84,6 +85,7 @@ void fitStaffButtons(int nummer) {
 }
 
 void showPreview(int nummer) {
+    if (auftragseintraege::Zeige(nummer)) return;
     B::HtmlAusBrowser(std::to_string(nummer));
     gui().loadFile(B::HtmlView, AppPfad + "Lektion.html");
 }
@@ -104,6 +106,8 @@ int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
 
 // A lesson can be confirmed when it is listed and has notes; a book when it is listed.
 bool canConfirm(int nummer) {
+    if (B::ShowMode == B::SHOW_LEKTIONEN && auftragseintraege::IstEintrag(nummer))
+        return auftragseintraege::KannOeffnen(nummer);
     return nummer > 0 && (B::ShowMode == B::SHOW_BUECHER || B::HatNoten(nummer));
 }
 
@@ -129,6 +133,7 @@ void confirmBook() {
 
 void confirmLesson() {
     Transposer::Transpose = 0;
+    if (auftragseintraege::Oeffne(B::LastLektionauswahl)) return;
     if (!B::HatNoten(B::LastLektionauswahl)) return;
     if (B::LetzterSchrittTonarten() == 1) return;
     B::LadeGewaehlteLektion();
@@ -207,7 +212,7 @@ void LektionenBrowser::Show() {
     Sektion = "Lesen ";
     ShowMode = SHOW_LEKTIONEN;
     ZeigeModal(Window);
-    const int gewaehlt = fillList(LektionsListe(SuchLevel), LastLektionauswahl);
+    const int gewaehlt = fillList(auftragseintraege::MitAuftraegen(LektionsListe(SuchLevel)), LastLektionauswahl);
     if (gewaehlt > 0) LastLektionauswahl = gewaehlt;
     fitStaffButtons(gewaehlt);
     fitOkButton(gewaehlt);
