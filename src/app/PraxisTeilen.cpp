@@ -27,8 +27,8 @@ std::string tagVon(int64_t ms) {
 struct Lauf {
     std::mutex lock;
     std::jthread upload;
-    int64_t naechster = 0;      // no upload before this time
-    std::string gesendet;       // what the last stored upload said (class, share, days)
+    int64_t naechster = 0;  // no upload before this time
+    std::string gesendet;   // what the last stored upload said (class, share, days)
 };
 
 Lauf& lauf() {
@@ -36,8 +36,8 @@ Lauf& lauf() {
     return l;
 }
 
-void lade(const std::string& server, const std::string& code, const std::string& name,
-          bool teilen, const std::string& bisher) {
+void lade(const std::string& server, const std::string& code, const std::string& name, bool teilen,
+          const std::string& bisher) {
     std::vector<PraxisTag> tage;
     if (teilen) {
         Verlauf::Schreibe();
@@ -100,6 +100,14 @@ void PraxisTeilenWennFaellig(int64_t jetztMs) {
     std::lock_guard guard(l.lock);
     l.upload = std::jthread(lade, CodeServerAdresse(), code,
                             IniClass::Lesen("", "Allgemein", "User"), PraxisTeilen(), bisher);
+}
+
+void PraxisTeilenWarte() {
+    std::jthread upload;
+    {
+        std::lock_guard guard(lauf().lock);
+        upload.swap(lauf().upload);
+    }
 }
 
 void PraxisTeilenZuruecksetzen() {

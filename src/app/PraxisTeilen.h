@@ -25,5 +25,7 @@ std::vector<PraxisTag> PraxisAus(const std::vector<AntwortEintrag>& antworten, i
 
 // On every tick: starts an upload in the background when one is due.
 void PraxisTeilenWennFaellig(int64_t jetztMs);
-// Waits for an upload under way; forgets what was sent (tests).
+// Waits for an upload under way.
+void PraxisTeilenWarte();
+// Waits, and forgets what was sent and when (a new start).
 void PraxisTeilenZuruecksetzen();

@@ -239,6 +239,8 @@ void Programm::SetzeStartwerte() {
     Lektion::SetzeStartwerte();
     Worte::SetzeStartwerte();
     LektionenBrowser::SetzeStartwerte();
+    LehrerAuftraege::SetzeStartwerte();
+    PraxisTeilenZuruecksetzen();
     ImportFenster::SetzeStartwerte();
     LektionenAssistent::SetzeStartwerte();
     SetzeStartwerteBewertung();

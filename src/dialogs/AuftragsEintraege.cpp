@@ -11,9 +11,9 @@
 #include "music/Transposer.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
-#include "settings/ApiClass.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/LehrerAuftraege.h"
+#include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "text/Text.h"
 
@@ -50,20 +50,20 @@ void zeigeSeite(const std::string& titel, const std::string& text) {
 }
 
 std::string auftragsBeschreibung(const Auftrag& auftrag) {
-    std::string wo = auftrag.Buch.empty() ? Lokalisiere("{{A lesson file from your teacher}}")
-                                          : Lokalisiere("{{Book}}") + " " + auftrag.Buch + ", " +
-                                                Lokalisiere("{{Lesson}}") + " " +
-                                                std::to_string(auftrag.Lektion);
+    std::string wo = auftrag.Buch.empty()
+                         ? Lokalisiere("{{A lesson file from your teacher}}")
+                         : Lokalisiere("{{Book}}") + " " + auftrag.Buch + ", " +
+                               Lokalisiere("{{Lesson}}") + " " + std::to_string(auftrag.Lektion);
     return wo + ". " + Lokalisiere("{{due}}") + " " + auftrag.Faellig + ". " +
-           Lokalisiere(auftrag.Erledigt ? "{{Done}}" : "{{Not done yet}}") + ".";
+           Lokalisiere(auftrag.Erledigt ? "{{Done already}}" : "{{Not done yet}}") + ".";
 }
 
 // The lesson file's first lesson as the wizard would save it.
 std::optional<LektionsEntwurf> entwurfAus(const std::string& text, const std::string& titel) {
     const std::string datei = AppPfad + "Auftrag.ini";
     if (!Files::writeBytes(datei, text)) return std::nullopt;
-    const std::string sektion = text.substr(text.find("[Lesen") + 1,
-                                            text.find(']', text.find("[Lesen")) - text.find("[Lesen") - 1);
+    const std::string sektion = text.substr(
+        text.find("[Lesen") + 1, text.find(']', text.find("[Lesen")) - text.find("[Lesen") - 1);
     auto wert = [&](const char* key) { return IniClass::Lesen(datei, sektion, key); };
     auto zahl = [&](const char* key, int sonst) {
         const std::string w = wert(key);
@@ -100,8 +100,8 @@ int inEigeneLektionen(LektionsEntwurf& entwurf) {
 void starte(int buch, int lektion) {
     B::LastBookAuswahl = buch;
     B::LastLektionauswahl = lektion;
-    B::HtmlSystemWahl = IniClass::Lesen(lessonFile(), lessonSection(lektion), "System")
-                                    .find('?') != std::string::npos
+    B::HtmlSystemWahl = IniClass::Lesen(lessonFile(), lessonSection(lektion), "System").find('?') !=
+                                std::string::npos
                             ? 1
                             : 0;
     Transposer::Transpose = 0;
@@ -121,9 +121,8 @@ bool oeffneBuchLektion(const Auftrag& auftrag) {
 }
 
 bool oeffneHochgeladene(const Auftrag& auftrag) {
-    const KlassenErgebnis datei =
-        HoleLektionsDatei(CodeServerAdresse(), KlassenCode(),
-                          IniClass::Lesen("", "Allgemein", "User"), auftrag.Id);
+    const KlassenErgebnis datei = HoleLektionsDatei(
+        CodeServerAdresse(), KlassenCode(), IniClass::Lesen("", "Allgemein", "User"), auftrag.Id);
     if (datei.Antwort != KlassenAntwort::Ok) return false;
     std::optional<LektionsEntwurf> entwurf = entwurfAus(datei.Text, auftrag.Titel);
     if (!entwurf) {
@@ -136,8 +135,8 @@ bool oeffneHochgeladene(const Auftrag& auftrag) {
     LehrerAuftraege::Geoeffnet = auftrag.Id;
     LehrerAuftraege::GeoeffnetBuch = "U";
     LehrerAuftraege::GeoeffnetLektion = nummer;
-    diagnostic() << "browser: the lesson file of assignment " << auftrag.Id
-                 << " is lesson " << nummer << " of " << ownBookFile();
+    diagnostic() << "browser: the lesson file of assignment " << auftrag.Id << " is lesson "
+                 << nummer << " of " << ownBookFile();
     starte(kEigenesBuch, nummer);
     return true;
 }
@@ -188,9 +187,8 @@ bool Oeffne(int nummer) {
     const bool offen =
         auftrag->Buch.empty() ? oeffneHochgeladene(*auftrag) : oeffneBuchLektion(*auftrag);
     if (!offen)
-        zeigeSeite(auftrag->Titel,
-                   Lokalisiere("{{This assignment's lesson cannot be opened.}}") + " " +
-                       Lokalisiere(LehrerAuftraege::Meldung()));
+        zeigeSeite(auftrag->Titel, Lokalisiere("{{This assignment's lesson cannot be opened.}}") +
+                                       " " + Lokalisiere(LehrerAuftraege::Meldung()));
     return true;
 }
 

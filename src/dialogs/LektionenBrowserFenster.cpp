@@ -106,8 +106,7 @@ int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
 
 // A lesson can be confirmed when it is listed and has notes; a book when it is listed.
 bool canConfirm(int nummer) {
-    if (B::ShowMode == B::SHOW_LEKTIONEN && auftragseintraege::IstEintrag(nummer))
-        return auftragseintraege::KannOeffnen(nummer);
+    if (auftragseintraege::IstEintrag(nummer)) return auftragseintraege::KannOeffnen(nummer);
     return nummer > 0 && (B::ShowMode == B::SHOW_BUECHER || B::HatNoten(nummer));
 }
 
@@ -124,6 +123,7 @@ void checkLevelButton() {
 }
 
 void confirmBook() {
+    if (auftragseintraege::Oeffne(B::LastBookAuswahl)) return;
     if (!B::WechsleBuch(B::LastBookAuswahl)) {
         diagnostic() << "browser: book " << B::LastBookAuswahl << " cannot be opened";
         return;
@@ -193,7 +193,8 @@ void LektionenBrowser::ShowBooks() {
     Sektion = "DE ";
     ShowMode = SHOW_BUECHER;
     ZeigeModal(Window);
-    LastBookAuswahl = std::max(1, fillList(BuchListe(), LastBookAuswahl));
+    LastBookAuswahl =
+        std::max(1, fillList(auftragseintraege::MitAuftraegen(BuchListe()), LastBookAuswahl));
     fitOkButton(LastBookAuswahl);
     showPreview(LastBookAuswahl);
     gui().activate(ListBox);
@@ -212,7 +213,8 @@ void LektionenBrowser::Show() {
     Sektion = "Lesen ";
     ShowMode = SHOW_LEKTIONEN;
     ZeigeModal(Window);
-    const int gewaehlt = fillList(auftragseintraege::MitAuftraegen(LektionsListe(SuchLevel)), LastLektionauswahl);
+    const int gewaehlt =
+        fillList(auftragseintraege::MitAuftraegen(LektionsListe(SuchLevel)), LastLektionauswahl);
     if (gewaehlt > 0) LastLektionauswahl = gewaehlt;
     fitStaffButtons(gewaehlt);
     fitOkButton(gewaehlt);

@@ -78,7 +78,8 @@ std::string Code() {
     const std::string text = Geheim::CryptCode(
         IniClass::Lesen("", "Allgemein", "User"), resultBookLetter(), Lektion::AktLektionNr,
         BenutzteSekunden(), Bewertung, Fehler(), gemerkteTonart, gemerktesSystem);
-    if (Bewertung >= 100) LehrerAuftraege::PruefungBestanden(resultBookLetter(), Lektion::AktLektionNr);
+    if (Bewertung >= 100)
+        LehrerAuftraege::PruefungBestanden(resultBookLetter(), Lektion::AktLektionNr);
     // Every rating is reported and the page says where the report went; only a passed
     // examination that could not be sent shows its code.
     if (Geheim::lastDelivery == kReportSent) return Lokalisiere(text);

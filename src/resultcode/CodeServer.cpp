@@ -90,8 +90,7 @@ Head readHead(NetConnection& connection, const std::string& server) {
 }
 
 // Connects and sends the GET; null when either failed.
-std::unique_ptr<NetConnection> sendRequest(const std::string& server,
-                                           const std::string& bytes) {
+std::unique_ptr<NetConnection> sendRequest(const std::string& server, const std::string& bytes) {
     HostAndPort address = hostAndPort(server);
     auto connection = NetPlatform::client().connect(address.host, address.port, kRequestBudget);
     if (!connection) return nullptr;
@@ -352,8 +351,7 @@ int ReportThroughOutbox(const std::string& server, const std::string& pfad,
     // One result a line: a line end inside would cut it in two.
     std::string line = text;
     std::replace_if(
-        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; },
-        ' ');
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     const std::string klasse = KlassenCode();
     if (!appendLine(OutboxPath(), klasse.empty() ? line : line + "\t" + klasse)) {
         // Without the outbox the result goes out now or not at all.

@@ -31,10 +31,9 @@ std::optional<int64_t> number(const std::string& text) {
     return std::stoll(text);
 }
 
-std::string request(const std::string& server, const std::string& target,
-                    const std::string& body) {
-    std::string anfrage = (body.empty() ? "GET " : "POST ") + target + " HTTP/1.0\r\nHost: " +
-                          server + "\r\n";
+std::string request(const std::string& server, const std::string& target, const std::string& body) {
+    std::string anfrage =
+        (body.empty() ? "GET " : "POST ") + target + " HTTP/1.0\r\nHost: " + server + "\r\n";
     if (!body.empty())
         anfrage += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                    std::to_string(body.size()) + "\r\n";
@@ -116,13 +115,14 @@ std::string KlassenFelder(const std::string& code, const std::string& learner) {
 KlassenErgebnis KlassenAnfrage(const std::string& server, const std::string& target,
                                const std::string& body) {
     KlassenErgebnis ergebnis;
-    ergebnis.Status = Austausch(server, request(server, target, body), ergebnis.Text, kLongestReply);
+    ergebnis.Status =
+        Austausch(server, request(server, target, body), ergebnis.Text, kLongestReply);
     ergebnis.Antwort = answerOf(ergebnis.Status, ergebnis.Text);
     if (ergebnis.Antwort != KlassenAntwort::Ok)
         diagnostic() << "class: " << server << target.substr(0, target.find('?')) << " answered "
-                     << (ergebnis.Status == 0 ? std::string("nothing")
-                                              : std::to_string(ergebnis.Status) + " " +
-                                                    ergebnis.Text.substr(0, 80));
+                     << (ergebnis.Status == 0
+                             ? std::string("nothing")
+                             : std::to_string(ergebnis.Status) + " " + ergebnis.Text.substr(0, 80));
     return ergebnis;
 }
 

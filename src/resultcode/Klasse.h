@@ -42,10 +42,10 @@ std::vector<Auftrag> LiesAuftraege(const std::string& text);
 // How a request to the class went.
 enum class KlassenAntwort {
     Ok,
-    KeinServer,     // no reply at all: no server, or none in time
-    KeineKlasse,    // the server knows no class of this code (404)
-    Abgelehnt,      // the server refused the request (another 4xx or 5xx)
-    KeinLehrer      // the server answered, but knows no classes (an older server)
+    KeinServer,   // no reply at all: no server, or none in time
+    KeineKlasse,  // the server knows no class of this code (404)
+    Abgelehnt,    // the server refused the request (another 4xx or 5xx)
+    KeinLehrer    // the server answered, but knows no classes (an older server)
 };
 
 struct KlassenErgebnis {
