@@ -3,8 +3,12 @@
 // examination passed marking one done on the teacher's page, shared practice; and what
 // the learner reads when the server is away, refuses, or knows no such class.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -312,6 +316,37 @@ TEST_F(ClassRoad, TroubleWithTheClassIsSaidInWordsAndResultsStillGo) {
         if (c.status == 404) useServer(site->port());
         EXPECT_EQ(ReportThroughOutbox(CodeServerAdresse(), CodeServerPfad, kBen), c.reportGoes);
     }
+}
+
+// A listening socket that never answers: a request to it lasts the whole request bound.
+class SilentServer {
+  public:
+    SilentServer() {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(socket, 8);
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(socket); }
+    int socket = -1, port = 0;
+};
+
+TEST_F(ClassRoad, TheFetchRunsBesideTheTickAndASilentServerIsGivenUp) {
+    SilentServer silent;
+    useServer(silent.port);
+    join(joinCode);
+    LehrerAuftraege::Abrufen();
+    EXPECT_FALSE(LehrerAuftraege::Geholt()) << "the caller does not wait for the server";
+    tick();
+    EXPECT_FALSE(LehrerAuftraege::Geholt()) << "nor does the tick";
+    LehrerAuftraege::Warte();  // the request gives up at its bound
+    EXPECT_TRUE(LehrerAuftraege::Geholt());
+    EXPECT_EQ(LehrerAuftraege::Meldung(), KlassenMeldung(KlassenAntwort::KeinServer));
 }
 
 class SharedPractice : public ClassRoad {
