@@ -36,15 +36,27 @@ std::optional<LektionsBuch> buchMitBuchstabe(const std::string& buchstabe) {
     return std::nullopt;
 }
 
+// A shipped lesson is named as this program names it, in the learner's language; the
+// server's title names an uploaded one.
+std::string titelVon(const Auftrag& auftrag) {
+    if (auftrag.Buch.empty()) return auftrag.Titel;
+    const std::optional<LektionsBuch> buch = buchMitBuchstabe(auftrag.Buch);
+    const std::string name =
+        buch ? IniClass::Lesen(buch->Quelle(), lessonSection(auftrag.Lektion), "Name") : "";
+    return name.empty() ? auftrag.Titel : name;
+}
+
+// The due day first, so that a long title cut by the list leaves it readable.
 std::string eintragsText(const Auftrag& auftrag) {
-    return std::string(auftrag.Erledigt ? "\u2713 " : "\u25cb ") + auftrag.Titel + " \u2013 " +
-           Lokalisiere("{{due}}") + " " + auftrag.Faellig +
-           (auftrag.Erledigt ? " (" + Lokalisiere("{{done}}") + ")" : "");
+    return std::string(auftrag.Erledigt ? "\u2713 " : "\u25cb ") + auftrag.Faellig + "  " +
+           titelVon(auftrag);
 }
 
 void zeigeSeite(const std::string& titel, const std::string& text) {
-    const std::string seite = "<html><body><h2>" + text::htmlEscape(titel) + "</h2><p>" +
-                              text::htmlEscape(text) + "</p></body></html>";
+    const std::string seite =
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+        "charset=windows-1252\"></head><body><h2>" +
+        text::htmlEscape(titel) + "</h2><p>" + text::htmlEscape(text) + "</p></body></html>";
     Files::writeBytes(AppPfad + "Lektion.html", encodeWindows1252Html(seite));
     if (Ui::gui && B::HtmlView) Ui::gui->loadFile(B::HtmlView, AppPfad + "Lektion.html");
 }
@@ -170,7 +182,7 @@ bool KannOeffnen(int nummer) {
 bool Zeige(int nummer) {
     if (!IstEintrag(nummer)) return false;
     if (std::optional<Auftrag> auftrag = auftragZu(nummer))
-        zeigeSeite(auftrag->Titel, auftragsBeschreibung(*auftrag));
+        zeigeSeite(titelVon(*auftrag), auftragsBeschreibung(*auftrag));
     else
         zeigeSeite(Lokalisiere("{{From your teacher}}"),
                    Lokalisiere(LehrerAuftraege::Meldung().empty()
@@ -187,8 +199,9 @@ bool Oeffne(int nummer) {
     const bool offen =
         auftrag->Buch.empty() ? oeffneHochgeladene(*auftrag) : oeffneBuchLektion(*auftrag);
     if (!offen)
-        zeigeSeite(auftrag->Titel, Lokalisiere("{{This assignment's lesson cannot be opened.}}") +
-                                       " " + Lokalisiere(LehrerAuftraege::Meldung()));
+        zeigeSeite(titelVon(*auftrag),
+                   Lokalisiere("{{This assignment's lesson cannot be opened.}}") + " " +
+                       Lokalisiere(LehrerAuftraege::Meldung()));
     return true;
 }
 

@@ -15,7 +15,6 @@ namespace G = DialogGadgets;
 Gadget* codeFeld = nullptr;
 Gadget* codeHinweis = nullptr;
 Gadget* teilenKnopf = nullptr;
-Gadget* stand = nullptr;
 
 bool isCodeCharacter(int character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
@@ -25,11 +24,11 @@ bool isCodeCharacter(int character) {
 }  // namespace
 
 void Baue(Gadget* seite) {
-    G::label("{{Class code}} ({{from your teacher, e.g. KMR-TXH}}):", 40, 270, 540, 23, seite);
-    codeFeld = G::textField(40, 300, 120, 26, seite);
-    codeHinweis = G::label("", 170, 302, 410, 23, seite);
-    teilenKnopf = G::checkBox("{{Share my practice with my teacher}}", 40, 335, 340, 24, seite);
-    stand = G::label("", 40, 360, 340, 40, seite);
+    G::label("{{Class code}} ({{from your teacher, e.g. KMR-TXH}}):", 40, 262, 540, 23, seite);
+    codeFeld = G::textField(40, 287, 120, 26, seite);
+    // Beside the field: a refused key, or what the server said about the class.
+    codeHinweis = G::label("", 170, 289, 410, 23, seite);
+    teilenKnopf = G::checkBox("{{Share my practice with my teacher}}", 40, 318, 400, 24, seite);
     G::setKeyFilter(codeFeld, [](int, int character) {
         const bool passes = character < 32 || character == 127 || isCodeCharacter(character);
         G::setText(codeHinweis, passes ? "" : AbgelehnterCodeText());
@@ -41,8 +40,7 @@ void Fuelle() {
     if (!codeFeld) return;
     G::setText(codeFeld, IniClass::Lesen("", "Allgemein", kKlassenCodeSchluessel));
     G::setChecked(teilenKnopf, PraxisTeilen());
-    G::setText(codeHinweis, "");
-    G::setText(stand, KlassenCode().empty() ? "" : LehrerAuftraege::Meldung());
+    G::setText(codeHinweis, KlassenCode().empty() ? "" : LehrerAuftraege::Meldung());
 }
 
 bool Uebernimm() {

@@ -1,5 +1,6 @@
 #include "resultcode/Klasse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -38,6 +39,10 @@ std::string request(const std::string& server, const std::string& target, const 
         anfrage += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                    std::to_string(body.size()) + "\r\n";
     return anfrage + "\r\n" + body;
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, std::min<size_t>(text.find_first_of("\r\n"), 80));
 }
 
 KlassenAntwort answerOf(int status, const std::string& body) {
@@ -122,7 +127,7 @@ KlassenErgebnis KlassenAnfrage(const std::string& server, const std::string& tar
         diagnostic() << "class: " << server << target.substr(0, target.find('?')) << " answered "
                      << (ergebnis.Status == 0
                              ? std::string("nothing")
-                             : std::to_string(ergebnis.Status) + " " + ergebnis.Text.substr(0, 80));
+                             : std::to_string(ergebnis.Status) + " " + firstLine(ergebnis.Text));
     return ergebnis;
 }
 

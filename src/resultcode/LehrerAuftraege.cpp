@@ -17,6 +17,7 @@ namespace {
 struct Stand {
     std::mutex lock;
     std::vector<Auftrag> auftraege;
+    std::string code;  // the class the list is of
     std::string meldung;
     bool geholt = false;
     std::vector<std::jthread> laufend;
@@ -55,6 +56,7 @@ void LehrerAuftraege::Abrufen() {
         stand().geholt = true;
         if (ergebnis.Antwort != KlassenAntwort::Ok) return;
         stand().auftraege = std::move(auftraege);
+        stand().code = code;
         diagnostic() << "class: " << stand().auftraege.size() << " assignments of class " << code
                      << " from " << server;
     });
@@ -70,8 +72,10 @@ void LehrerAuftraege::Warte() {
 }
 
 std::vector<Auftrag> LehrerAuftraege::Liste() {
+    // A list of the class the learner has left is no longer theirs.
+    const std::string code = KlassenCode();
     std::lock_guard guard(stand().lock);
-    return stand().auftraege;
+    return code == stand().code ? stand().auftraege : std::vector<Auftrag>{};
 }
 
 std::string LehrerAuftraege::Meldung() {
@@ -91,6 +95,7 @@ void LehrerAuftraege::PruefungBestanden(const std::string& buch, int lektion) {
     std::vector<int64_t> erledigt;
     {
         std::lock_guard guard(stand().lock);
+        if (stand().code != code) return;  // the list is of a class the learner left
         for (Auftrag& auftrag : stand().auftraege) {
             const bool diese = hochgeladen ? auftrag.Id == Geoeffnet
                                            : !auftrag.Buch.empty() && auftrag.Buch == buch &&
@@ -111,6 +116,7 @@ void LehrerAuftraege::SetzeStartwerte() {
     Warte();
     std::lock_guard guard(stand().lock);
     stand().auftraege.clear();
+    stand().code.clear();
     stand().meldung.clear();
     stand().geholt = false;
     Geoeffnet = 0;

@@ -229,6 +229,24 @@ TEST_F(ClassRoad, AFailedExaminationMarksNothingDone) {
     EXPECT_EQ(learnerPage().find("<span class=\"done\">done</span>"), std::string::npos);
 }
 
+TEST_F(ClassRoad, AfterLeavingOrChangingTheClassItsAssignmentsAreGone) {
+    assign("B", "3", "2026-12-24");
+    join(joinCode);
+    startTicks();
+    ASSERT_EQ(LehrerAuftraege::Liste().size(), 1u);
+    join("ACDEFH");  // another class, not fetched yet
+    EXPECT_TRUE(LehrerAuftraege::Liste().empty());
+    LehrerAuftraege::PruefungBestanden("B", 3);
+    LehrerAuftraege::Warte();
+    EXPECT_EQ(learnerPage().find("<span class=\"done\">done</span>"), std::string::npos)
+        << "nothing is marked in a class the learner left";
+    join("");
+    IniClass::Schreiben("", "Allgemein", "Buch", "DE 2");
+    openBrowser();
+    EXPECT_EQ(listed().front().find(Lokalisiere("{{From your teacher}}")), std::string::npos)
+        << "without a class the browser lists only lessons";
+}
+
 // A server of the old kind, or one that refuses: a reply of that status to every
 // request; it counts the requests and keeps the last one's body.
 class FixedServer {
