@@ -107,6 +107,11 @@ std::string DayOf(int64_t seconds) {
     return civilFromDays(seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400);
 }
 
+std::string AddDays(const std::string& day, int64_t n) {
+    auto days = daysOf(day);
+    return days ? civilFromDays(*days + n) : "";
+}
+
 std::vector<std::pair<std::string, int64_t>> MissedNotes(const std::string& text) {
     std::vector<std::pair<std::string, int64_t>> notes;
     size_t start = 0;
