@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <map>
 
 #include "server/ResultColumns.h"
 #include "server/TeacherSchema.h"
@@ -85,9 +86,10 @@ class PostgresRow : public StoreRow {
     int row_;
 };
 
-// The INSERT of one line, its texts quoted by libpq for this connection.
-std::string insertOf(PGconn* db, const std::string& line, bool typed, const std::string& classCode,
-                     int64_t now) {
+// The values of one line as a row of the INSERT, its texts quoted by libpq for this
+// connection.
+std::string rowOf(PGconn* db, const std::string& line, bool typed, const std::string& classCode,
+                  int64_t now) {
     const ResultColumns c = ResultColumns::Of(line);
     auto quoted = [db](const std::string& text) {
         char* escaped = PQescapeLiteral(db, text.data(), text.size());
@@ -95,19 +97,20 @@ std::string insertOf(PGconn* db, const std::string& line, bool typed, const std:
         PQfreemem(escaped);
         return result;
     };
-    std::string sql =
-        "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
-        "key_number, "
-        "staff_number, date, seconds, rating, mistakes, passed, teacher, milliseconds) VALUES(";
-    sql += quoted(line) + "," + std::to_string(now) + "," + (typed ? "1" : "0") + ",";
-    sql += quoted(classCode) + ",";
-    sql += quoted(c.kind) + "," + quoted(c.learner) + "," + quoted(c.book) + ",";
-    for (int number : {c.lesson, c.key, c.staff}) sql += std::to_string(number) + ",";
-    sql += quoted(c.date);
+    std::string row = "(" + quoted(line) + "," + std::to_string(now) + "," + (typed ? "1" : "0") +
+                      "," + quoted(classCode) + "," + quoted(c.kind) + "," + quoted(c.learner) +
+                      "," + quoted(c.book);
+    for (int number : {c.lesson, c.key, c.staff}) row += "," + std::to_string(number);
+    row += "," + quoted(c.date);
     for (int number :
          {c.seconds, c.rating, c.mistakes, c.passed ? 1 : 0, c.teacher, c.milliseconds})
-        sql += "," + std::to_string(number);
-    return sql + ") RETURNING id;";
+        row += "," + std::to_string(number);
+    return row + ")";
+}
+
+// What tells the lines of a batch apart; equal lines may take each other's ids.
+std::string keyOf(const std::string& line, bool typed, const std::string& classCode) {
+    return line + '\n' + (typed ? "1" : "0") + '\n' + classCode;
 }
 
 }  // namespace
@@ -238,23 +241,37 @@ bool PostgresStore::commitBatch(std::vector<Pending>& batch, std::vector<int64_t
             return false;
         }
     }
+    // One statement, one transaction: parsed once however many lines it holds. The rows
+    // come back in no promised order, so each finds its line by content.
     int64_t now = std::time(nullptr);
-    std::string sql;
-    for (const Pending& pending : batch)
-        sql += insertOf(writer_, pending.line, pending.typed, pending.classCode, now);
-    bool fine = PQsendQuery(writer_, sql.c_str()) == 1;
-    for (PGresult* result; fine && (result = PQgetResult(writer_)) != nullptr; PQclear(result)) {
-        if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
-            ids.push_back(std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10));
-        else
-            fine = false;
+    std::string sql =
+        "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
+        "key_number, staff_number, date, seconds, rating, mistakes, passed, teacher, "
+        "milliseconds) VALUES";
+    for (size_t i = 0; i < batch.size(); ++i)
+        sql +=
+            (i ? "," : "") + rowOf(writer_, batch[i].line, batch[i].typed, batch[i].classCode, now);
+    sql += " RETURNING id, line, typed, class_code";
+    PGresult* result = PQexec(writer_, sql.c_str());
+    bool fine = PQresultStatus(result) == PGRES_TUPLES_OK &&
+                PQntuples(result) == static_cast<int>(batch.size());
+    std::multimap<std::string, int64_t> stored;
+    for (int row = 0; fine && row < PQntuples(result); ++row)
+        stored.emplace(
+            keyOf(PQgetvalue(result, row, 1), std::string(PQgetvalue(result, row, 2)) == "1",
+                  PQgetvalue(result, row, 3)),
+            std::strtoll(PQgetvalue(result, row, 0), nullptr, 10));
+    PQclear(result);
+    for (size_t i = 0; fine && i < batch.size(); ++i) {
+        auto found = stored.find(keyOf(batch[i].line, batch[i].typed, batch[i].classCode));
+        fine = found != stored.end();
+        if (fine) {
+            ids.push_back(found->second);
+            stored.erase(found);
+        }
     }
     fine = fine && ids.size() == batch.size();
-    if (!fine) {
-        why = errorOf(writer_);
-        // Whatever is left of the answer belongs to this batch.
-        while (PGresult* rest = PQgetResult(writer_)) PQclear(rest);
-    }
+    if (!fine) why = errorOf(writer_);
     reportCommits(fine, why);
     return fine;
 }
