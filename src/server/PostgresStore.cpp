@@ -1,5 +1,6 @@
 #include "server/PostgresStore.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -14,8 +15,8 @@ namespace {
 constexpr int64_t kMigrationLock = 0x4c65736d6f7261;  // "Lesmora"
 // The most lines one transaction takes, so a flood still gets answers in steps.
 constexpr size_t kMaxBatch = 512;
-// Connections kept open for reading; more are made when more readers come at once.
-constexpr size_t kIdleReaders = 8;
+// Connections for reading and changing, per process.
+constexpr size_t kReaders = 12;
 
 // Each version's steps, from the one before. The dashboard's queries are SQLite's: the
 // function instr() and the collation NOCASE make them PostgreSQL's too.
@@ -285,19 +286,29 @@ void PostgresStore::reportCommits(bool fine, const std::string& why) {
     commitsFailing_ = !fine;
 }
 
+// At most kReaders connections are open for reading and changing at once, so that several
+// processes stay within the database's max_connections however many requests come; a
+// request waits up to two seconds for one.
 PGconn* PostgresStore::takeReader() const {
     {
-        std::lock_guard lock(poolMutex_);
+        std::unique_lock lock(poolMutex_);
+        bool free = readerFreed_.wait_for(lock, std::chrono::seconds(2), [this] {
+            return !idleReaders_.empty() || openReaders_ < kReaders;
+        });
+        if (!free) return nullptr;
         if (!idleReaders_.empty()) {
             PGconn* db = idleReaders_.back();
             idleReaders_.pop_back();
             return db;
         }
+        ++openReaders_;
     }
     std::string why;
     PGconn* db = connect(why);
     if (!db) {
         std::lock_guard lock(poolMutex_);
+        --openReaders_;
+        readerFreed_.notify_one();
         if (!readsFailing_)
             std::cout << "store: reading fails: " << why
                       << " (the list and the dashboard answer 500)" << std::endl;
@@ -307,11 +318,16 @@ PGconn* PostgresStore::takeReader() const {
 }
 
 void PostgresStore::giveBack(PGconn* db) const {
-    std::lock_guard lock(poolMutex_);
-    if (PQstatus(db) == CONNECTION_OK && idleReaders_.size() < kIdleReaders)
-        idleReaders_.push_back(db);
-    else
-        PQfinish(db);
+    {
+        std::lock_guard lock(poolMutex_);
+        if (PQstatus(db) == CONNECTION_OK) {
+            idleReaders_.push_back(db);
+        } else {
+            PQfinish(db);
+            --openReaders_;
+        }
+    }
+    readerFreed_.notify_one();
 }
 
 bool PostgresStore::Read(const std::string& sql, const std::vector<Value>& parameters,
