@@ -10,6 +10,8 @@
 
 namespace classes {
 
+using Value = ResultStore::Value;
+
 namespace {
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
@@ -107,6 +109,11 @@ std::string DayOf(int64_t seconds) {
     return civilFromDays(seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400);
 }
 
+std::string AddDays(const std::string& day, int64_t n) {
+    auto days = daysOf(day);
+    return days ? civilFromDays(*days + n) : "";
+}
+
 std::vector<std::pair<std::string, int64_t>> MissedNotes(const std::string& text) {
     std::vector<std::pair<std::string, int64_t>> notes;
     size_t start = 0;
@@ -191,20 +198,29 @@ std::optional<std::vector<LearnerRow>> Classes::Learners(const Class& c, int64_t
         r.name = name;
         return r;
     };
+    // One pass over the class's results for the counts and the newest of each learner,
+    // then the passed lessons alone, then the newest results by their ids.
+    std::vector<Value> newest;
+    std::string newestIds;
     bool fine = store_.Read(
-        "SELECT learner, count(*), count(DISTINCT CASE WHEN passed = 1 THEN book || '/' || "
-        "lesson END), sum(rating) / count(*), max(id) FROM lines "
+        "SELECT learner, count(*), sum(rating) / count(*), max(id) FROM lines "
         "WHERE class_code = ? AND kind = 'CODE' GROUP BY learner",
         {c.code}, [&](const StoreRow& r) {
             LearnerRow& l = row(r.Text(0));
             l.examinations = r.Int(1);
-            l.lessonsPassed = r.Int(2);
-            l.averageRating = r.Int(3);
+            l.averageRating = r.Int(2);
+            newest.emplace_back(r.Int(3));
+            newestIds += newestIds.empty() ? "?" : ",?";
         });
-    fine = fine && store_.Read(
-                       "SELECT learner, rating FROM lines WHERE id IN (SELECT max(id) FROM "
-                       "lines WHERE class_code = ? AND kind = 'CODE' GROUP BY learner)",
-                       {c.code}, [&](const StoreRow& r) { row(r.Text(0)).lastRating = r.Int(1); });
+    fine =
+        fine && store_.Read(
+                    "SELECT learner, count(DISTINCT book || '/' || lesson) FROM lines "
+                    "WHERE class_code = ? AND kind = 'CODE' AND passed = 1 GROUP BY learner",
+                    {c.code}, [&](const StoreRow& r) { row(r.Text(0)).lessonsPassed = r.Int(1); });
+    if (fine && !newest.empty())
+        fine =
+            store_.Read("SELECT learner, rating FROM lines WHERE id IN (" + newestIds + ")", newest,
+                        [&](const StoreRow& r) { row(r.Text(0)).lastRating = r.Int(1); });
     fine =
         fine && store_.Read(
                     "SELECT d.learner, count(*) FROM assignments_done AS d JOIN assignments "

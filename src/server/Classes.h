@@ -26,6 +26,8 @@ bool IsDay(const std::string& text);
 // The Monday of the day's week, "YYYY-MM-DD"; the day of seconds since 1970 (UTC).
 std::string WeekOf(const std::string& day);
 std::string DayOf(int64_t seconds);
+// The day n days after the day ("" when it is none).
+std::string AddDays(const std::string& day, int64_t n);
 // "C4:5,D#4:3" as notes and counts; what is not of that form is left out.
 std::vector<std::pair<std::string, int64_t>> MissedNotes(const std::string& text);
 

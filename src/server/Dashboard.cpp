@@ -183,10 +183,12 @@ void Dashboard::useLanguage(const std::string& language) {
     SetCurrentLanguage(Language[AktSprache]);
 }
 
+// The shipped books do not change while the server runs: read once per language.
 std::vector<std::pair<std::string, std::string>> Dashboard::Books(const std::string& language) {
     std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, std::string>>& books = books_[language];
+    if (!books.empty()) return books;
     useLanguage(language);
-    std::vector<std::pair<std::string, std::string>> books;
     for (int n = 1; n <= 99; ++n) {
         std::string letter =
             IniClass::Lesen(DatenPfad + "Buch.ini", "DE " + std::to_string(n), "Kurz");

@@ -74,6 +74,8 @@ class Dashboard {
 
     const ResultStore& store_;
     std::mutex mutex_;  // the analysis keeps class-wide state: one decoder at a time
-    std::map<std::string, std::string> bookOrder_;  // per language: books by name, in SQL
+    std::map<std::string, std::string> bookOrder_;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>>
+        books_;  // per language  // per language: books by name, in SQL
     bool logOut_ = false;
 };

@@ -1,8 +1,10 @@
 #include "server/PostgresStore.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <map>
 
 #include "server/ResultColumns.h"
 #include "server/TeacherSchema.h"
@@ -13,8 +15,8 @@ namespace {
 constexpr int64_t kMigrationLock = 0x4c65736d6f7261;  // "Lesmora"
 // The most lines one transaction takes, so a flood still gets answers in steps.
 constexpr size_t kMaxBatch = 512;
-// Connections kept open for reading; more are made when more readers come at once.
-constexpr size_t kIdleReaders = 8;
+// Connections for reading and changing, per process.
+constexpr size_t kReaders = 12;
 
 // Each version's steps, from the one before. The dashboard's queries are SQLite's: the
 // function instr() and the collation NOCASE make them PostgreSQL's too.
@@ -85,9 +87,10 @@ class PostgresRow : public StoreRow {
     int row_;
 };
 
-// The INSERT of one line, its texts quoted by libpq for this connection.
-std::string insertOf(PGconn* db, const std::string& line, bool typed, const std::string& classCode,
-                     int64_t now) {
+// The values of one line as a row of the INSERT, its texts quoted by libpq for this
+// connection.
+std::string rowOf(PGconn* db, const std::string& line, bool typed, const std::string& classCode,
+                  int64_t now) {
     const ResultColumns c = ResultColumns::Of(line);
     auto quoted = [db](const std::string& text) {
         char* escaped = PQescapeLiteral(db, text.data(), text.size());
@@ -95,19 +98,20 @@ std::string insertOf(PGconn* db, const std::string& line, bool typed, const std:
         PQfreemem(escaped);
         return result;
     };
-    std::string sql =
-        "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
-        "key_number, "
-        "staff_number, date, seconds, rating, mistakes, passed, teacher, milliseconds) VALUES(";
-    sql += quoted(line) + "," + std::to_string(now) + "," + (typed ? "1" : "0") + ",";
-    sql += quoted(classCode) + ",";
-    sql += quoted(c.kind) + "," + quoted(c.learner) + "," + quoted(c.book) + ",";
-    for (int number : {c.lesson, c.key, c.staff}) sql += std::to_string(number) + ",";
-    sql += quoted(c.date);
+    std::string row = "(" + quoted(line) + "," + std::to_string(now) + "," + (typed ? "1" : "0") +
+                      "," + quoted(classCode) + "," + quoted(c.kind) + "," + quoted(c.learner) +
+                      "," + quoted(c.book);
+    for (int number : {c.lesson, c.key, c.staff}) row += "," + std::to_string(number);
+    row += "," + quoted(c.date);
     for (int number :
          {c.seconds, c.rating, c.mistakes, c.passed ? 1 : 0, c.teacher, c.milliseconds})
-        sql += "," + std::to_string(number);
-    return sql + ") RETURNING id;";
+        row += "," + std::to_string(number);
+    return row + ")";
+}
+
+// What tells the lines of a batch apart; equal lines may take each other's ids.
+std::string keyOf(const std::string& line, bool typed, const std::string& classCode) {
+    return line + '\n' + (typed ? "1" : "0") + '\n' + classCode;
 }
 
 }  // namespace
@@ -238,23 +242,37 @@ bool PostgresStore::commitBatch(std::vector<Pending>& batch, std::vector<int64_t
             return false;
         }
     }
+    // One statement, one transaction: parsed once however many lines it holds. The rows
+    // come back in no promised order, so each finds its line by content.
     int64_t now = std::time(nullptr);
-    std::string sql;
-    for (const Pending& pending : batch)
-        sql += insertOf(writer_, pending.line, pending.typed, pending.classCode, now);
-    bool fine = PQsendQuery(writer_, sql.c_str()) == 1;
-    for (PGresult* result; fine && (result = PQgetResult(writer_)) != nullptr; PQclear(result)) {
-        if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
-            ids.push_back(std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10));
-        else
-            fine = false;
+    std::string sql =
+        "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
+        "key_number, staff_number, date, seconds, rating, mistakes, passed, teacher, "
+        "milliseconds) VALUES";
+    for (size_t i = 0; i < batch.size(); ++i)
+        sql +=
+            (i ? "," : "") + rowOf(writer_, batch[i].line, batch[i].typed, batch[i].classCode, now);
+    sql += " RETURNING id, line, typed, class_code";
+    PGresult* result = PQexec(writer_, sql.c_str());
+    bool fine = PQresultStatus(result) == PGRES_TUPLES_OK &&
+                PQntuples(result) == static_cast<int>(batch.size());
+    std::multimap<std::string, int64_t> stored;
+    for (int row = 0; fine && row < PQntuples(result); ++row)
+        stored.emplace(
+            keyOf(PQgetvalue(result, row, 1), std::string(PQgetvalue(result, row, 2)) == "1",
+                  PQgetvalue(result, row, 3)),
+            std::strtoll(PQgetvalue(result, row, 0), nullptr, 10));
+    PQclear(result);
+    for (size_t i = 0; fine && i < batch.size(); ++i) {
+        auto found = stored.find(keyOf(batch[i].line, batch[i].typed, batch[i].classCode));
+        fine = found != stored.end();
+        if (fine) {
+            ids.push_back(found->second);
+            stored.erase(found);
+        }
     }
     fine = fine && ids.size() == batch.size();
-    if (!fine) {
-        why = errorOf(writer_);
-        // Whatever is left of the answer belongs to this batch.
-        while (PGresult* rest = PQgetResult(writer_)) PQclear(rest);
-    }
+    if (!fine) why = errorOf(writer_);
     reportCommits(fine, why);
     return fine;
 }
@@ -268,19 +286,29 @@ void PostgresStore::reportCommits(bool fine, const std::string& why) {
     commitsFailing_ = !fine;
 }
 
+// At most kReaders connections are open for reading and changing at once, so that several
+// processes stay within the database's max_connections however many requests come; a
+// request waits up to two seconds for one.
 PGconn* PostgresStore::takeReader() const {
     {
-        std::lock_guard lock(poolMutex_);
+        std::unique_lock lock(poolMutex_);
+        bool free = readerFreed_.wait_for(lock, std::chrono::seconds(2), [this] {
+            return !idleReaders_.empty() || openReaders_ < kReaders;
+        });
+        if (!free) return nullptr;
         if (!idleReaders_.empty()) {
             PGconn* db = idleReaders_.back();
             idleReaders_.pop_back();
             return db;
         }
+        ++openReaders_;
     }
     std::string why;
     PGconn* db = connect(why);
     if (!db) {
         std::lock_guard lock(poolMutex_);
+        --openReaders_;
+        readerFreed_.notify_one();
         if (!readsFailing_)
             std::cout << "store: reading fails: " << why
                       << " (the list and the dashboard answer 500)" << std::endl;
@@ -290,11 +318,16 @@ PGconn* PostgresStore::takeReader() const {
 }
 
 void PostgresStore::giveBack(PGconn* db) const {
-    std::lock_guard lock(poolMutex_);
-    if (PQstatus(db) == CONNECTION_OK && idleReaders_.size() < kIdleReaders)
-        idleReaders_.push_back(db);
-    else
-        PQfinish(db);
+    {
+        std::lock_guard lock(poolMutex_);
+        if (PQstatus(db) == CONNECTION_OK) {
+            idleReaders_.push_back(db);
+        } else {
+            PQfinish(db);
+            --openReaders_;
+        }
+    }
+    readerFreed_.notify_one();
 }
 
 bool PostgresStore::Read(const std::string& sql, const std::vector<Value>& parameters,

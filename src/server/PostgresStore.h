@@ -65,7 +65,9 @@ class PostgresStore : public ResultStore {
     bool commitsFailing_ = false;
 
     mutable std::mutex poolMutex_;
+    mutable std::condition_variable readerFreed_;
     mutable std::vector<PGconn*> idleReaders_;
+    mutable size_t openReaders_ = 0;  // idle ones and ones in use
     mutable bool readsFailing_ = false;
 
     std::mutex queueMutex_;

@@ -27,6 +27,8 @@ const char* kUsage =
     "  --report-rate N           reports a second one client address may send\n"
     "                            (default 20; 0 takes every report)\n"
     "  --report-burst N          reports one address may send at once (default 100)\n"
+    "  --trusted-proxy ADDR      requests from ADDR (a proxy in front) count log-in\n"
+    "                            attempts by the last address of X-Forwarded-For\n"
     "  --add-admin NAME          makes the administrator NAME of the teachers' pages,\n"
     "                            the password read from standard input, and ends\n"
     "  --help                    this text\n"
@@ -102,6 +104,10 @@ bool applyOption(const std::string& option, const std::string& value, ServerOpti
     if (option == "--dashboard-key") return parseKey(value, options);
     if (option == "--report-rate") return parseCount(option, value, options.reportRate);
     if (option == "--report-burst") return parseBurst(option, value, options);
+    if (option == "--trusted-proxy") {
+        options.trustedProxy = value;
+        return true;
+    }
     if (option == "--add-admin") {
         options.addAdmin = value;
         return true;

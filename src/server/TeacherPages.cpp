@@ -47,7 +47,7 @@ const char* kStyle =
     ".code{font-family:monospace;font-size:1.3em;letter-spacing:0.15em;background:#eef;"
     "padding:0 0.3em}"
     ".bar{background:#48c;height:0.9em;display:inline-block;vertical-align:middle}"
-    "@media (max-width:40em){th,td{padding:0.25em}}";
+    "@media (max-width:40em){th,td{padding:0.25em}table.learners td{white-space:nowrap}}";
 
 std::string page(const std::string& title, const std::string& body) {
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
@@ -143,8 +143,10 @@ std::string ClassPage(const accounts::Session& session, const classes::Class& c,
     if (learners.empty())
         body += "<p>No learner has reported with this class's code yet.</p>\n";
     else {
+        // On a phone the learners' rows stay one line high; the table scrolls sideways.
         body +=
-            "<div class=\"scroll\"><table><tr><th>Learner</th><th>Lessons passed</th>"
+            "<div class=\"scroll\"><table class=\"learners\"><tr><th>Learner</th><th>Lessons "
+            "passed</th>"
             "<th>Examinations</th><th>Average rating</th><th>Last rating</th>"
             "<th>Assignments done</th><th>Practice this week</th><th>Most missed</th></tr>\n";
         for (const classes::LearnerRow& l : learners)

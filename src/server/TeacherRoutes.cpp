@@ -79,14 +79,11 @@ std::string lineField(std::string text) {
     return text;
 }
 
-std::string clientOf(const httplib::Request& request) {
-    return gate::ClientOf(request.remote_addr);
-}
-
 }  // namespace
 
-TeacherRoutes::TeacherRoutes(httplib::Server& server, ResultStore& store, Dashboard& dashboard)
-    : accounts_(store), classes_(store), dashboard_(dashboard) {
+TeacherRoutes::TeacherRoutes(httplib::Server& server, ResultStore& store, Dashboard& dashboard,
+                             const std::string& trustedProxy)
+    : accounts_(store), classes_(store), dashboard_(dashboard), trustedProxy_(trustedProxy) {
     server.Get("/teacher/login", open(&TeacherRoutes::logInPage));
     server.Post("/teacher/login", open(&TeacherRoutes::logIn));
     server.Get("/teacher/join", open(&TeacherRoutes::joinPage));
@@ -104,6 +101,20 @@ TeacherRoutes::TeacherRoutes(httplib::Server& server, ResultStore& store, Dashbo
     server.Get("/api/lesson", open(&TeacherRoutes::apiLesson));
     server.Post("/api/done", open(&TeacherRoutes::apiDone));
     server.Post("/api/practice", open(&TeacherRoutes::apiPractice));
+}
+
+// Behind the trusted proxy, the address the proxy put last; a client may add its own in
+// front, never behind.
+std::string TeacherRoutes::clientOf(const httplib::Request& request) const {
+    std::string address = request.remote_addr;
+    if (!trustedProxy_.empty() && address == trustedProxy_) {
+        std::string forwarded = request.get_header_value("X-Forwarded-For");
+        size_t comma = forwarded.rfind(',');
+        std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
+        while (!last.empty() && last.front() == ' ') last.erase(0, 1);
+        if (!last.empty() && last.size() <= 45) address = last;
+    }
+    return gate::ClientOf(address);
 }
 
 httplib::Server::Handler TeacherRoutes::open(Open handler) {

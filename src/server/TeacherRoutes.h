@@ -21,7 +21,9 @@ class TeacherRoutes {
     // The practice upload's most days.
     static constexpr size_t kMostPracticeDays = 62;
 
-    TeacherRoutes(httplib::Server& server, ResultStore& store, Dashboard& dashboard);
+    // trustedProxy: the address of a proxy whose X-Forwarded-For is believed ("" none).
+    TeacherRoutes(httplib::Server& server, ResultStore& store, Dashboard& dashboard,
+                  const std::string& trustedProxy = "");
 
   private:
     using Page = void (TeacherRoutes::*)(const httplib::Request&, httplib::Response&,
@@ -56,8 +58,10 @@ class TeacherRoutes {
                    const classes::Class& c, const std::string& problem);
     std::string formToken(const httplib::Request& request, httplib::Response& response);
     bool formTokenMatches(const httplib::Request& request);
+    std::string clientOf(const httplib::Request& request) const;
 
     accounts::Accounts accounts_;
     classes::Classes classes_;
     Dashboard& dashboard_;
+    const std::string trustedProxy_;
 };

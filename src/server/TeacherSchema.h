@@ -13,7 +13,9 @@ inline std::vector<std::string> Statements(const std::string& id) {
     return {
         // The join code of the class a report came from; "" for reports without one.
         "ALTER TABLE lines ADD COLUMN class_code TEXT NOT NULL DEFAULT ''",
-        "CREATE INDEX lines_by_class ON lines(class_code, learner, id)",
+        // Covers the class page's counts, so they need not visit the rows.
+        "CREATE INDEX lines_by_class ON lines(class_code, kind, learner, passed, book, lesson, "
+        "rating, id)",
         "CREATE TABLE teachers (id " + id +
             ", name TEXT NOT NULL UNIQUE, password TEXT NOT NULL,"
             " admin INTEGER NOT NULL DEFAULT 0, created BIGINT NOT NULL DEFAULT 0)",

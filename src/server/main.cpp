@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     RequestLog log;
     logRequests(server, log);
     Routes routes(server, store, dashboard, *options);
-    TeacherRoutes teacherRoutes(server, store, dashboard);
+    TeacherRoutes teacherRoutes(server, store, dashboard, options->trustedProxy);
     if (!listen(server, *options)) return 1;
 
     stopOnSignal(server, stopSignals);

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -205,6 +206,40 @@ TEST(StoreShown, APasswordInTheUriIsNotShown) {
          "postgresql:///lesmora?host=/run&password=***&sslmode=require"},
     };
     for (const Case& c : cases) EXPECT_EQ(ResultStore::Shown(c.where), c.shown) << c.where;
+}
+
+}  // namespace
+
+namespace {
+
+// Many requests reading at once share a bounded number of connections, so two or more
+// processes stay within the database's connection limit.
+TEST(PostgresStorePool, ConcurrentReadsShareABoundedNumberOfConnections) {
+    pgcluster::Cluster& cluster = pgcluster::Shared();
+    ASSERT_TRUE(cluster.ok()) << "no PostgreSQL cluster: " << cluster.why();
+    std::string where = cluster.FreshDatabase();
+    ASSERT_NE(where, "");
+    auto store = ResultStore::Open(where);
+    ASSERT_TRUE(store->ok()) << store->error();
+    std::atomic<int64_t> most{0};
+    std::atomic<int> failed{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 30; ++r)
+        readers.emplace_back([&] {
+            bool fine = store->Read(
+                "SELECT count(*) FROM pg_stat_activity, pg_sleep(0.1) WHERE datname = "
+                "current_database()",
+                {}, [&](const StoreRow& row) {
+                    int64_t seen = row.Int(0), before = most;
+                    while (seen > before && !most.compare_exchange_weak(before, seen)) {
+                    }
+                });
+            if (!fine) ++failed;
+        });
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_GT(most, 1);
+    EXPECT_LE(most, 13) << "12 readers and the writer at most";
 }
 
 }  // namespace

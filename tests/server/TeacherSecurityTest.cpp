@@ -131,6 +131,20 @@ TEST(TeacherSecurity, LogInAttemptsAreLimited) {
     EXPECT_EQ(guesser.cookies.count("lesmora_teacher"), 0u);
 }
 
+// Behind a proxy every request comes from the proxy: the client it names is counted, the
+// last one in X-Forwarded-For, so a client cannot shift the blame by adding addresses.
+TEST(TeacherSecurity, BehindATrustedProxyLogInAttemptsAreCountedPerForwardedClient) {
+    Site site("sqlite", "127.0.0.1");
+    site.addAdmin("Anke", kAdminPassword);
+    Browser guesser(site.port()), teacher(site.port());
+    for (int i = 0; i < accounts::Accounts::kFailuresPerClient; ++i)
+        EXPECT_EQ(guesser.logIn("Anke", "guess " + std::to_string(i),
+                                {{"X-Forwarded-For", "198.51.100.7, 203.0.113.9"}}),
+                  401);
+    EXPECT_EQ(guesser.logIn("Anke", kAdminPassword, {{"X-Forwarded-For", "203.0.113.9"}}), 429);
+    EXPECT_EQ(teacher.logIn("Anke", kAdminPassword, {{"X-Forwarded-For", "198.51.100.7"}}), 303);
+}
+
 TEST(TeacherSecurity, TheSessionCookieIsHttpOnlyStrictAndSecureBehindTls) {
     Site site;
     site.addAdmin("Anke", kAdminPassword);

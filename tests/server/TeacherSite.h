@@ -29,7 +29,8 @@ namespace teachersite {
 class Site {
   public:
     // "sqlite" or "postgresql".
-    explicit Site(const std::string& backend = "sqlite") {
+    // trustedProxy: the address whose X-Forwarded-For names the client.
+    explicit Site(const std::string& backend = "sqlite", const std::string& trustedProxy = "") {
         char pattern[] = "/tmp/lesmora-teacher-test-XXXXXX";
         folder_ = mkdtemp(pattern);
         if (backend == "sqlite") {
@@ -47,7 +48,7 @@ class Site {
         ServerOptions options;
         options.reportRate = 0;
         routes_ = std::make_unique<Routes>(server_, *store_, *dashboard_, options);
-        teacher_ = std::make_unique<TeacherRoutes>(server_, *store_, *dashboard_);
+        teacher_ = std::make_unique<TeacherRoutes>(server_, *store_, *dashboard_, trustedProxy);
         if (server_.Listen("127.0.0.1", port_).empty())
             serving_ = std::thread([this] { server_.Serve(); });
     }
@@ -111,9 +112,10 @@ class Browser {
         return result;
     }
     // Loads the log-in page and logs in; the status of the log-in.
-    int logIn(const std::string& name, const std::string& password) {
+    int logIn(const std::string& name, const std::string& password, httplib::Headers headers = {}) {
         get("/teacher/login");
-        auto result = post("/teacher/login", {{"name", name}, {"password", password}});
+        auto result =
+            post("/teacher/login", {{"name", name}, {"password", password}}, true, headers);
         return result ? result->status : 0;
     }
 
