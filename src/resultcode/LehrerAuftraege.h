@@ -10,6 +10,9 @@
 
 #include "resultcode/Klasse.h"
 
+// The marks "done" the server has not taken yet, in the user folder.
+inline constexpr const char* kWartendeErledigt = "Klasse-erledigt.txt";
+
 struct LehrerAuftraege {
     // Fetches the class's assignments in the background; nothing without a class code.
     static void Abrufen();
@@ -23,7 +26,8 @@ struct LehrerAuftraege {
     static bool Geholt();
     // An examination of lesson `lektion` of the book with letter `buch` was passed: every
     // assignment of that lesson not done yet is marked done, here at once and on the
-    // server in the background. An uploaded lesson counts as assignment `Geoeffnet`.
+    // server in the background. An uploaded lesson counts as assignment `Geoeffnet`. A mark
+    // the server could not take now waits and goes again after the next fetch.
     static void PruefungBestanden(const std::string& buch, int lektion);
     // The uploaded assignment the learner opened last, and the place it was saved to.
     static int64_t Geoeffnet;

@@ -218,6 +218,28 @@ TEST_F(ClassRoad, AnUploadedLessonIsSavedToMyLessonsOpenedAndMarkedDone) {
     EXPECT_NE(learnerPage().find("<span class=\"done\">done</span>"), std::string::npos);
 }
 
+TEST_F(ClassRoad, ADoneTheServerCouldNotTakeGoesAgainAfterTheNextFetch) {
+    assign("B", "3", "2026-12-24");
+    join(joinCode);
+    startTicks();
+    ASSERT_EQ(LehrerAuftraege::Liste().size(), 1u);
+    useServer(1);  // the server went away before the examination ended
+    LehrerAuftraege::PruefungBestanden("B", 3);
+    LehrerAuftraege::Warte();
+    EXPECT_TRUE(LehrerAuftraege::Liste()[0].Erledigt) << "done here at once";
+    EXPECT_EQ(learnerPage().find("<span class=\"done\">done</span>"), std::string::npos);
+    EXPECT_NE(readFile(AppPfad + kWartendeErledigt), "");
+
+    LehrerAuftraege::SetzeStartwerte();  // the next start
+    useServer(site->port());
+    LehrerAuftraege::Abrufen();
+    LehrerAuftraege::Warte();
+    EXPECT_NE(learnerPage().find("<span class=\"done\">done</span>"), std::string::npos);
+    ASSERT_EQ(LehrerAuftraege::Liste().size(), 1u);
+    EXPECT_TRUE(LehrerAuftraege::Liste()[0].Erledigt);
+    EXPECT_EQ(readFile(AppPfad + kWartendeErledigt), "") << "nothing waits any more";
+}
+
 TEST_F(ClassRoad, AFailedExaminationMarksNothingDone) {
     assign("B", "3", "2026-12-24");
     join(joinCode);
