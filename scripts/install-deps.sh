@@ -21,6 +21,8 @@ packages=(
   # answering through a microphone: pitch and onset detection; the detector's test
   # fixtures and benchmark render notes with fluidsynth and speech with espeak-ng
   libaubio-dev espeak-ng
+  # the server: PostgreSQL client library, the test clusters' binaries, password hashing
+  libpq-dev postgresql libsodium-dev
 )
 
 # One dpkg-query for all packages keeps an unchanged build quick.

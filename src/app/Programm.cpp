@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/MDI.h"
+#include "app/PraxisTeilen.h"
 #include "audioin/OwnSounds.h"
 #include "data/Daten.h"
 #include "data/Files.h"
@@ -46,6 +47,7 @@
 #include "platform/Ui.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
+#include "resultcode/LehrerAuftraege.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
@@ -187,10 +189,13 @@ void Tick() {
         portCountSpan = std::min(2 * portCountSpan, LONGEST_PORT_COUNT_MS);
         nextPortCount = Runtime::millisecs() + portCountSpan;
     }
-    if (codeListeNachTicks > 0 && --codeListeNachTicks == 0)
+    if (codeListeNachTicks > 0 && --codeListeNachTicks == 0) {
+        LehrerAuftraege::Abrufen();  // on a thread of its own, beside the list
         Geheim::LadeCodeServerListe(CodeServerAdresse());
+    }
     if (rueckblickNachTicks > 0 && --rueckblickNachTicks == 0)
         Wiederholung::LadeImHintergrund(IniClass::Lesen("", "Allgemein", "User"));
+    PraxisTeilenWennFaellig(Runtime::millisecs());
     if (Programm::NamensEingabeNachTicks > 0 && --Programm::NamensEingabeNachTicks == 0)
         InputFenster::ShowAs(InputFenster::MODE_NAME);
     ungeseheneDruecke = 0;
@@ -247,6 +252,8 @@ void Programm::SetzeStartwerte() {
     Lektion::SetzeStartwerte();
     Worte::SetzeStartwerte();
     LektionenBrowser::SetzeStartwerte();
+    LehrerAuftraege::SetzeStartwerte();
+    PraxisTeilenZuruecksetzen();
     ImportFenster::SetzeStartwerte();
     LektionenAssistent::SetzeStartwerte();
     SetzeStartwerteBewertung();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/Daten.h"
+#include "dialogs/AuftragsEintraege.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
 #include "dialogs/ImportFenster.h"
@@ -108,6 +109,7 @@ void showPreview(int nummer) {
         gui().loadFile(B::HtmlView, AppPfad + "Lektion.html");
         return;
     }
+    if (auftragseintraege::Zeige(nummer)) return;
     B::HtmlAusBrowser(std::to_string(nummer));
     gui().loadFile(B::HtmlView, AppPfad + "Lektion.html");
 }
@@ -132,6 +134,7 @@ int fillList(const std::vector<BrowserEintrag>& eintraege, int nummer) {
 // A lesson can be confirmed when it is listed and has notes; a book when it is listed.
 bool canConfirm(int nummer) {
     if (isReview(nummer)) return !B::Wiederholungsplan.Noten.empty() || lastLessonOffered() > 0;
+    if (auftragseintraege::IstEintrag(nummer)) return auftragseintraege::KannOeffnen(nummer);
     return nummer > 0 && (B::ShowMode == B::SHOW_BUECHER || B::HatNoten(nummer));
 }
 
@@ -148,6 +151,7 @@ void checkLevelButton() {
 }
 
 void confirmBook() {
+    if (auftragseintraege::Oeffne(B::LastBookAuswahl)) return;
     if (!B::WechsleBuch(B::LastBookAuswahl)) {
         diagnostic() << "browser: book " << B::LastBookAuswahl << " cannot be opened";
         return;
@@ -177,6 +181,7 @@ void confirmLesson() {
         confirmReview();
         return;
     }
+    if (auftragseintraege::Oeffne(B::LastLektionauswahl)) return;
     if (!B::HatNoten(B::LastLektionauswahl)) return;
     if (B::LetzterSchrittTonarten() == 1) return;
     B::LadeGewaehlteLektion();
@@ -236,7 +241,8 @@ void LektionenBrowser::ShowBooks() {
     Sektion = "DE ";
     ShowMode = SHOW_BUECHER;
     ZeigeModal(Window);
-    LastBookAuswahl = std::max(1, fillList(BuchListe(), LastBookAuswahl));
+    LastBookAuswahl =
+        std::max(1, fillList(auftragseintraege::MitAuftraegen(BuchListe()), LastBookAuswahl));
     fitOkButton(LastBookAuswahl);
     showPreview(LastBookAuswahl);
     gui().activate(ListBox);
@@ -257,7 +263,7 @@ void LektionenBrowser::Show() {
     ZeigeModal(Window);
     const std::string user = IniClass::Lesen("", "Allgemein", "User");
     Wiederholungsplan = Wiederholung::Plane(Wiederholung::Stand(user), Verlauf::Jetzt());
-    std::vector<BrowserEintrag> liste = LektionsListe(SuchLevel);
+    std::vector<BrowserEintrag> liste = auftragseintraege::MitAuftraegen(LektionsListe(SuchLevel));
     if (ZeigtWiederholung())
         liste.insert(liste.begin(),
                      {"★ " + Lokalisiere("{{Today's review}}"), Wiederholung::kLektionsNummer});

@@ -10,6 +10,7 @@
 #include "data/Daten.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogGadgets.h"
+#include "dialogs/KlassenSeite.h"
 #include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
 #include "history/Tagesziel.h"
@@ -173,6 +174,7 @@ void buildTeacherPage(Gadget* page) {
     filterKeys(P::SERVER_TEXT, P::LABEL_SERVER_FALSCH, isHostCharacter, refusedServerText());
     filterKeys(P::SCHLUESSEL_TEXT, P::LABEL_SCHLUESSEL_FALSCH, isListKeyCharacter,
                refusedListKeyText());
+    klassenseite::Baue(page);
 }
 
 void buildMicrophoneCheck(Gadget* page) {
@@ -532,6 +534,7 @@ void Parameter::Form_Setup() {
                std::to_string(IniClass::Value("", "Allgemein", "Lehrer")));
     G::setText(TextField[SERVER_TEXT], generalValue("CodeServer"));
     G::setText(TextField[SCHLUESSEL_TEXT], generalValue("CodeListenSchluessel"));
+    klassenseite::Fuelle();
     fillOutputSide();
     fillInputSide();
     showGoal();
@@ -564,7 +567,8 @@ void Parameter::Event(const ::Event& event) {
         showRefusal(LABEL_LEHRER_FALSCH, teacher, refusedTeacherText());
         showRefusal(LABEL_SERVER_FALSCH, server, refusedServerText());
         showRefusal(LABEL_SCHLUESSEL_FALSCH, key, refusedListKeyText());
-        if (!teacher || !server || !key) {
+        const bool klasse = klassenseite::Uebernimm();
+        if (!teacher || !server || !key || !klasse) {
             ZeigeSeite(1);
             return;
         }

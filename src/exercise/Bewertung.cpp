@@ -12,6 +12,7 @@
 #include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
+#include "resultcode/LehrerAuftraege.h"
 #include "settings/IniClass.h"
 #include "sound/Phrasen.h"
 #include "text/Text.h"
@@ -77,6 +78,8 @@ std::string Code() {
     const std::string text = Geheim::CryptCode(
         IniClass::Lesen("", "Allgemein", "User"), resultBookLetter(), Lektion::AktLektionNr,
         BenutzteSekunden(), Bewertung, Fehler(), gemerkteTonart, gemerktesSystem);
+    if (Bewertung >= 100)
+        LehrerAuftraege::PruefungBestanden(resultBookLetter(), Lektion::AktLektionNr);
     // Every rating is reported and the page says where the report went; only a passed
     // examination that could not be sent shows its code.
     if (Geheim::lastDelivery == kReportSent) return Lokalisiere(text);

@@ -7,6 +7,7 @@
 #include "data/Files.h"
 #include "platform/Diagnostics.h"
 #include "platform/Net.h"
+#include "resultcode/Klasse.h"
 #include "settings/FileLock.h"
 #include "settings/IniClass.h"
 #include "text/Text.h"
@@ -89,13 +90,18 @@ Head readHead(NetConnection& connection, const std::string& server) {
 }
 
 // Connects and sends the GET; null when either failed.
-std::unique_ptr<NetConnection> request(const std::string& server, const std::string& target,
-                                       const std::string& schluessel = "") {
+std::unique_ptr<NetConnection> sendRequest(const std::string& server, const std::string& bytes) {
     HostAndPort address = hostAndPort(server);
     auto connection = NetPlatform::client().connect(address.host, address.port, kRequestBudget);
     if (!connection) return nullptr;
-    if (!connection->send(requestFor(server, target, schluessel))) return nullptr;
+    if (!connection->send(bytes)) return nullptr;
     return connection;
+}
+
+std::unique_ptr<NetConnection> request(const std::string& server, const std::string& target,
+                                       const std::string& schluessel = "",
+                                       const std::string& klasse = "") {
+    return sendRequest(server, requestFor(server, target, schluessel, klasse));
 }
 
 // How much of the list one read takes at most.
@@ -148,9 +154,10 @@ std::string requestTarget(const std::string& pfad, const std::string& text) {
 }
 
 std::string requestFor(const std::string& server, const std::string& target,
-                       const std::string& schluessel) {
+                       const std::string& schluessel, const std::string& klasse) {
     std::string request = "GET " + target + " HTTP/1.0\r\nHost: " + server + "\r\n";
     if (!schluessel.empty()) request += "Authorization: Bearer " + schluessel + "\r\n";
+    if (!klasse.empty()) request += "X-Lesmora-Class: " + klasse + "\r\n";
     return request + "\r\n";
 }
 
@@ -196,10 +203,33 @@ bool keepNewestBytes(std::string& body) {
     return true;
 }
 
-int ReportStatus(const std::string& server, const std::string& pfad, const std::string& text) {
-    auto connection = request(server, requestTarget(pfad, text));
+int ReportStatus(const std::string& server, const std::string& pfad, const std::string& text,
+                 const std::string& klasse) {
+    auto connection = request(server, requestTarget(pfad, text), "", klasse);
     if (!connection) return 0;
     return readHead(*connection, server).status;
+}
+
+int Austausch(const std::string& server, const std::string& anfrage, std::string& body,
+              size_t most) {
+    body.clear();
+    auto connection = sendRequest(server, anfrage);
+    if (!connection) return 0;
+    Head head = readHead(*connection, server);
+    if (!head.complete) return 0;
+    body = std::move(head.afterHead);
+    const size_t length =
+        head.contentLength >= 0 ? static_cast<size_t>(head.contentLength) : std::string::npos;
+    while (body.size() < std::min(length, most + 1)) {
+        if (connection->read(body, most + 1 - body.size()) != NetConnection::Read::Data) break;
+    }
+    if (body.size() > most) {
+        diagnostic() << "code server: the reply from " << server << " is longer than " << most
+                     << " bytes, cut";
+        body.resize(most);
+    }
+    if (length != std::string::npos && body.size() > length) body.resize(length);
+    return head.status;
 }
 
 namespace {
@@ -273,11 +303,21 @@ std::vector<std::string> OutboxLines() {
     return readLines(OutboxPath());
 }
 
+namespace {
+// An outbox line is the result, then, when it was made in a class, a tab and the class code.
+std::pair<std::string, std::string> resultAndClass(const std::string& line) {
+    const size_t tab = line.rfind('\t');
+    if (tab == std::string::npos) return {line, ""};
+    return {line.substr(0, tab), line.substr(tab + 1)};
+}
+}  // namespace
+
 OutboxRun SendOutbox(const std::string& server, const std::string& pfad) {
     OutboxRun run;
     const std::vector<std::string> lines = OutboxLines();
     for (size_t at = 0; at < lines.size(); ++at) {
-        const int status = ReportStatus(server, pfad, lines[at]);
+        const auto [result, klasse] = resultAndClass(lines[at]);
+        const int status = ReportStatus(server, pfad, result, klasse);
         if (taken(status)) {
             removeLine(OutboxPath(), lines[at]);
             ++run.sent;
@@ -311,11 +351,12 @@ int ReportThroughOutbox(const std::string& server, const std::string& pfad,
     // One result a line: a line end inside would cut it in two.
     std::string line = text;
     std::replace_if(
-        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    if (!appendLine(OutboxPath(), line)) {
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    const std::string klasse = KlassenCode();
+    if (!appendLine(OutboxPath(), klasse.empty() ? line : line + "\t" + klasse)) {
         // Without the outbox the result goes out now or not at all.
         diagnostic() << "code server: the outbox cannot be written, the result is sent once";
-        return SendeProtokoll(server, pfad, line) == 1 ? kReportSent : kReportLost;
+        return taken(ReportStatus(server, pfad, line, klasse)) ? kReportSent : kReportLost;
     }
     return SendOutbox(server, pfad).last;
 }

@@ -41,9 +41,10 @@ HostAndPort hostAndPort(const std::string& server);
 // The request target: path + text with every blank as "%20", nothing else escaped.
 std::string requestTarget(const std::string& pfad, const std::string& text);
 // The whole HTTP/1.0 request for a target; with a key, it carries
-// "Authorization: Bearer KEY".
+// "Authorization: Bearer KEY"; with a class code, "X-Lesmora-Class: CODE" (a server
+// without classes passes the header by).
 std::string requestFor(const std::string& server, const std::string& target,
-                       const std::string& schluessel = "");
+                       const std::string& schluessel = "", const std::string& klasse = "");
 
 // The reading of a reply, apart from the connection.
 // The status of a reply's first line when that line is whole and reads exactly
@@ -61,14 +62,23 @@ bool keepNewestBytes(std::string& body);
 // Sends path + text to the server; 1 when the server said it took it (a 2xx reply),
 // else 0. The reply's body is not read.
 int SendeProtokoll(const std::string& server, const std::string& pfad, const std::string& text);
-// The same request; the reply's status, 0 when no whole status line came.
-int ReportStatus(const std::string& server, const std::string& pfad, const std::string& text);
+// The same request; the reply's status, 0 when no whole status line came. With a class
+// code the report names the class.
+int ReportStatus(const std::string& server, const std::string& pfad, const std::string& text,
+                 const std::string& klasse = "");
+
+// Sends a whole request and reads the reply: its status (0 when no whole head came) and
+// in `body` at most `most` bytes of its body, within kRequestBudget.
+int Austausch(const std::string& server, const std::string& anfrage, std::string& body,
+              size_t most);
 
 // The outbox: result lines not yet taken by the server wait in the user folder, one a
 // line, oldest first, and go out before any newer line, at start-up and with every
 // examination's report. A line leaves the file only once the server took it; a line the
 // server refuses as not a result goes to the refused file, so it is not tried forever.
-// Both files keep their newest kMaxOutboxLines lines.
+// Both files keep their newest kMaxOutboxLines lines. A result made while the learner is
+// in a class carries the class code after a tab, so a result kept from before joining
+// goes out as it was made.
 inline const char* kOutboxFile = "Outbox.txt";
 inline const char* kRefusedFile = "Outbox-refused.txt";
 constexpr size_t kMaxOutboxLines = 1000;
@@ -90,7 +100,7 @@ std::vector<std::string> OutboxLines();
 // Sends the waiting lines in order; stops at the first the server cannot take now.
 OutboxRun SendOutbox(const std::string& server, const std::string& pfad);
 // Keeps the line in the outbox and sends the outbox: kReportSent, kReportKept or
-// kReportLost for this line.
+// kReportLost for this line. The line names the class the settings name now.
 int ReportThroughOutbox(const std::string& server, const std::string& pfad,
                         const std::string& line);
 

@@ -91,11 +91,6 @@ Filter filterOf(const DashboardQuery& query) {
     return filter;
 }
 
-std::string textOf(sqlite3_stmt* row, int column) {
-    auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? text : "";
-}
-
 DecodedResult decode(int64_t id, int64_t received, const std::string& line, bool withAnalysis,
                      bool typed = false) {
     // The numbers as the columns hold them; the names in the page's language.
@@ -188,6 +183,28 @@ void Dashboard::useLanguage(const std::string& language) {
     SetCurrentLanguage(Language[AktSprache]);
 }
 
+// The shipped books do not change while the server runs: read once per language.
+std::vector<std::pair<std::string, std::string>> Dashboard::Books(const std::string& language) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, std::string>>& books = books_[language];
+    if (!books.empty()) return books;
+    useLanguage(language);
+    for (int n = 1; n <= 99; ++n) {
+        std::string letter =
+            IniClass::Lesen(DatenPfad + "Buch.ini", "DE " + std::to_string(n), "Kurz");
+        if (!letter.empty()) books.emplace_back(letter, Geheim::bookName(letter, AktSprache));
+    }
+    return books;
+}
+
+std::string Dashboard::LessonName(const std::string& book, int64_t lesson,
+                                  const std::string& language) {
+    std::lock_guard lock(mutex_);
+    useLanguage(language);
+    if (Geheim::bookName(book, AktSprache).empty()) return "";
+    return Geheim::lessonName(book, std::to_string(lesson), AktSprache);
+}
+
 // The books in the order of their names in the page's language, as a CASE expression;
 // a book the data files do not know has no name and comes first.
 std::string Dashboard::orderBy(const DashboardQuery& query) {
@@ -233,14 +250,14 @@ std::optional<DashboardCounts> Dashboard::counts(const DashboardQuery& query) {
         "count(DISTINCT lower(learner)), coalesce(sum(rating), 0) FROM lines "
         "WHERE " +
             filter.where,
-        filter.parameters, [&](sqlite3_stmt* row) {
-            s.shown = sqlite3_column_int64(row, 0);
-            s.passed = sqlite3_column_int64(row, 1);
-            s.learners = sqlite3_column_int64(row, 2);
-            s.ratingSum = sqlite3_column_int64(row, 3);
+        filter.parameters, [&](const StoreRow& row) {
+            s.shown = row.Int(0);
+            s.passed = row.Int(1);
+            s.learners = row.Int(2);
+            s.ratingSum = row.Int(3);
         });
     fine = fine && store_.Read("SELECT count(*) FROM lines WHERE kind='CODE'", {},
-                               [&](sqlite3_stmt* row) { s.total = sqlite3_column_int64(row, 0); });
+                               [&](const StoreRow& row) { s.total = row.Int(0); });
     if (!fine) return std::nullopt;
     return s;
 }
@@ -259,9 +276,8 @@ std::optional<std::vector<DecodedResult>> Dashboard::pageRows(const DashboardQue
         bool typed;
     };
     std::vector<Raw> raw;
-    if (!store_.Read(sql, filter.parameters, [&](sqlite3_stmt* row) {
-            raw.push_back({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1),
-                           textOf(row, 2), sqlite3_column_int(row, 3) != 0});
+    if (!store_.Read(sql, filter.parameters, [&](const StoreRow& row) {
+            raw.push_back({row.Int(0), row.Int(1), row.Text(2), row.Int(3) != 0});
         }))
         return std::nullopt;
     std::vector<DecodedResult> rows;
@@ -287,10 +303,10 @@ std::optional<std::vector<LearnerMouseTimes>> Dashboard::mouseTimes(const Dashbo
             where +
             " GROUP BY learner COLLATE NOCASE) AS g JOIN lines AS m ON m.id = g.last "
             "ORDER BY lower(m.learner)",
-        parameters, [&](sqlite3_stmt* row) {
-            learners.push_back({textOf(row, 0), sqlite3_column_int(row, 1),
-                                sqlite3_column_int(row, 2), sqlite3_column_int(row, 3),
-                                sqlite3_column_int64(row, 4)});
+        parameters, [&](const StoreRow& row) {
+            learners.push_back({row.Text(0), static_cast<int>(row.Int(1)),
+                                static_cast<int>(row.Int(2)), static_cast<int>(row.Int(3)),
+                                row.Int(4)});
         });
     if (!fine) return std::nullopt;
     return learners;
@@ -333,8 +349,7 @@ std::shared_ptr<CsvExport> Dashboard::StartCsv(const DashboardQuery& query) {
     Filter filter = filterOf(query);
     std::vector<int64_t> ids;
     if (!store_.Read("SELECT id FROM lines WHERE " + filter.where + " ORDER BY " + orderBy(query),
-                     filter.parameters,
-                     [&](sqlite3_stmt* row) { ids.push_back(sqlite3_column_int64(row, 0)); }))
+                     filter.parameters, [&](const StoreRow& row) { ids.push_back(row.Int(0)); }))
         return nullptr;
     return std::make_shared<CsvExport>(*this, query.language, std::move(ids));
 }
@@ -349,8 +364,8 @@ std::optional<std::string> Dashboard::csvRows(const std::vector<int64_t>& ids, s
         parameters.emplace_back(ids[i]);
     }
     std::map<int64_t, std::pair<int64_t, std::string>> rows;
-    if (!store_.Read(sql + ")", parameters, [&](sqlite3_stmt* row) {
-            rows[sqlite3_column_int64(row, 0)] = {sqlite3_column_int64(row, 1), textOf(row, 2)};
+    if (!store_.Read(sql + ")", parameters, [&](const StoreRow& row) {
+            rows[row.Int(0)] = {row.Int(1), row.Text(2)};
         }))
         return std::nullopt;
     std::string csv;

@@ -57,6 +57,11 @@ class Dashboard {
     // The CSV of every result the query matches; nullptr when the store could not be read.
     std::shared_ptr<CsvExport> StartCsv(const DashboardQuery& query);
 
+    // The shipped books (letter, name) and a lesson's name, in the language ("de", "en");
+    // the name is "" when the book has no such lesson.
+    std::vector<std::pair<std::string, std::string>> Books(const std::string& language);
+    std::string LessonName(const std::string& book, int64_t lesson, const std::string& language);
+
   private:
     friend class CsvExport;
     std::optional<DashboardCounts> counts(const DashboardQuery& query);
@@ -69,6 +74,8 @@ class Dashboard {
 
     const ResultStore& store_;
     std::mutex mutex_;  // the analysis keeps class-wide state: one decoder at a time
-    std::map<std::string, std::string> bookOrder_;  // per language: books by name, in SQL
+    std::map<std::string, std::string> bookOrder_;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>>
+        books_;  // per language  // per language: books by name, in SQL
     bool logOut_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Files.h"
+#include "server/Classes.h"
 #include "server/DashboardPage.h"
 #include "server/HandCode.h"
 #include "server/ResultLine.h"
@@ -167,7 +168,9 @@ void Routes::report(const httplib::Request& request, httplib::Response& response
         response.set_content("refused: " + checked.reason + "\n", kPlainText);
         return;
     }
-    if (store_.Store(*checked.line) == 0) {
+    // A learner who joined a class says so in a header: an older server passes it by.
+    std::string classCode = classes::NormalJoinCode(request.get_header_value("X-Lesmora-Class"));
+    if (store_.Store(*checked.line, false, classCode) == 0) {
         response.status = 503;
         response.set_content("not stored\n", kPlainText);
         return;

@@ -8,15 +8,18 @@
 namespace {
 
 const char* kUsage =
-    "Usage: lesmora-server [--listen ADDR:PORT] [--db FILE] [--dashboard-key-file FILE]\n"
+    "Usage: lesmora-server [--listen ADDR:PORT] [--db WHERE] [--dashboard-key-file FILE]\n"
     "                      [--report-rate N] [--report-burst N]\n"
     "\n"
     "Keeps the result lines the Lesmora trainer reports and shows them to the teacher.\n"
     "\n"
     "  --listen ADDR:PORT        where to listen (default 127.0.0.1:8080; a school sets\n"
     "                            0.0.0.0:80). Port 0 takes a free port and prints it.\n"
-    "  --db FILE                 the SQLite file of the results (default\n"
-    "                            lesmora-results.sqlite)\n"
+    "  --db WHERE                where the results are kept: sqlite:PATH (or a bare\n"
+    "                            PATH) for an SQLite file (default\n"
+    "                            lesmora-results.sqlite), or a PostgreSQL URI\n"
+    "                            postgresql://USER@HOST/DB shared by several servers\n"
+    "                            (a password is best kept in ~/.pgpass)\n"
     "  --dashboard-key-file FILE the key is the first line of FILE; with a key the\n"
     "                            dashboard, the CSV and the list ask for it\n"
     "  --dashboard-key KEY       the same with the key itself (every user of the machine\n"
@@ -24,6 +27,10 @@ const char* kUsage =
     "  --report-rate N           reports a second one client address may send\n"
     "                            (default 20; 0 takes every report)\n"
     "  --report-burst N          reports one address may send at once (default 100)\n"
+    "  --trusted-proxy ADDR      requests from ADDR (a proxy in front) count log-in\n"
+    "                            attempts by the last address of X-Forwarded-For\n"
+    "  --add-admin NAME          makes the administrator NAME of the teachers' pages,\n"
+    "                            the password read from standard input, and ends\n"
     "  --help                    this text\n"
     "\n"
     "  GET /code/code.php?code=LINE  stores a CODE or MAUS line (200 once it is on disk,\n"
@@ -31,7 +38,9 @@ const char* kUsage =
     "  GET /code/CodeDaten.txt       the stored lines, in the order received; with a key\n"
     "                                it wants \"Authorization: Bearer KEY\"\n"
     "  GET /                         the teacher's dashboard; /results.csv the same as CSV;\n"
-    "                                with a key both want a log-in\n";
+    "                                with a key both want a log-in\n"
+    "  /teacher                      the teachers' pages: log-in, classes, assignments\n"
+    "  /api/...                      what the program asks of a class (docs/server.md)\n";
 
 bool parseCount(const std::string& option, const std::string& value, double& count) {
     if (value.empty() || value.size() > 6 ||
@@ -95,6 +104,14 @@ bool applyOption(const std::string& option, const std::string& value, ServerOpti
     if (option == "--dashboard-key") return parseKey(value, options);
     if (option == "--report-rate") return parseCount(option, value, options.reportRate);
     if (option == "--report-burst") return parseBurst(option, value, options);
+    if (option == "--trusted-proxy") {
+        options.trustedProxy = value;
+        return true;
+    }
+    if (option == "--add-admin") {
+        options.addAdmin = value;
+        return true;
+    }
     std::cerr << "lesmora-server: unknown option " << option << "\n" << kUsage;
     return false;
 }

@@ -11,6 +11,8 @@ struct ServerOptions {
     std::string dashboardKey;  // empty: the dashboard, the CSV and the list are open
     double reportRate = 20;
     double reportBurst = 100;
+    std::string trustedProxy;  // the proxy's address: its X-Forwarded-For names the client
+    std::string addAdmin;      // not empty: make this administrator and end
 };
 
 // The options of the command line; nothing (after a message on standard error) when one

@@ -7,16 +7,19 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "server/Accounts.h"
 #include "server/Dashboard.h"
 #include "server/PolledServer.h"
 #include "server/RequestLog.h"
 #include "server/ResultStore.h"
 #include "server/Routes.h"
 #include "server/ServerOptions.h"
+#include "server/TeacherRoutes.h"
 #include "text/Text.h"
 
 namespace {
@@ -88,9 +91,26 @@ bool listen(PolledServer& server, const ServerOptions& options) {
               << limits.waitingPerAddress << " from one address), " << limits.workers << " workers"
               << std::endl;
     std::cout << "lesmora-server: listening on " << options.host << ":" << port << ", results in "
-              << options.db << (options.dashboardKey.empty() ? "" : ", dashboard behind a key")
-              << std::endl;
+              << ResultStore::Shown(options.db)
+              << (options.dashboardKey.empty() ? "" : ", dashboard behind a key") << std::endl;
     return true;
+}
+
+// The password comes from standard input, never from the command line, where every user
+// of the machine could read it.
+int addAdmin(ResultStore& store, const std::string& name) {
+    std::string password;
+    std::getline(std::cin, password);
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    accounts::Accounts accounts(store);
+    std::string why = accounts.AddAdmin(name, password, static_cast<int64_t>(std::time(nullptr)));
+    store.Close();
+    if (!why.empty()) {
+        std::cerr << "lesmora-server: " << why << std::endl;
+        return 1;
+    }
+    std::cout << "lesmora-server: made the administrator " << name << std::endl;
+    return 0;
 }
 
 }  // namespace
@@ -100,11 +120,17 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     sigset_t stopSignals = blockStopSignals();
 
-    ResultStore store(options->db);
-    if (!store.ok()) {
-        std::cerr << "lesmora-server: " << store.error() << std::endl;
+    std::unique_ptr<ResultStore> opened = ResultStore::Open(options->db);
+    if (!opened->ok()) {
+        std::cerr << "lesmora-server: " << opened->error() << std::endl;
         return 1;
     }
+    ResultStore& store = *opened;
+    if (!accounts::Prepare()) {
+        std::cerr << "lesmora-server: libsodium cannot start" << std::endl;
+        return 1;
+    }
+    if (!options->addAdmin.empty()) return addAdmin(store, options->addAdmin);
     if (std::string why = Dashboard::PrepareDecoding(); !why.empty()) {
         std::cerr << "lesmora-server: " << why << std::endl;
         return 1;
@@ -116,6 +142,7 @@ int main(int argc, char** argv) {
     RequestLog log;
     logRequests(server, log);
     Routes routes(server, store, dashboard, *options);
+    TeacherRoutes teacherRoutes(server, store, dashboard, options->trustedProxy);
     if (!listen(server, *options)) return 1;
 
     stopOnSignal(server, stopSignals);

@@ -13,7 +13,7 @@
 
 #include "data/Daten.h"
 #include "server/Dashboard.h"
-#include "server/ResultStore.h"
+#include "server/SqliteStore.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class DashboardClefs : public ::testing::Test {
 };
 
 TEST_F(DashboardClefs, TheKeyAndStaffColumnsNameMinorKeysAndEveryClef) {
-    ResultStore store(folder + "results.sqlite");
+    SqliteStore store(folder + "results.sqlite");
     ASSERT_TRUE(store.ok()) << store.error();
     struct Row {
         std::string line;

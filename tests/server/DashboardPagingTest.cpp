@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "server/ServerProcess.h"
+#include "server/SqliteStore.h"
 #include "server/StoreFixture.h"
 
 using namespace storefixture;
@@ -152,7 +153,7 @@ TEST_F(DashboardPaging, PagesLinkToEachOtherAndTheSummaryCountsEveryRow) {
     EXPECT_EQ(static_cast<size_t>(std::count(csv.body.begin(), csv.body.end(), '\n')),
               ofTeacher + 1);
     EXPECT_EQ(server.stop(), 0);
-    EXPECT_EQ(schemaVersionOf(db), 4);
+    EXPECT_EQ(schemaVersionOf(db), SqliteStore::kSchemaVersion);
 }
 
 TEST_F(DashboardPaging, TheListGivesTheNewestTenThousandLinesInTheOrderReceived) {

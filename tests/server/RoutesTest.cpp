@@ -12,10 +12,10 @@
 
 #include "server/Dashboard.h"
 #include "server/PolledServer.h"
-#include "server/ResultStore.h"
 #include "server/Routes.h"
 #include "server/ServerOptions.h"
 #include "server/ServerProcess.h"
+#include "server/SqliteStore.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class ServedRoutes {
     explicit ServedRoutes(const std::string& key) {
         char pattern[] = "/tmp/lesmora-routes-test-XXXXXX";
         folder_ = mkdtemp(pattern);
-        store_ = std::make_unique<ResultStore>(folder_ + "/results.sqlite");
+        store_ = std::make_unique<SqliteStore>(folder_ + "/results.sqlite");
         EXPECT_EQ(Dashboard::PrepareDecoding(), "");
         dashboard_ = std::make_unique<Dashboard>(*store_);
         ServerOptions options;

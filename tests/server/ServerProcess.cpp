@@ -26,7 +26,12 @@ std::string readAll(const std::string& path) {
 }  // namespace
 
 ServerProcess::ServerProcess(const std::string& db, const std::vector<std::string>& extraOptions) {
-    logPath_ = db + ".log." + std::to_string(reinterpret_cast<uintptr_t>(this));
+    // A database URI is no place for a file: its log goes to /tmp.
+    std::string beside = db.find("://") != std::string::npos
+                             ? "/tmp/lesmora-server-" + std::to_string(getpid())
+                         : db.starts_with("sqlite:") ? db.substr(7)
+                                                     : db;
+    logPath_ = beside + ".log." + std::to_string(reinterpret_cast<uintptr_t>(this));
     std::vector<std::string> args = {LESMORA_SERVER, "--listen", "127.0.0.1:0", "--db", db};
     args.insert(args.end(), extraOptions.begin(), extraOptions.end());
     pid_ = fork();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/ServerProcess.h"
+#include "server/SqliteStore.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(Server, MigratesAnOlderFileAndRefusesANewerOne) {
         Reply page = httpGet(server.port(), "/");
         EXPECT_NE(page.body.find(">Anna<"), std::string::npos) << "old lines are decoded too";
     }
-    EXPECT_EQ(schemaVersion(db), 4);
+    EXPECT_EQ(schemaVersion(db), SqliteStore::kSchemaVersion);
 
     std::string newer = folder + "/newer.sqlite";
     sqlite3* handle = nullptr;
