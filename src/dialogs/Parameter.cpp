@@ -136,11 +136,12 @@ bool isHostCharacter(int character) {
 
 // The daily goal: a number and whether it counts minutes or answers a day.
 void buildGoalGroup(Gadget* page) {
-    Gadget* group = G::group("{{Daily goal}}", 20, 270, 560, 60, page);
+    // Top right, beside the teacher number: the class code and its box fill the page below.
+    Gadget* group = G::group("{{Daily goal}}", 300, 50, 280, 56, page);
     P::Slider[P::SLID_ZIEL] =
-        G::stepper(15, 10, 32, 26, group, 0, 240, Tagesziel::kStandardMinuten);
-    P::TextField[P::SLID_ZIEL] = G::label("", 51, 10, 50, 26, group, G::Align::Centre, true);
-    P::ComboBox[P::COMB_ZIELART] = G::comboBox(115, 7, 250, 32, group);
+        G::stepper(10, 10, 32, 26, group, 0, 240, Tagesziel::kStandardMinuten);
+    P::TextField[P::SLID_ZIEL] = G::label("", 44, 10, 44, 26, group, G::Align::Centre, true);
+    P::ComboBox[P::COMB_ZIELART] = G::comboBox(96, 7, 174, 32, group);
     G::addItem(P::ComboBox[P::COMB_ZIELART], "{{minutes a day}}");
     G::addItem(P::ComboBox[P::COMB_ZIELART], "{{answers a day}}");
 }
