@@ -263,11 +263,13 @@ void LektionenBrowser::Show() {
     ZeigeModal(Window);
     const std::string user = IniClass::Lesen("", "Allgemein", "User");
     Wiederholungsplan = Wiederholung::Plane(Wiederholung::Stand(user), Verlauf::Jetzt());
-    std::vector<BrowserEintrag> liste = auftragseintraege::MitAuftraegen(LektionsListe(SuchLevel));
+    // The teacher's assignments head the list, then today's review, then the book.
+    std::vector<BrowserEintrag> liste = LektionsListe(SuchLevel);
     if (ZeigtWiederholung())
         liste.insert(liste.begin(),
                      {"★ " + Lokalisiere("{{Today's review}}"), Wiederholung::kLektionsNummer});
-    const int gewaehlt = fillList(liste, LastLektionauswahl);
+    const int gewaehlt =
+        fillList(auftragseintraege::MitAuftraegen(std::move(liste)), LastLektionauswahl);
     if (gewaehlt > 0) LastLektionauswahl = gewaehlt;
     fitStaffButtons(gewaehlt);
     fitOkButton(gewaehlt);

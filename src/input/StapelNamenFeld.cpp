@@ -51,7 +51,7 @@ std::vector<int> StapelNamenFeld::Arten() {
 
 std::string StapelNamenFeld::Beschriftung(int art) {
     const bool akkorde = Lektion::AktLektion && Lektion::AktLektion->Stapel == 2;
-    return Lokalisiere("{{" + std::string(akkorde ? "CHO_" : "INT_") + std::to_string(art) + "}}");
+    return akkorde ? Lokalisiere("{{CHO_" + std::to_string(art) + "}}") : IntervallName(art);
 }
 
 int StapelNamenFeld::Breite() {

@@ -207,9 +207,16 @@ std::vector<int> BaueAkkord(int grundtonChroma, int akkordNr, int umkehrung) {
     return stapel;
 }
 
+std::string IntervallName(int intervall) {
+    // The wizard's maximum-interval step reads INT_3 and INT_6 as sizes ("a second", "a
+    // third"); a stack's name says major where minor ones stand beside them.
+    if (intervall == intervall::kM2) return Lokalisiere("{{Major second}}");
+    if (intervall == intervall::kM3) return Lokalisiere("{{Major third}}");
+    return Lokalisiere("{{INT_" + std::to_string(intervall) + "}}");
+}
+
 std::string StapelName(const StapelFrage& frage) {
-    if (frage.chroma.size() == 2 && frage.intervall >= 0)
-        return Lokalisiere("{{INT_" + std::to_string(frage.intervall) + "}}");
+    if (frage.chroma.size() == 2 && frage.intervall >= 0) return IntervallName(frage.intervall);
     const int c = ChromaOhneSchluessel(frage.grundton);
     if (frage.akkord < 0 || frage.akkord >= akkord::kAnzahl || c < 0) return "";
     if (frage.umkehrung < 0 || frage.umkehrung > 3) return "";
@@ -219,7 +226,7 @@ std::string StapelName(const StapelFrage& frage) {
 
 std::string StapelArtName(const std::string& schluessel) {
     const int intervallNr = IntervallAusKuerzel(schluessel);
-    if (intervallNr >= 0) return Lokalisiere("{{INT_" + std::to_string(intervallNr) + "}}");
+    if (intervallNr >= 0) return IntervallName(intervallNr);
     const size_t strich = schluessel.find('/');
     if (strich == std::string::npos) return schluessel;
     const int akkordNr = AkkordAusKuerzel(schluessel.substr(0, strich));

@@ -60,6 +60,8 @@ std::string StapelName(const StapelFrage& frage);
 // The kind of a stack key ("M3", "maj/1") in the current language: "Third", "Major, first
 // inversion"; the key itself when it names no kind.
 std::string StapelArtName(const std::string& schluessel);
+// An interval kind's name in the current language: "Major third", "Minor sixth".
+std::string IntervallName(int intervall);
 
 // Short names used by lesson files and history keys: "P1" "m2" "M3" "d5" ... for intervals,
 // "maj" "min" "dim" "aug" "sus2" "sus4" "6" "m6" "dom7" "maj7" "m7" "hdim7" "dim7" for chords.

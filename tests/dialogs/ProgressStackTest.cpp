@@ -71,7 +71,7 @@ TEST_F(ProgressStacks, KindsOfTheLastThirtyDaysLeastAccurateFirst) {
 
 TEST_F(ProgressStacks, TheTableNamesEachKindInTheLearnersLanguage) {
     auto german = std::make_shared<LanguageTable>();
-    german->set("INT_6", "Terz");
+    german->set("Major third", "Große Terz");
     german->set("CHO_0", "Dur");
     german->set("STA_INV_1", "erste Umkehrung");
     german->set("Intervals and chords of the last 30 days",
@@ -82,7 +82,7 @@ TEST_F(ProgressStacks, TheTableNamesEachKindInTheLearnersLanguage) {
         StapelTabelle({{"maj/1", 4, 1, 2500}, {"M3", 3, 3, 1000}, {"xyz/9", 1, 1, 0}});
     EXPECT_NE(tabelle.find("Intervalle und Akkorde der letzten 30 Tage"), std::string::npos);
     EXPECT_NE(tabelle.find("<td>Dur, erste Umkehrung</td>"), std::string::npos) << tabelle;
-    EXPECT_NE(tabelle.find("<td>Terz</td>"), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("<td>Große Terz</td>"), std::string::npos) << tabelle;
     EXPECT_NE(tabelle.find("<td>xyz/9</td>"), std::string::npos) << "an unknown key as itself";
     EXPECT_NE(tabelle.find(">25%<"), std::string::npos);
     EXPECT_NE(tabelle.find("#dc3732"), std::string::npos) << "25 % in the colour of 0-49 %";

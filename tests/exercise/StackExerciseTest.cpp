@@ -149,7 +149,7 @@ TEST_F(StackExercise, AClickOnThePanelNamesTheInterval) {
     ASSERT_EQ(askedStack().size(), 2u);
     tick();
     ASSERT_TRUE(StapelNamenFeld::Sichtbar());
-    ASSERT_TRUE(shows(Lokalisiere("{{INT_6}}")));
+    ASSERT_TRUE(shows(IntervallName(intervall::kM3)));
     const std::vector<int> arten = StapelNamenFeld::Arten();
     ASSERT_EQ(arten, (std::vector<int>{intervall::km3, intervall::kM3}));
     auto click = [&](int button) {

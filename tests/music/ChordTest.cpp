@@ -283,7 +283,7 @@ TEST(StackName, IntervalAndChordInTheCurrentLanguage) {
     english->set("STA_INV_1", "first inversion");
     english->set("STA_INV_3", "third inversion");
     SetCurrentLanguage(english);
-    EXPECT_EQ(StapelName(*ErkenneAkkord({22, 28})), "Third");
+    EXPECT_EQ(StapelName(*ErkenneAkkord({22, 28})), "Major third");
     EXPECT_EQ(StapelName(*ErkenneAkkord({19, 31})), "Diminished fifth");
     EXPECT_EQ(StapelName(*ErkenneAkkord({27, 34, 43})), "C Minor, first inversion");
     EXPECT_EQ(StapelName(*ErkenneAkkord(BaueAkkord(treble(1, 15), akkord::kDominantSept, 3))),
