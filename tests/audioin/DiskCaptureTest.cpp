@@ -98,10 +98,12 @@ TEST_F(DiskCapture, TheProgramsOwnTonesHeardBackAtTheMeasuredDelayAnswerNothing)
     SettingsChoices::chooseMicDelay(kDelay);
     SettingsChoices::chooseInput(2);
     ASSERT_TRUE(Mikrofon::Hoert());
-    // Key tones of 500 ms, as a click on a note-name button plays them.
+    // Key tones of 500 ms, as a click on a note-name button plays them. Each is played
+    // 100 ms before the file's schedule: the capture reads the file in real time, so a
+    // test tick that lags on a busy machine would otherwise hear a tone before playing it.
     size_t next = 0;
     liveFor(1000 * int(tones.size()) + 1200, [&](int64_t since) {
-        if (next < tones.size() && since >= 1000 + 1000 * int64_t(next))
+        if (next < tones.size() && since >= 900 + 1000 * int64_t(next))
             SoundTyp::AddSound(int(Runtime::millisecs()), tones[next++], 1, 80, 500);
     });
     EXPECT_EQ(next, tones.size());
