@@ -67,15 +67,16 @@ void SchreibeLetztenStart() {
 // The language chosen in an earlier run stays; a first start speaks the system's
 // language when the list has it, English otherwise. Set before the start-up copy, so the
 // lesson file and the templates come in that language.
+// A number beyond the list (a settings file written by hand) counts as none.
 std::string startLanguage() {
     const std::string sprache = IniClass::Lesen("", "Allgemein", "Sprache");
-    if (!sprache.empty()) return sprache;
+    if (!sprache.empty() && SprachEintragVon(LenientInt(sprache))) return sprache;
     return std::to_string(std::max(0, SprachNummer(SystemLanguage::code())));
 }
 
 void WaehleStartSprache() {
     const std::string sprache = startLanguage();
-    if (IniClass::Lesen("", "Allgemein", "Sprache").empty())
+    if (IniClass::Lesen("", "Allgemein", "Sprache") != sprache)
         IniClass::Schreiben("", "Allgemein", "Sprache", sprache);
     AktSprache = LenientInt(sprache);
 }
