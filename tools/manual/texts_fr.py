@@ -299,7 +299,7 @@ feu tricolore.</li>
 <li><b>OUT</b> : d'où vient le son ? De l'ordinateur (<b>Audio Out</b>, avec la liste de tes
 haut-parleurs et de tes casques) ou par MIDI (<b>Sortie MIDI</b>). Il y a aussi
 l'instrument, le <b>Canal de sortie MIDI</b>, <b>Son des touches</b> et le bouton
-<b>essayer</b>, qui joue une gamme.</li>
+<b>Essayer</b>, qui joue une gamme.</li>
 </ul>
 """,
         "midi": """
