@@ -293,7 +293,7 @@ semaforo.</li>
 <li><b>OUT</b>: da dove viene il suono? Dal computer (<b>Audio Out</b>, con la lista dei tuoi
 altoparlanti e delle tue cuffie) o via MIDI (<b>Uscita MIDI</b>). Ci sono anche lo
 strumento, il <b>Canale di uscita MIDI</b>, <b>Suono dei tasti</b> e il pulsante
-<b>prova</b>, che suona una scala.</li>
+<b>Prova</b>, che suona una scala.</li>
 </ul>
 """,
         "midi": """
