@@ -293,7 +293,7 @@ resultados</b> y <b>Clave de la lista</b>. Quien mejor la rellena es tu profesor
 semáforo.</li>
 <li><b>OUT</b>: ¿de dónde sale el sonido? Del ordenador (<b>Audio Out</b>, con la lista de
 tus altavoces y auriculares) o por MIDI (<b>Salida MIDI</b>). También están el instrumento,
-el <b>Canal de salida MIDI</b>, <b>Sonido de las teclas</b> y el botón <b>probar</b>, que
+el <b>Canal de salida MIDI</b>, <b>Sonido de las teclas</b> y el botón <b>Probar</b>, que
 toca una escala.</li>
 </ul>
 """,
