@@ -41,7 +41,7 @@ et sœurs peuvent se partager un ordinateur, et chacun garde ses propres progrè
 <p>Si le prénom est nouveau, un petit <b>Test de la souris</b> suit. Il y a trois boutons
 côte à côte, et l'un d'eux dit <b>ICI</b>. Clique toujours sur le bouton qui dit ICI, onze
 fois de suite. Le mot saute sur un autre bouton après chaque clic. Lesmora apprend ainsi à
-quelle vitesse tu manies la souris. Pas d'inquiétude, ce test-là, on ne peut pas le rater !
+quelle vitesse tu te sers de la souris. Pas d'inquiétude, ce test-là, personne ne peut le rater !
 Tu peux le refaire plus tard avec <b>Options – Test de la souris</b>, et tu changes de prénom
 avec <b>Options – Écrire ton prénom</b>.</p>
 """,
@@ -220,7 +220,7 @@ fois.</p>
 se fait entendre, avec six sons. Respire et prépare ta main. Puis c'est parti :</p>
 [[Countdown|Le compte à rebours avant l'examen]]
 <ul>
-<li>Le <b>Temps</b> s'écoule à l'envers. Chaque bonne réponse te redonne un tout petit peu
+<li>Le <b>Temps</b> est compté à rebours. Chaque bonne réponse te redonne un tout petit peu
 de temps.</li>
 <li>Les <b>Questions</b> diminuent à chaque bonne réponse. La première faute sur une note
 ajoute une question.</li>
