@@ -93,13 +93,13 @@ il reprend sa taille du début.</p>
 exercice</b> et <b>Quitter</b>.</li>
 <li><b>Méthode</b> : <b>Notes isolées</b>, <b>Notes qui défilent</b> et <b>Mots à deviner
 (allemand)</b> ; en dessous, les <b>Étapes</b> <b>1. Apprendre et voir</b>,
-<b>2. Entraînement</b>, <b>3. Examen</b>, et tout en bas <b>Stopp</b>. <b>Dictée</b> est
+<b>2. Entraînement</b>, <b>3. Examen</b>, et tout en bas <b>Stop</b>. <b>Dictée</b> est
 grisé : il n'existe pas encore.</li>
 <li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Homepage Corvello</b>
 (le site web de l'éditeur), <b>Aide</b> (ce mode d'emploi), <b>Progrès</b>, <b>Écrire ton
 prénom</b>, <b>Lire le code d'un élève</b> et <b>Test de la souris</b>.</li>
 </ul>
-<p><b>Stopp</b> arrête n'importe quel exercice et te ramène à l'écran d'accueil.</p>
+<p><b>Stop</b> arrête n'importe quel exercice et te ramène à l'écran d'accueil.</p>
 """,
         "methoden": """
 <p>La méthode décide comment les notes arrivent. Choisis-la sur l'écran d'accueil ou dans le
@@ -292,7 +292,7 @@ change la langue.</li>
 <li><b>La page 2</b> est la page du professeur, avec <b>Professeur</b>, <b>Serveur des
 résultats</b> et <b>Clé de la liste</b>. C'est ton professeur qui la remplit le mieux ;
 voir <a href="#lehrer">Pour les professeurs</a>.</li>
-<li><b>IN</b> : comment réponds-tu ? Avec le <b>Computer</b> (souris et clavier), avec
+<li><b>IN</b> : comment réponds-tu ? Avec <b>Ordinateur</b> (souris et clavier), avec
 <b>MIDI IN</b> (un instrument à clavier) ou avec un micro. Il y a aussi l'appareil dans la
 liste <b>Entrée MIDI</b>, le <b>Canal d'entrée MIDI</b> et un test d'entrée avec un
 feu tricolore.</li>
