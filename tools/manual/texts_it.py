@@ -92,14 +92,14 @@ qualche clic torna alla grandezza di partenza.</p>
 <b>Esci</b>.</li>
 <li><b>Metodo</b>: <b>Note singole</b>, <b>Note che scorrono</b> e <b>Indovina le parole
 (tedesco)</b>; sotto ci sono le <b>Fasi</b> <b>1. Impara e guarda</b>,
-<b>2. Allenamento</b>, <b>3. Esame</b>, e in fondo <b>Stopp</b>. <b>Dettato</b> è grigio:
+<b>2. Allenamento</b>, <b>3. Esame</b>, e in fondo <b>Stop</b>. <b>Dettato</b> è grigio:
 non esiste ancora.</li>
 <li><b>Opzioni</b>: <b>Informazioni su Lesmora</b>, <b>Impostazioni</b>, <b>Homepage
 Corvello</b> (il sito di chi ha fatto il programma), <b>Aiuto</b> (questo manuale),
 <b>Progressi</b>, <b>Scrivi il tuo nome</b>, <b>Leggi il codice dell'allievo</b> e
 <b>Prova del mouse</b>.</li>
 </ul>
-<p><b>Stopp</b> ferma qualsiasi esercizio e ti riporta alla pagina iniziale.</p>
+<p><b>Stop</b> ferma qualsiasi esercizio e ti riporta alla pagina iniziale.</p>
 """,
         "methoden": """
 <p>Il metodo decide come ti arrivano le note. Sceglilo nella pagina iniziale o nel menu
