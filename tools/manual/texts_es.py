@@ -92,13 +92,13 @@ clics vuelve al tamaño del principio.</p>
 ejercicio</b> y <b>Salir</b>.</li>
 <li><b>Método</b>: <b>Notas sueltas</b>, <b>Notas que pasan</b> y <b>Adivinar palabras
 (alemán)</b>; debajo, los <b>Pasos</b> <b>1. Aprende y mira</b>, <b>2. Práctica</b>,
-<b>3. Examen</b>, y abajo del todo <b>Stopp</b>. <b>Dictado</b> está en gris: todavía no
+<b>3. Examen</b>, y abajo del todo <b>Parar</b>. <b>Dictado</b> está en gris: todavía no
 existe.</li>
 <li><b>Opciones</b>: <b>Acerca de Lesmora</b>, <b>Ajustes</b>, <b>Homepage Corvello</b> (la
 web de quien hizo el programa), <b>Ayuda</b> (este manual), <b>Progreso</b>, <b>Escribir tu
 nombre</b>, <b>Leer código de alumno</b> y <b>Prueba del ratón</b>.</li>
 </ul>
-<p><b>Stopp</b> termina cualquier ejercicio y te lleva de vuelta a la pantalla de
+<p><b>Parar</b> termina cualquier ejercicio y te lleva de vuelta a la pantalla de
 inicio.</p>
 """,
         "methoden": """
@@ -287,7 +287,7 @@ idioma.</li>
 <li><b>La página 2</b> es la página del profesor, con <b>Profesor</b>, <b>Servidor de
 resultados</b> y <b>Clave de la lista</b>. Quien mejor la rellena es tu profesor; mira
 <a href="#lehrer">Para profesores</a>.</li>
-<li><b>IN</b>: ¿cómo respondes? Con el <b>Computer</b> (ratón y teclado), con <b>MIDI IN</b>
+<li><b>IN</b>: ¿cómo respondes? Con el <b>Ordenador</b> (ratón y teclado), con <b>MIDI IN</b>
 (un instrumento de teclado) o con un micrófono. También está el aparato en la lista
 <b>Entrada MIDI</b>, el <b>Canal de entrada MIDI</b> y una prueba de entrada con un
 semáforo.</li>
