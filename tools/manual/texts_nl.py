@@ -86,7 +86,7 @@ is hij weer even groot als in het begin.</p>
 <p>Dit staat er in de menu's:</p>
 <ul>
 <li><b>Start</b>: <b>Oefening kiezen</b>, <b>Ander boek</b>, <b>Oefening maken</b> en
-<b>Stoppen</b>.</li>
+<b>Afsluiten</b>.</li>
 <li><b>Methode</b>: <b>Losse noten</b>, <b>Lopende noten</b> en <b>Woorden raden</b>;
 daaronder de <b>Stappen</b> <b>1. Leren en kijken</b>, <b>2. Oefenen</b>, <b>3. Toets</b>,
 en helemaal onderaan <b>Stop</b>. <b>Dictee</b> is grijs: dat bestaat nog niet.</li>
@@ -246,12 +246,12 @@ oefenen en bij de toets, apart voor elke voornaam.</p>
 [[Fortschritt|De voortgangspagina: elke gevraagde noot, met goede antwoorden en antwoordtijd]]
 <ul>
 <li><b>Noten van de laatste 30 dagen</b>: elke noot die je gevraagd is, staat op een
-notenbalk. Daaronder zie je je goede antwoorden in procent en je middelste antwoordtijd. Hoe
+notenbalk. Daaronder zie je je goede antwoorden in procent en je doorsnee antwoordtijd. Hoe
 groener het vakje, hoe beter je de noot kent; hoe roder, hoe meer oefening hij nodig
 heeft.</li>
 <li><b>Oefen deze noten</b>: de noten die je het moeilijkst vindt. Pak die als eerste
 aan.</li>
-<li><b>Goede antwoorden en middelste antwoordtijd per week</b>: de balken laten zien hoeveel
+<li><b>Goede antwoorden en doorsnee antwoordtijd per week</b>: de balken laten zien hoeveel
 antwoorden goed waren, de lijn hoe snel je was. Zo zie je jezelf week na week beter
 worden.</li>
 <li><b>Toetsresultaten per les</b>: je toetsen, les voor les.</li>

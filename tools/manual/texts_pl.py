@@ -53,7 +53,7 @@ potrzebujesz, jest w jednym miejscu:</p>
 klucz, tonację i poziom. Mała pięciolinia pokazuje, jakich nut używa lekcja.</li>
 <li>Trzy duże przyciski uruchamiają trzy etapy: <b>Poznaj i zobacz</b>, <b>Ćwiczenie</b> i
 <b>Sprawdzian</b>.</li>
-<li>Pod nimi wybierasz metodę: <b>Pojedyncze nuty</b>, <b>Przesuwające się nuty</b> albo
+<li>Pod nimi wybierasz metodę: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b> albo
 <b>Zgadywanie słów</b>.</li>
 <li><b>Wybierz lekcję …</b> otwiera przeglądarkę lekcji, w której wybierzesz inną
 lekcję.</li>
@@ -68,7 +68,7 @@ kiedy zamkniesz stronę wyniku krzyżykiem albo wybierzesz nową lekcję.</p>
 dziecko. Wystarczy jedno spojrzenie, żeby wiedzieć, gdzie jest.</p>
 """,
         "bildschirm": """
-[[Bildschirm|Ekran podczas ćwiczenia z przesuwającymi się nutami, liczniki i fortepian]]
+[[Bildschirm|Ekran podczas ćwiczenia z płynącymi nutami, liczniki i fortepian]]
 <p>Podczas ćwiczenia ekran wygląda tak:</p>
 <ul>
 <li><b>Papier nutowy</b> w lewym górnym rogu, z pięciolinią. Tu pojawiają się nuty, które
@@ -88,7 +88,7 @@ do swojej pierwszej wielkości.</p>
 <ul>
 <li><b>Start</b>: <b>Wybierz ćwiczenie</b>, <b>Zmień zeszyt</b>, <b>Utwórz ćwiczenie</b> i
 <b>Koniec</b>.</li>
-<li><b>Metoda</b>: <b>Pojedyncze nuty</b>, <b>Przesuwające się nuty</b> i <b>Zgadywanie
+<li><b>Metoda</b>: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b> i <b>Zgadywanie
 słów</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwiczenie</b>,
 <b>3. Sprawdzian</b>, a na samym dole <b>Stop</b>. <b>Dyktando</b> jest szare: jeszcze go
 nie ma.</li>
@@ -105,7 +105,7 @@ albo w menu <b>Metoda</b>:</p>
 <li><b>Pojedyncze nuty</b>: na małej pięciolinii pojawia się jedna nuta po drugiej.
 Odpowiadasz polem przycisków, czyli 21 przyciskami z nazwami nut. Oktawa nie ma tu
 znaczenia: C to C, wysokie czy niskie.</li>
-<li><b>Przesuwające się nuty</b>: nuty przesuwają się całymi taktami od prawej do lewej,
+<li><b>Płynące nuty</b>: nuty płyną całymi taktami od prawej do lewej,
 zupełnie jak w prawdziwym utworze. W niektórych lekcjach grasz obiema rękami na dwóch
 pięcioliniach. Odpowiadasz na fortepianie.</li>
 <li><b>Zgadywanie słów</b>: słowo jest zapisane nutami. Przeczytaj nuty i wpisuj litery na
@@ -122,8 +122,7 @@ kiedy znasz już kilka nut.</li>
 <ol>
 <li><b>Poznaj i zobacz</b>: pokazane są wszystkie nuty lekcji. Każda nuta, którą zagrasz,
 zostaje zapisana i nazwana, obojętnie czym ją zagrasz. Nie ma zegara i nie można się tu
-pomylić. Po prostu patrz, próbuj i słuchaj! Ten etap zawsze używa przesuwających się
-nut.</li>
+pomylić. Po prostu patrz, próbuj i słuchaj! Ten etap zawsze używa płynących nut.</li>
 <li><b>Ćwiczenie</b>: teraz trenujesz. Zegar biegnie, a Lesmora liczy twoje dobre i złe
 odpowiedzi. Nuty, które często ci się mylą, pojawiają się częściej, więc ćwiczysz dokładnie
 to, co jest jeszcze trudne.</li>
@@ -174,9 +173,9 @@ sprawdzian, a mała pięciolinia pokazuje wszystkie nuty lekcji. <b>Wszystkie</b
 lekcje, które do ciebie pasują.</p>
 <ul>
 <li>Kliknij lekcję, a potem <b>OK</b>. Można też kliknąć lekcję dwa razy.</li>
-<li>Jeśli w lekcji możesz sam wybrać pięciolinię, wybierz na dole <b>Klucz wiolinowy</b>,
+<li>Jeśli lekcja pozwala wybrać pięciolinię, wybierz na dole <b>Klucz wiolinowy</b>,
 <b>Bas</b> (klucz basowy) albo oba.</li>
-<li>Jeśli w lekcji możesz sam wybrać tonację, pojawia się <b>koło kwintowe</b>. Kliknij
+<li>Jeśli lekcja pozwala wybrać tonację, pojawia się <b>koło kwintowe</b>. Kliknij
 tonację, w której chcesz ćwiczyć.</li>
 <li>Klawisz <b>Esc</b> zamyka okno i niczego nie zmienia.</li>
 </ul>
@@ -200,7 +199,7 @@ i dla kogo jest przeznaczone;</li>
 </ol>
 [[Assistent|Kreator ćwiczeń: włączaj i wyłączaj nuty lekcji na fortepianie]]
 <p><b>Dalej</b> i <b>Wstecz</b> przechodzą między krokami, a <b>Pomoc</b> otwiera tę
-instrukcję. Pasek na dole pokazuje, ile już zrobiłeś. Na końcu Lesmora zapisuje lekcję w
+instrukcję. Pasek na dole pokazuje, ile kroków jest już za tobą. Na końcu Lesmora zapisuje lekcję w
 zeszycie <b>Moje lekcje</b> i mówi ci, gdzie jej szukać. Zawsze znajdziesz ją tam przez
 <b>Zmień zeszyt</b>. Zeszyt mieści do 99 własnych lekcji.</p>
 <p class="tipp">Dla rodziców i nauczycieli: kreator to dobry sposób, żeby przygotować nuty
@@ -229,7 +228,7 @@ Poćwicz jeszcze trochę i spróbuj znowu.</p>
 krzyżykiem na górze, żeby wrócić na ekran startowy.</p>
 <h3>Twój wynik dla nauczyciela</h3>
 <p>Po każdym sprawdzianie Lesmora wysyła twój wynik na <b>serwer wyników</b> twojego
-nauczyciela, jeśli taki serwer jest. Jeśli zdałeś, strona wyniku mówi, że wynik dotarł.</p>
+nauczyciela, jeśli taki serwer jest. Jeśli sprawdzian jest zdany, strona wyniku mówi, że wynik dotarł.</p>
 <p>Jeśli serwer akurat jest nieosiągalny, na przykład bo nie ma internetu, Lesmora zachowuje
 wynik. Wyśle go przy następnym uruchomieniu albo po następnym sprawdzianie, we właściwej
 kolejności i tylko raz. Strona wyniku mówi wtedy, że wynik zostanie wysłany, gdy serwer
@@ -237,7 +236,7 @@ będzie dostępny.</p>
 <p>Jeśli wynik zdanego sprawdzianu nie dotrze od razu, strona pokazuje też <b>tajny kod dla
 nauczyciela</b>: wielkie litery w grupach połączonych kreskami. Przepisz go starannie i daj
 nauczycielowi. W kodzie jest wszystko, co ważne: twoje imię, lekcja, data, czas i błędy.
-Litera kontrolna na końcu pokazuje, czy przy przepisywaniu nie zrobiłeś pomyłki.</p>
+Litera kontrolna na końcu pokazuje, czy przy przepisywaniu nie wkradła się pomyłka.</p>
 """,
         "fortschritt": """
 <p><b>Opcje – Postępy</b> pokazuje, co już umiesz. Lesmora pamięta każdą odpowiedź z
@@ -245,13 +244,13 @@ Litera kontrolna na końcu pokazuje, czy przy przepisywaniu nie zrobiłeś pomy�
 [[Fortschritt|Strona postępów: każda pytana nuta z dobrymi odpowiedziami i czasem odpowiedzi]]
 <ul>
 <li><b>Nuty z ostatnich 30 dni</b>: każda nuta, o którą cię pytano, stoi na pięciolinii. Pod
-nią widzisz swoje dobre odpowiedzi w procentach i swój środkowy czas odpowiedzi. Im bardziej
+nią widzisz swoje dobre odpowiedzi w procentach i swój typowy czas odpowiedzi. Im bardziej
 zielone pole, tym lepiej znasz nutę; im bardziej czerwone, tym więcej ćwiczenia
 potrzebuje.</li>
 <li><b>Poćwicz te nuty</b>: nuty, które są dla ciebie najtrudniejsze. Weź się za nie
 najpierw.</li>
-<li><b>Dobre odpowiedzi i środkowy czas odpowiedzi w tygodniu</b>: słupki pokazują, ile
-odpowiedzi było dobrych, a linia, jak szybko odpowiadałeś. Widzisz, jak z tygodnia na
+<li><b>Dobre odpowiedzi i typowy czas odpowiedzi w tygodniu</b>: słupki pokazują, ile
+odpowiedzi było dobrych, a linia, jak szybkie były odpowiedzi. Widzisz, jak z tygodnia na
 tydzień idzie ci coraz lepiej.</li>
 <li><b>Wyniki sprawdzianów w lekcjach</b>: twoje sprawdziany, lekcja po lekcji.</li>
 </ul>
@@ -275,8 +274,7 @@ tylko tyle klawiszy, ile potrzebuje lekcja, a <b>Fortepian z 6 oktawami</b> zaws
 duży fortepian. W <b>Nazwach nut</b> wybierasz, jak nazywają się nuty: „C Cis Des … B H” jak
 w polskiej szkole muzycznej, „C C# Db …” jak po angielsku albo „Do Re Mi …”.
 <b>Oznaczenie oktaw</b> ustala, jak zapisuje się oktawy, na przykład c1 (c razkreślne) albo
-C4. Pola <b>Wartości nut</b> decydują, jakich wartości rytmicznych używają przesuwające się
-nuty. <b>Language/Sprache</b> wybiera jeden z siedmiu języków.</li>
+C4. Pola <b>Wartości nut</b> decydują, jakich wartości rytmicznych używają płynące nuty. <b>Language/Sprache</b> wybiera jeden z siedmiu języków.</li>
 <li><b>Strona 2</b> to strona nauczyciela, z polami <b>Nauczyciel ID</b>, <b>Serwer
 wyników</b> i <b>Klucz listy</b>. Najlepiej, żeby wypełnił ją twój nauczyciel; zobacz
 <a href="#lehrer">Dla nauczycieli</a>.</li>
@@ -338,7 +336,7 @@ Lesmora może pobierać z serwera listę wyników.</li>
 [[Lehrer|Strona nauczyciela w ustawieniach: Nauczyciel ID, serwer wyników i klucz listy]]
 <h3>Panel</h3>
 <p>Otwórz adres serwera w przeglądarce, na przykład <b>http://salamuzyczna/</b>. Panel pyta
-o klucz. Potem zostajesz zalogowany na dwanaście godzin albo do kliknięcia <b>Wyloguj</b>.
+o klucz. Zalogowanie trwa potem dwanaście godzin albo do kliknięcia <b>Wyloguj</b>.
 Widać tam:</p>
 <ul>
 <li>tabelę wszystkich wyników: kiedy dotarł, uczeń, zeszyt, lekcja, tonacja, pięciolinia,
