@@ -172,8 +172,8 @@ de les zien. <b>Alle</b>, <b>Beginners</b>, <b>Gevorderden</b> en <b>Experts</b>
 alleen de lessen zien die bij jou passen.</p>
 <ul>
 <li>Klik op een les en dan op <b>OK</b>. Dubbelklikken op de les gaat ook.</li>
-<li>Mag je bij de les zelf de notenbalk kiezen, kies dan onderaan <b>Solsleutel</b>,
-<b>Bas</b> (de fa-sleutel) of allebei.</li>
+<li>Mag je bij de les zelf de notenbalk kiezen, kies dan onderaan <b>Sol</b> (de
+solsleutel), <b>Fa</b> (de fa-sleutel) of allebei.</li>
 <li>Mag je bij de les zelf de toonsoort kiezen, dan verschijnt de <b>kwintencirkel</b>. Klik
 op de toonsoort waarin je wilt oefenen.</li>
 <li>De toets <b>Esc</b> sluit het venster en verandert niets.</li>

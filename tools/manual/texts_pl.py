@@ -173,8 +173,8 @@ sprawdzian, a mała pięciolinia pokazuje wszystkie nuty lekcji. <b>Wszystkie</b
 lekcje, które do ciebie pasują.</p>
 <ul>
 <li>Kliknij lekcję, a potem <b>OK</b>. Można też kliknąć lekcję dwa razy.</li>
-<li>Jeśli lekcja pozwala wybrać pięciolinię, wybierz na dole <b>Klucz wiolinowy</b>,
-<b>Bas</b> (klucz basowy) albo oba.</li>
+<li>Jeśli lekcja pozwala wybrać pięciolinię, wybierz na dole <b>Wiolin</b>
+(klucz wiolinowy), <b>Bas</b> (klucz basowy) albo oba.</li>
 <li>Jeśli lekcja pozwala wybrać tonację, pojawia się <b>koło kwintowe</b>. Kliknij
 tonację, w której chcesz ćwiczyć.</li>
 <li>Klawisz <b>Esc</b> zamyka okno i niczego nie zmienia.</li>
