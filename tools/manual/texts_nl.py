@@ -271,7 +271,7 @@ bovenaan: <b>1</b>, <b>2</b>, <b>IN</b> en <b>OUT</b>. Elke verandering werkt me
 meteen bewaard. <b>OK</b> of de toets <b>Esc</b> sluit het venster.</p>
 [[Einstellungen|De eerste pagina van de instellingen: instrument, nootnamen, octaven, nootlengtes en taal]]
 <ul>
-<li><b>Pagina 1</b>: bij het instrument laat <b>Piano passend bij de oefening</b> maar zoveel
+<li><b>Pagina 1</b>: bij het instrument laat <b>Piano passend bij de les</b> maar zoveel
 toetsen zien als de les nodig heeft, en <b>Piano met 6 octaven</b> toont altijd de grote
 piano. Bij <b>Nootnamen</b> kies je hoe de noten heten: „C Cis Des … Bes B” zoals op
 Nederlandse muziekscholen, „C C# Db …”, „C Cis Des … B H” zoals in het Duits, of

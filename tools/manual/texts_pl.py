@@ -269,7 +269,7 @@ historię</b> naprawdę ją usuwa. <b>OK</b> zachowuje wszystko.</p>
 zapisana. <b>OK</b> albo klawisz <b>Esc</b> zamyka okno.</p>
 [[Einstellungen|Pierwsza strona ustawień: instrument, nazwy nut, oktawy, wartości nut i język]]
 <ul>
-<li><b>Strona 1</b>: przy instrumencie <b>Fortepian dopasowany do ćwiczenia</b> pokazuje
+<li><b>Strona 1</b>: przy instrumencie <b>Fortepian na miarę lekcji</b> pokazuje
 tylko tyle klawiszy, ile potrzebuje lekcja, a <b>Fortepian z 6 oktawami</b> zawsze pokazuje
 duży fortepian. W <b>Nazwach nut</b> wybierasz, jak nazywają się nuty: „C Cis Des … B H” jak
 w polskiej szkole muzycznej, „C C# Db …” jak po angielsku albo „Do Re Mi …”.
