@@ -303,7 +303,8 @@ std::string DateiInSprache(const std::string& stem, const std::string& tail, int
     const SprachEintrag* eintrag = SprachEintragVon(sprache);
     std::vector<std::string> candidates;
     if (eintrag) candidates.push_back(stem + "." + eintrag->Code + tail);
-    if (eintrag && eintrag->Code == "de") candidates.push_back(stem + tail);
+    // German files may lack the code; a number beyond the list reads the file without one.
+    if (!eintrag || eintrag->Code == "de") candidates.push_back(stem + tail);
     candidates.push_back(stem + ".en" + tail);
     for (const std::string& member : candidates)
         if (Files::exists(DatenPfad + member)) return member;

@@ -67,7 +67,8 @@ void LadeSprachen();
 
 // The archive member of a file that exists once per language: `stem` + "." + code +
 // `tail` for the language when the archive has it, else the English one (".en"), else
-// none. German files may be written without the code (stem + tail), as of old.
+// none. German files may be written without the code (stem + tail), as of old, and a
+// number beyond the list reads that file first.
 std::string DateiInSprache(const std::string& stem, const std::string& tail, int sprache);
 
 // A value of an INI file in a language: the key with the language's suffix ("Name.fr")

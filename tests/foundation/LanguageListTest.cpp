@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PerLanguageCase{"Bewertung.vorl", 1, "Bewertung.vorl.de"},
                       PerLanguageCase{"code.vorl", 1, "code.vorl.en"},
                       PerLanguageCase{"code.vorl", 2, "code.vorl.en"},
-                      PerLanguageCase{"Missing", 2, ""}));
+                      PerLanguageCase{"Missing", 2, ""},
+                      PerLanguageCase{"Bewertung.vorl", 9, "Bewertung.vorl.en"}));
 
 TEST_F(LanguageList, BookValuesFallBackToEnglishThenToGerman) {
     useArchive();
