@@ -97,7 +97,7 @@ invullen</b>, <b>Leerlingcode bekijken</b> en <b>Muistest</b>.</li>
 <p><b>Stop</b> beëindigt elke oefening en brengt je terug naar het startscherm.</p>
 """,
         "methoden": """
-<p>De methode bepaalt hoe de noten naar je toe komen. Kies haar op het startscherm of in het
+<p>De methode bepaalt hoe de noten naar je toe komen. Kies die op het startscherm of in het
 menu <b>Methode</b>:</p>
 <ul>
 <li><b>Losse noten</b>: de ene noot na de andere verschijnt op een kleine notenbalk. Je
@@ -119,7 +119,7 @@ noten kent.</li>
 menu <b>Methode</b> onder <b>Stappen</b>:</p>
 <ol>
 <li><b>Leren en kijken</b>: alle noten van de les worden getoond. Elke noot die je speelt,
-wordt opgeschreven en benoemd, waarmee je hem ook speelt. Er is geen klok en je kunt hier
+wordt opgeschreven en benoemd, hoe je hem ook speelt. Er is geen klok en je kunt hier
 niets fout doen. Gewoon kijken, proberen en luisteren! Deze stap gebruikt altijd lopende
 noten.</li>
 <li><b>Oefenen</b>: nu ga je trainen. De klok loopt, en Lesmora telt je goede en foute
