@@ -27,6 +27,9 @@ void KopiereAppDateien() {
         if (zeile.find(".XX") != std::string::npos) {
             ziel = zeile.substr(0, zeile.rfind('.'));
             quelle = ziel + SprachSuffix(AktSprache);
+            // A language of the list without a variant of its own reads the English one.
+            if (!SprachSuffix(AktSprache).empty() && !Files::exists(DatenPfad + quelle))
+                quelle = ziel + ".en";
         }
         if (!Files::copy(DatenPfad + quelle, AppPfad + ziel)) continue;  // skipped quietly
         std::string endung =

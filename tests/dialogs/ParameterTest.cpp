@@ -413,7 +413,7 @@ TEST_F(SettingsDialog, TheLanguageListOpensOnTheSavedLanguage) {
     IniClass::Schreiben("", "Allgemein", "Sprache", "0");
     open();
     EXPECT_EQ(value(P::ComboBox[P::COMB_SPRACHE]), 0);
-    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_SPRACHE]), 2) << "no Czech or New without a file";
+    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_SPRACHE]), 7) << "every language of the list";
 }
 
 // ---- devices -------------------------------------------------------------------------------
@@ -576,12 +576,14 @@ TEST_F(SettingsDialog, EachOpeningBuildsANewWindowThatTakesTheActions) {
 }
 
 TEST_F(SettingsDialog, ActionsWhileTheMainWindowHoldsTheFocusGoNowhere) {
+    const std::string before = general("OktavName");
+    ASSERT_NE(before, "2");
     open();
     gui.activate(MDI::Canvas);
     gui.postEvent({EventId::GadgetAction, P::Button[P::BUT_OKT_2]});
     gui.setValue(P::Button[P::BUT_OKT_2], 1);
     run();
-    EXPECT_EQ(general("OktavName"), "");
+    EXPECT_EQ(general("OktavName"), before);
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 // program runs off screen with a hand-driven clock; the dialog is opened from its menu,
 // its pages chosen by their toolbar icons, and a played note turns the light green.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../shots/DataFolder.h"
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "dialogs/Parameter.h"
 #include "dialogs/SettingsChoices.h"
+#include "i18n/Sprache.h"
 #include "platform/Clock.h"
 #include "platform/QtPlatform.h"
 #include "platform/Ui.h"
@@ -152,13 +155,20 @@ int main(int argc, char** argv) {
     // start-up would go with the folder the start-up copy makes.
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PARA});
     run(*gui);
-    gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 1);
-    Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
-    ticks(50);
-    showPages(*gui, folder, "german");
-    gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 0);
-    Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
-    ticks(50);
-    showPages(*gui, folder, "english");
+    // settingsshots DIR [CODE...]: German and English as "german"/"english", or the
+    // languages named by their codes under their codes ("settings-fr-general.png").
+    std::vector<std::string> codes(argv + std::min(argc, 2), argv + argc);
+    if (codes.empty()) codes = {"de", "en"};
+    for (const std::string& code : codes) {
+        const int sprache = SprachNummer(code);
+        if (sprache < 0) {
+            std::printf("settingsshots: no language '%s' in the list\n", code.c_str());
+            continue;
+        }
+        gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], sprache);
+        Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
+        ticks(50);
+        showPages(*gui, folder, code == "de" ? "german" : code == "en" ? "english" : code);
+    }
     return 0;
 }
