@@ -27,9 +27,10 @@ NL = {
     "body": {
         "start": """
 <p>De allereerste keer dat Lesmora start, kijkt het welke taal je computer spreekt. Staat je
-computer op Nederlands, dan spreekt Lesmora Nederlands. Lesmora kent zeven talen: Engels,
-Duits, Frans, Italiaans, Spaans, Nederlands en Pools. Spreekt je computer geen van die talen,
-dan begint Lesmora in het Engels. De oefenboeken hebben dan ook Nederlandse namen. Je kunt de
+computer op Nederlands, dan spreekt Lesmora Nederlands, en ook de oefenboeken hebben dan
+Nederlandse namen. Lesmora kent zeven talen: Engels, Duits, Frans, Italiaans, Spaans,
+Nederlands en Pools. Spreekt je computer geen van die talen, dan begint Lesmora in het
+Engels. Je kunt de
 taal altijd veranderen: open <b>Opties – Instellingen</b> en kies een taal in de lijst
 <b>Language/Sprache</b> op de eerste pagina. Lesmora onthoudt je keuze voor de volgende
 keer.</p>

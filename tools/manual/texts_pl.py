@@ -29,8 +29,8 @@ PL = {
 <p>Przy pierwszym uruchomieniu Lesmora sprawdza, w jakim języku mówi twój komputer. Jeśli
 komputer jest ustawiony po polsku, Lesmora mówi po polsku. Lesmora zna siedem języków:
 angielski, niemiecki, francuski, włoski, hiszpański, niderlandzki i polski. Jeśli komputer
-nie mówi żadnym z nich, Lesmora zaczyna po angielsku. Zeszyty ćwiczeń mają wtedy polskie
-nazwy. Język możesz zmienić w każdej chwili: otwórz <b>Opcje – Ustawienia</b> i wybierz język
+nie mówi żadnym z nich, Lesmora zaczyna po angielsku.
+Język możesz zmienić w każdej chwili: otwórz <b>Opcje – Ustawienia</b> i wybierz język
 z listy <b>Language/Sprache</b> na pierwszej stronie. Lesmora zapamięta twój wybór na
 następny raz.</p>
 <p>Potem Lesmora pyta o twoje <b>imię</b>. Wpisz je i kliknij <b>Gotowe</b>. Imię musi mieć
