@@ -213,7 +213,7 @@ adem en leg je hand klaar. En dan begint het:</p>
 <ul>
 <li>De <b>tijd</b> loopt terug. Elk goed antwoord geeft je een klein beetje tijd
 terug.</li>
-<li>De <b>vragen</b> worden minder bij elk goed antwoord. De eerste fout bij een noot geeft
+<li>Het aantal <b>vragen</b> wordt kleiner bij elk goed antwoord. De eerste fout bij een noot geeft
 er een vraag bij.</li>
 <li>Elke fout kost een <b>leven</b>.</li>
 </ul>
