@@ -61,13 +61,24 @@ std::shared_ptr<Image> LadeBild(const std::string& member, int cellWidth, int ce
     return Image::fromPng(*bytes, member, cellWidth, cellHeight, cells);
 }
 
+namespace {
+const char* const kSymbolFont = "symbols.ttf";
+}
+
 std::shared_ptr<ImageFont> LadeSchrift(const std::string& member, int size, bool smoothed) {
     auto bytes = Files::readBytes(DatenPfad + member);
     if (!bytes) {
         diagnostic() << "data: font '" << member << "' is missing";
         return nullptr;
     }
-    return ImageFont::fromBytes(std::move(*bytes), member, size, smoothed);
+    auto font = ImageFont::fromBytes(std::move(*bytes), member, size, smoothed);
+    // Music signs the text font lacks (♭) come from the archive's symbol font.
+    if (font && member != kSymbolFont) {
+        if (auto symbols = Files::readBytes(DatenPfad + kSymbolFont))
+            font->setFallback(
+                ImageFont::fromBytes(std::move(*symbols), kSymbolFont, size, smoothed));
+    }
+    return font;
 }
 
 void DatenLaden() {

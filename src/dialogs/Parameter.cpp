@@ -420,6 +420,7 @@ bool listEvent(Gadget* source) {
         switch (combo) {
             case P::COMB_SPRACHE:
                 chooseLanguage(position);
+                selectPianoAndNames();  // the names and octave marks the language brought
                 break;
             case P::COMB_MIDI_OUT:
                 chooseMidiOutput(text);

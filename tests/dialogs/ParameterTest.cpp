@@ -409,6 +409,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"Deutsch", 1, "Klavier passend zur \u00dcbung", "Kein Kontakt",
                                    "\u00dcbung ausw\u00e4hlen"}));
 
+// The dialog stays open over a language switch: its radios show the names and octave marks
+// the new language brought.
+TEST_F(SettingsDialog, ALanguageSwitchShowsTheNamesAndOctaveMarksItBrings) {
+    struct Case {
+        const char* code;
+        int names;
+        int octaves;
+    };
+    const Case cases[] = {{"fr", P::BUT_NAME_F, P::BUT_OKT_3},
+                          {"nl", P::BUT_NAME_N, P::BUT_OKT_1},
+                          {"pl", P::BUT_NAME_D, P::BUT_OKT_1},
+                          {"it", P::BUT_NAME_I, P::BUT_OKT_3},
+                          {"en", P::BUT_NAME_E, P::BUT_OKT_0}};
+    open();
+    for (const Case& c : cases) {
+        choose(P::ComboBox[P::COMB_SPRACHE], SprachNummer(c.code));
+        EXPECT_EQ(value(P::Button[c.names]), 1) << c.code;
+        EXPECT_EQ(value(P::Button[c.octaves]), 1) << c.code;
+    }
+}
+
 TEST_F(SettingsDialog, TheLanguageListOpensOnTheSavedLanguage) {
     IniClass::Schreiben("", "Allgemein", "Sprache", "0");
     open();

@@ -73,10 +73,9 @@ void run(Gui& gui) {
 
 void saveDialog(const std::string& folder, const std::string& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const QString title = widget->windowTitle();  // the dialog's title in either language
-        if (!widget->isVisible() ||
-            (title != "Program settings" && title != "Programmeinstellungen"))
-            continue;
+        // The dialog's title in the current language.
+        const QString title = QString::fromStdString(Lokalisiere("{{Program settings}}"));
+        if (!widget->isVisible() || widget->windowTitle() != title) continue;
         std::string file = folder + "/" + name + ".png";
         widget->grab().save(QString::fromStdString(file));
         std::printf("wrote %s\n", file.c_str());
