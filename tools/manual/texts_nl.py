@@ -27,9 +27,10 @@ NL = {
     "body": {
         "start": """
 <p>De allereerste keer dat Lesmora start, kijkt het welke taal je computer spreekt. Staat je
-computer op Nederlands, dan spreekt Lesmora Nederlands. Lesmora kent zeven talen: Engels,
-Duits, Frans, Italiaans, Spaans, Nederlands en Pools. Spreekt je computer geen van die talen,
-dan begint Lesmora in het Engels. De oefenboeken hebben dan ook Nederlandse namen. Je kunt de
+computer op Nederlands, dan spreekt Lesmora Nederlands, en ook de oefenboeken hebben dan
+Nederlandse namen. Lesmora kent zeven talen: Engels, Duits, Frans, Italiaans, Spaans,
+Nederlands en Pools. Spreekt je computer geen van die talen, dan begint Lesmora in het
+Engels. Je kunt de
 taal altijd veranderen: open <b>Opties – Instellingen</b> en kies een taal in de lijst
 <b>Language/Sprache</b> op de eerste pagina. Lesmora onthoudt je keuze voor de volgende
 keer.</p>
@@ -97,7 +98,7 @@ invullen</b>, <b>Leerlingcode bekijken</b> en <b>Muistest</b>.</li>
 <p><b>Stop</b> beëindigt elke oefening en brengt je terug naar het startscherm.</p>
 """,
         "methoden": """
-<p>De methode bepaalt hoe de noten naar je toe komen. Kies haar op het startscherm of in het
+<p>De methode bepaalt hoe de noten naar je toe komen. Kies die op het startscherm of in het
 menu <b>Methode</b>:</p>
 <ul>
 <li><b>Losse noten</b>: de ene noot na de andere verschijnt op een kleine notenbalk. Je
@@ -119,7 +120,7 @@ noten kent.</li>
 menu <b>Methode</b> onder <b>Stappen</b>:</p>
 <ol>
 <li><b>Leren en kijken</b>: alle noten van de les worden getoond. Elke noot die je speelt,
-wordt opgeschreven en benoemd, waarmee je hem ook speelt. Er is geen klok en je kunt hier
+wordt opgeschreven en benoemd, hoe je hem ook speelt. Er is geen klok en je kunt hier
 niets fout doen. Gewoon kijken, proberen en luisteren! Deze stap gebruikt altijd lopende
 noten.</li>
 <li><b>Oefenen</b>: nu ga je trainen. De klok loopt, en Lesmora telt je goede en foute
@@ -212,7 +213,7 @@ adem en leg je hand klaar. En dan begint het:</p>
 <ul>
 <li>De <b>tijd</b> loopt terug. Elk goed antwoord geeft je een klein beetje tijd
 terug.</li>
-<li>De <b>vragen</b> worden minder bij elk goed antwoord. De eerste fout bij een noot geeft
+<li>Het aantal <b>vragen</b> wordt kleiner bij elk goed antwoord. De eerste fout bij een noot geeft
 er een vraag bij.</li>
 <li>Elke fout kost een <b>leven</b>.</li>
 </ul>

@@ -29,8 +29,8 @@ PL = {
 <p>Przy pierwszym uruchomieniu Lesmora sprawdza, w jakim języku mówi twój komputer. Jeśli
 komputer jest ustawiony po polsku, Lesmora mówi po polsku. Lesmora zna siedem języków:
 angielski, niemiecki, francuski, włoski, hiszpański, niderlandzki i polski. Jeśli komputer
-nie mówi żadnym z nich, Lesmora zaczyna po angielsku. Zeszyty ćwiczeń mają wtedy polskie
-nazwy. Język możesz zmienić w każdej chwili: otwórz <b>Opcje – Ustawienia</b> i wybierz język
+nie mówi żadnym z nich, Lesmora zaczyna po angielsku.
+Język możesz zmienić w każdej chwili: otwórz <b>Opcje – Ustawienia</b> i wybierz język
 z listy <b>Language/Sprache</b> na pierwszej stronie. Lesmora zapamięta twój wybór na
 następny raz.</p>
 <p>Potem Lesmora pyta o twoje <b>imię</b>. Wpisz je i kliknij <b>Gotowe</b>. Imię musi mieć
@@ -278,7 +278,7 @@ C4. Pola <b>Wartości nut</b> decydują, jakich wartości rytmicznych używają 
 <li><b>Strona 2</b> to strona nauczyciela, z polami <b>Nauczyciel ID</b>, <b>Serwer
 wyników</b> i <b>Klucz listy</b>. Najlepiej, żeby wypełnił ją twój nauczyciel; zobacz
 <a href="#lehrer">Dla nauczycieli</a>.</li>
-<li><b>IN</b>: jak odpowiadasz? <b>Computer</b> (myszką i klawiaturą) albo <b>MIDI IN</b>
+<li><b>IN</b>: jak odpowiadasz? <b>Komputer</b> (myszką i klawiaturą) albo <b>MIDI IN</b>
 (instrumentem klawiszowym). Jest tu też urządzenie na liście <b>Wejście MIDI</b>,
 <b>Kanał wejścia MIDI</b> i test wejścia ze światłem jak na skrzyżowaniu.</li>
 <li><b>OUT</b>: skąd płynie dźwięk? Z komputera (<b>Wyjście audio</b>, z listą twoich
