@@ -133,10 +133,8 @@ class PerLanguageFiles : public LanguageList,
                          public ::testing::WithParamInterface<PerLanguageCase> {};
 
 TEST_P(PerLanguageFiles, TakeTheLanguagesOwnElseEnglish) {
-    useArchive({{"Anleitung.html", "de"}});
-    EXPECT_EQ(
-        DateiInSprache(GetParam().stem, GetParam().sprache == 9 ? ".html" : "", GetParam().sprache),
-        GetParam().expected);
+    useArchive();
+    EXPECT_EQ(DateiInSprache(GetParam().stem, "", GetParam().sprache), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
