@@ -1,9 +1,11 @@
-# DATEN.ZIP: the members of assets/ and the two fonts taken from Debian's packages,
+# DATEN.ZIP: the members of assets/ and the three fonts taken from Debian's packages,
 # zipped at build time and linked into the executable's read-only data.
 
 set(FONT_ARIAL /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
 set(FONT_DIGITAL /usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf)
-foreach(font ${FONT_ARIAL} ${FONT_DIGITAL})
+# The music signs Liberation Sans lacks (the flat sign of French note names and hints).
+set(FONT_SYMBOLS /usr/share/fonts/truetype/noto/NotoMusic-Regular.ttf)
+foreach(font ${FONT_ARIAL} ${FONT_DIGITAL} ${FONT_SYMBOLS})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "${font} is missing: run scripts/install-deps.sh")
   endif()
@@ -16,7 +18,7 @@ add_custom_command(
   OUTPUT ${ARCHIVE_ZIP}
   COMMAND ${CMAKE_COMMAND} -DASSETS=${PROJECT_SOURCE_DIR}/assets
           -DSTAGING=${CMAKE_BINARY_DIR}/archive -DOUTPUT=${ARCHIVE_ZIP}
-          -DFONT_ARIAL=${FONT_ARIAL} -DFONT_DIGITAL=${FONT_DIGITAL}
+          -DFONT_ARIAL=${FONT_ARIAL} -DFONT_DIGITAL=${FONT_DIGITAL} -DFONT_SYMBOLS=${FONT_SYMBOLS}
           -P ${PROJECT_SOURCE_DIR}/cmake/MakeArchive.cmake
   DEPENDS ${ARCHIVE_ASSETS} ${PROJECT_SOURCE_DIR}/cmake/MakeArchive.cmake
   COMMENT "Zipping the data archive"

@@ -14,6 +14,7 @@
 #include "lessons/Lektion.h"
 #include "lessons/LektionsBuch.h"
 #include "lessons/LektionsDatei.h"
+#include "music/ChromaTyp.h"
 #include "notation/FliessText.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
@@ -188,7 +189,9 @@ void drawHint(Canvas& canvas, const Area& area) {
     canvas.setFont(small());
     setColour(canvas, kMuted);
     const int room = area.width - 40;
-    const std::string hint = Lokalisiere("{{HomeHint}}");
+    // With Do Re Mi names the number keys answer too, and the hint says so.
+    const std::string hint =
+        Lokalisiere(ChromaTyp::IstSolfege() ? "{{HomeHintSolfege}}" : "{{HomeHint}}");
     const float step = canvas.textHeight("T") + 8.0f;
     const size_t count = FliessZeilen(canvas, hint, room).size();
     const float bottom = area.y + area.height - 12;
@@ -251,7 +254,7 @@ std::vector<HomePanel::Button> HomePanel::buttons(int width, int height) {
         const char* caption;
     } methods[] = {{MDI::MENU_SINGLE, "{{Single Notes}}"},
                    {MDI::MENU_FLOATING, "{{Scrolling Notes}}"},
-                   {MDI::MENU_WORDS, "{{Guess Words}}"}};
+                   {MDI::MENU_WORDS, "{{Guess Words German}}"}};
     const int rowHeight = std::min(50, (method.height - 150) / 3);
     for (int i = 0; i < 3; ++i)
         list.push_back({methods[i].tag, Lokalisiere(methods[i].caption), method.x + 20,

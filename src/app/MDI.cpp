@@ -49,7 +49,7 @@ const MenuEntry kMenuEntries[] = {
     {MDI::MENU_SINGLE, MDI::MENU_SPIEL, "{{Single Notes}}"},
     {MDI::MENU_FLOATING, MDI::MENU_SPIEL, "{{Scrolling Notes}}"},
     {MDI::MENU_DICTATION, MDI::MENU_SPIEL, "{{Dictation}}"},
-    {MDI::MENU_WORDS, MDI::MENU_SPIEL, "{{Guess Words}}"},
+    {MDI::MENU_WORDS, MDI::MENU_SPIEL, "{{Guess Words German}}"},
     {0, MDI::MENU_SPIEL, ""},
     {MDI::MENU_EXERCISE, MDI::MENU_SPIEL, "{{Work steps}}"},
     {MDI::MENU_LEARN, MDI::MENU_SPIEL, "1. {{Learn and see}}"},

@@ -71,34 +71,38 @@ void SchreibeLetztenStart() {
 }
 
 // The language chosen in an earlier run stays; a first start speaks the system's
-// language: German for a German locale, English otherwise. Set before the start-up copy,
-// so the lesson file and the templates come in that language.
-// The language this start speaks: the one chosen, else the system's (German for "de").
+// language when the list has it, English otherwise. Set before the start-up copy, so the
+// lesson file and the templates come in that language.
+// A number beyond the list (a settings file written by hand) counts as none.
 std::string startLanguage() {
     const std::string sprache = IniClass::Lesen("", "Allgemein", "Sprache");
-    if (!sprache.empty()) return sprache;
-    return SystemLanguage::code() == "de" ? "1" : "0";
+    if (!sprache.empty() && SprachEintragVon(LenientInt(sprache))) return sprache;
+    return std::to_string(std::max(0, SprachNummer(SystemLanguage::code())));
 }
 
 void WaehleStartSprache() {
     const std::string sprache = startLanguage();
-    if (IniClass::Lesen("", "Allgemein", "Sprache").empty())
+    if (IniClass::Lesen("", "Allgemein", "Sprache") != sprache)
         IniClass::Schreiben("", "Allgemein", "Sprache", sprache);
     AktSprache = LenientInt(sprache);
 }
 
-// Both language tables, and the current one of AktSprache.
+// The tables of every language of the list, and the current one of AktSprache.
 void loadLanguages() {
-    SprachLoader(0, "english");
-    SprachLoader(1, "deutsch");
-    SetCurrentLanguage(Language[AktSprache]);
+    LadeSprachen();
+    SetCurrentLanguage(SprachTabelle(AktSprache));
 }
 
-// Until the learner chooses note names, they follow the language of the first start: a
-// German reader takes "B" for B flat.
+// Until the learner chooses note names and octave marks, they follow the language of the
+// first start: a German reader takes "B" for B flat, a French one names middle C Do3.
 void WaehleStartNotenNamen() {
-    if (!IniClass::Lesen("", "Allgemein", "NotenNamen").empty()) return;
-    IniClass::Schreiben("", "Allgemein", "NotenNamen", AktSprache == 1 ? "1" : "0");
+    const SprachEintrag* sprache = SprachEintragVon(AktSprache);
+    if (IniClass::Lesen("", "Allgemein", "NotenNamen").empty())
+        IniClass::Schreiben("", "Allgemein", "NotenNamen",
+                            std::to_string(sprache ? sprache->NotenNamen : 0));
+    if (IniClass::Lesen("", "Allgemein", "OktavName").empty())
+        IniClass::Schreiben("", "Allgemein", "OktavName",
+                            std::to_string(sprache ? sprache->OktavName : 0));
 }
 
 // A press let go before any tick saw it is released after the next tick, so that a quick

@@ -27,6 +27,9 @@ void KopiereAppDateien() {
         if (zeile.find(".XX") != std::string::npos) {
             ziel = zeile.substr(0, zeile.rfind('.'));
             quelle = ziel + SprachSuffix(AktSprache);
+            // A language of the list without a variant of its own reads the English one.
+            if (!SprachSuffix(AktSprache).empty() && !Files::exists(DatenPfad + quelle))
+                quelle = ziel + ".en";
         }
         if (!Files::copy(DatenPfad + quelle, AppPfad + ziel)) continue;  // skipped quietly
         std::string endung =
@@ -58,13 +61,24 @@ std::shared_ptr<Image> LadeBild(const std::string& member, int cellWidth, int ce
     return Image::fromPng(*bytes, member, cellWidth, cellHeight, cells);
 }
 
+namespace {
+const char* const kSymbolFont = "symbols.ttf";
+}
+
 std::shared_ptr<ImageFont> LadeSchrift(const std::string& member, int size, bool smoothed) {
     auto bytes = Files::readBytes(DatenPfad + member);
     if (!bytes) {
         diagnostic() << "data: font '" << member << "' is missing";
         return nullptr;
     }
-    return ImageFont::fromBytes(std::move(*bytes), member, size, smoothed);
+    auto font = ImageFont::fromBytes(std::move(*bytes), member, size, smoothed);
+    // Music signs the text font lacks (♭) come from the archive's symbol font.
+    if (font && member != kSymbolFont) {
+        if (auto symbols = Files::readBytes(DatenPfad + kSymbolFont))
+            font->setFallback(
+                ImageFont::fromBytes(std::move(*symbols), kSymbolFont, size, smoothed));
+    }
+    return font;
 }
 
 void DatenLaden() {

@@ -33,7 +33,8 @@ std::shared_ptr<Image> LadeBild(const std::string& member, int cellWidth = 0, in
                                 int cells = 1);
 std::shared_ptr<ImageFont> LadeSchrift(const std::string& member, int size, bool smoothed);
 
-// The file-name suffix of a language index: 0 ".en", 1 ".de", 2 ".cz", else none.
+// The file-name suffix of a language number: "." and its code in the list of languages
+// (0 ".en", 1 ".de", 2 ".fr" ...), none outside the list.
 std::string SprachSuffix(int sprache);
 
 void SetzeStartwerteDaten();

@@ -4,6 +4,7 @@
 #include "data/Daten.h"
 #include "data/EmbeddedArchive.h"
 #include "data/ZipArchive.h"
+#include "i18n/Sprache.h"
 #include "platform/Diagnostics.h"
 
 std::string DatenPfad;
@@ -21,14 +22,6 @@ bool RegistriereDatenArchiv() {
 }
 
 std::string SprachSuffix(int sprache) {
-    switch (sprache) {
-        case 0:
-            return ".en";
-        case 1:
-            return ".de";
-        case 2:
-            return ".cz";
-        default:
-            return "";
-    }
+    const SprachEintrag* eintrag = SprachEintragVon(sprache);
+    return eintrag ? "." + eintrag->Code : "";
 }

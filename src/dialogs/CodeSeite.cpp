@@ -13,13 +13,11 @@
 
 namespace {
 // The code template of the current language; a language without one of its own gets
-// the German template.
+// the English template.
 std::optional<std::string> CodeVorlage() {
-    static const char* const kEndung[] = {".en", ".de"};
-    if (AktSprache >= 0 && AktSprache <= 1)
-        if (auto vorlage = Files::readText(DatenPfad + "code.vorl" + kEndung[AktSprache]))
-            return vorlage;
-    return Files::readText(DatenPfad + "code.vorl.de");
+    const std::string name = DateiInSprache("code.vorl", "", AktSprache);
+    if (name.empty()) return std::nullopt;
+    return Files::readText(DatenPfad + name);
 }
 }  // namespace
 

@@ -38,13 +38,14 @@ void ZeigeBlaettern(bool sichtbar) {
     Ui::gui->setVisible(I::Button[I::BUT_FORWARD], sichtbar);
 }
 
-// The manual in the current language: "anleitung.en.html" for English; the German
-// manual "anleitung.html" serves every language that has none of its own.
+// The manual in the current language: "anleitung.XX.html" by the language's code, the
+// German one "anleitung.html"; a language without a manual of its own gets the English.
 std::string Anleitung(const std::string& name) {
-    static const char* const kEndung[] = {".en", "", ".cz"};
-    const std::string endung = AktSprache >= 0 && AktSprache <= 2 ? kEndung[AktSprache] : "";
-    const std::string eigene = name + endung + ".html";
-    if (!endung.empty() && Files::exists(Files::resolveCase(AppPfad + eigene))) return eigene;
+    const SprachEintrag* sprache = SprachEintragVon(AktSprache);
+    const std::string code = sprache ? sprache->Code : "de";
+    if (code == "de") return name + ".html";
+    for (const std::string& eigene : {name + "." + code + ".html", name + ".en.html"})
+        if (Files::exists(Files::resolveCase(AppPfad + eigene))) return eigene;
     return name + ".html";
 }
 

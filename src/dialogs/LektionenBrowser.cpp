@@ -336,7 +336,7 @@ void LektionenBrowser::FolgeSprache() {
         WechsleBuch(buch);
     } else {
         dropWorkingCopyCache();
-        const std::string kurs = DatenPfad + "Lektionen.ini" + SprachSuffix(AktSprache);
+        const std::string kurs = DatenPfad + DateiInSprache("Lektionen.ini", "", AktSprache);
         if (!Files::copy(kurs, lessonFile()))
             diagnostic() << "browser: no course " << kurs << "; the lessons stay as they were";
     }

@@ -86,10 +86,14 @@ void buildGeneralPage(Gadget* page) {
 
     group = G::group("{{Note name}}", 320, 20, 250, 120, page);
     P::Panel[P::PAN_NAME] = group;
-    P::Button[P::BUT_NAME_D] = G::radio("C Cis Des ... Ais B H His", 10, 5, 200, 25, group);
-    P::Button[P::BUT_NAME_E] = G::radio("C C# Db ... A# Bb B B#", 10, 25, 200, 25, group);
-    P::Button[P::BUT_NAME_I] = G::radio("Do Do# Reb ... La Sib Si Si#", 10, 45, 200, 25, group);
-    P::Button[P::BUT_NAME_X] = G::radio("{{individual}}", 10, 65, 200, 25, group);
+    // Six sets in the group's height: the rows stand 16 apart.
+    P::Button[P::BUT_NAME_D] = G::radio("C Cis Des ... Ais B H His", 10, 0, 230, 22, group);
+    P::Button[P::BUT_NAME_E] = G::radio("C C# Db ... A# Bb B B#", 10, 16, 230, 22, group);
+    P::Button[P::BUT_NAME_I] = G::radio("Do Do# Reb ... La Sib Si Si#", 10, 32, 230, 22, group);
+    P::Button[P::BUT_NAME_F] =
+        G::radio("Do Do\u266F R\u00E9\u266D ... La Si\u266D Si Si\u266F", 10, 48, 230, 22, group);
+    P::Button[P::BUT_NAME_N] = G::radio("C Cis Des ... Ais Bes B Bis", 10, 64, 230, 22, group);
+    P::Button[P::BUT_NAME_X] = G::radio("{{individual}}", 10, 80, 230, 22, group);
     G::setEnabled(P::Button[P::BUT_NAME_X], false);
 
     group = G::group("{{Octave designation}}", 20, 160, 250, 120, page);
@@ -97,6 +101,7 @@ void buildGeneralPage(Gadget* page) {
     P::Button[P::BUT_OKT_0] = G::radio("C,c,c'", 10, 5, 200, 25, group);
     P::Button[P::BUT_OKT_1] = G::radio("C,c,c1", 10, 25, 200, 25, group);
     P::Button[P::BUT_OKT_2] = G::radio("C3,C4,C5", 10, 45, 200, 25, group);
+    P::Button[P::BUT_OKT_3] = G::radio("C2,C3,C4", 10, 65, 200, 25, group);
 
     group = G::group("{{Note Length}}", 320, 160, 250, 120, page);
     P::Panel[P::PAN_LANG] = group;
@@ -249,6 +254,12 @@ void selectPianoAndNames() {
         case 2:
             G::setChecked(P::Button[P::BUT_NAME_I], true);
             break;
+        case 4:
+            G::setChecked(P::Button[P::BUT_NAME_F], true);
+            break;
+        case 5:
+            G::setChecked(P::Button[P::BUT_NAME_N], true);
+            break;
         case 3:
             G::setChecked(P::Button[P::BUT_NAME_X], true);
             break;
@@ -258,8 +269,8 @@ void selectPianoAndNames() {
     }
 
     const int style = IniClass::Value("", "Allgemein", "OktavName");
-    const int shown = style == 1 || style == 2 ? style : 0;
-    G::setChecked(P::Button[P::BUT_OKT_0 + shown], true);
+    const int shown = style >= 1 && style <= 3 ? style : 0;
+    G::setChecked(P::Button[shown == 3 ? P::BUT_OKT_3 : P::BUT_OKT_0 + shown], true);
     OktavName = shown;
 }
 
@@ -436,10 +447,19 @@ void radioEvent(int slot) {
         case P::BUT_NAME_X:
             chooseNoteNames(3);
             break;
+        case P::BUT_NAME_F:
+            chooseNoteNames(4);
+            break;
+        case P::BUT_NAME_N:
+            chooseNoteNames(5);
+            break;
         case P::BUT_OKT_0:
         case P::BUT_OKT_1:
         case P::BUT_OKT_2:
             chooseOctaveNames(slot - P::BUT_OKT_0);
+            break;
+        case P::BUT_OKT_3:
+            chooseOctaveNames(3);
             break;
         case P::BUT_IN_TASTE:
             chooseInput(0);
@@ -472,6 +492,7 @@ bool listEvent(Gadget* source) {
         switch (combo) {
             case P::COMB_SPRACHE:
                 chooseLanguage(position);
+                selectPianoAndNames();  // the names and octave marks the language brought
                 break;
             case P::COMB_MIDI_OUT:
                 chooseMidiOutput(text);

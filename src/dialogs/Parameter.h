@@ -36,7 +36,8 @@ struct Parameter {
                          BUT_NAME_E = 12, BUT_NAME_I = 13, BUT_NAME_X = 14, BUT_OKT_0 = 15,
                          BUT_OKT_1 = 16, BUT_OKT_2 = 17, BUT_IN_AUDIO = 18, BUT_IN_MIDI = 19,
                          BUT_IN_TASTE = 20, BUT_OUT_MIDI = 21, BUT_OUT_AUDIO = 22, BUT_LANG_1 = 23,
-                         BUT_LANG_2 = 24, BUT_LANG_3 = 25, BUT_LANG_4 = 26;
+                         BUT_LANG_2 = 24, BUT_LANG_3 = 25, BUT_LANG_4 = 26, BUT_NAME_F = 27,
+                         BUT_NAME_N = 28, BUT_OKT_3 = 29;
     static constexpr int COMB_MIDI_OUT = 0, COMB_AUDIO_OUT = 1, COMB_MIDI_IN = 2, COMB_AUDIO_IN = 3,
                          COMB_MIDI_GM = 4, COMB_AUDIO_GM = 5, COMB_SPRACHE = 6;
     // Beyond them on the output page: the learner's own instrument.

@@ -265,6 +265,7 @@ void chooseNoteNames(int set) {
 }
 
 void chooseOctaveNames(int style) {
+    writeGeneral(kOctavesByHand, "1");
     writeGeneral("OktavName", std::to_string(style));
     OktavName = style;
     relabelButtons();
@@ -272,15 +273,21 @@ void chooseOctaveNames(int style) {
 
 std::vector<std::string> offeredLanguages() {
     std::vector<std::string> namen;
-    for (const char* name : {"English", "Deutsch", "Czech", "New"}) {
+    for (const SprachEintrag& sprache : Sprachen()) {
         if (!SprachTabelle(static_cast<int>(namen.size()))) break;
-        namen.emplace_back(name);
+        namen.push_back(sprache.Name);
     }
     return namen;
 }
 
 int noteNamesOfLanguage(int sprache) {
-    return sprache == 1 ? 1 : 0;
+    const SprachEintrag* eintrag = SprachEintragVon(sprache);
+    return eintrag ? eintrag->NotenNamen : 0;
+}
+
+int octaveMarksOfLanguage(int sprache) {
+    const SprachEintrag* eintrag = SprachEintragVon(sprache);
+    return eintrag ? eintrag->OktavName : 0;
 }
 
 bool noteNamesChosenByHand(int bisherigeSprache) {
@@ -299,6 +306,11 @@ void chooseLanguage(int p) {
     if (!noteNamesChosenByHand(bisher)) {
         writeGeneral("NotenNamen", std::to_string(noteNamesOfLanguage(p)));
         ChromaTyp::SwitchNotenNamen();
+        relabelButtons();
+    }
+    if (IniClass::Lesen("", "Allgemein", kOctavesByHand) != "1") {
+        OktavName = octaveMarksOfLanguage(p);
+        writeGeneral("OktavName", std::to_string(OktavName));
         relabelButtons();
     }
     // The books come in the new language before the exercise is reset by the switch.

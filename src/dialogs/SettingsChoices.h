@@ -66,20 +66,25 @@ void chooseGuitar();
 std::vector<std::string> ownInstrumentNames();
 int ownInstrumentPosition();
 void chooseOwnInstrument(int p);
-// "NotenNamen" = set (0 "C C# Db", 1 "C Cis Des", 2 "Do Do# Reb", 3 individual); the
-// names are reloaded and the note-name buttons relabelled.
+// "NotenNamen" = set (0 "C C# Db", 1 "C Cis Des ... B H", 2 "Do Do# Reb", 3 individual,
+// 4 "Do Do♯ Ré♭", 5 "C Cis Des ... Bes B"); the names are reloaded and the note-name
+// buttons relabelled.
 void chooseNoteNames(int set);
-// "OktavName" = style; the buttons are relabelled.
+// "OktavName" = style (and `kOctavesByHand`); the buttons are relabelled.
 void chooseOctaveNames(int style);
 // "Sprache" = p; the lesson books in the new language, the note names of the language
-// unless the learner chose names by hand, the language switch (captions, menus, the
-// exercise reset) and the main window's title again. A slot without a language file
-// is not chosen.
+// unless the learner chose names by hand, its octave marks unless chosen by hand, the language
+// switch (captions, menus, the exercise reset) and the main window's title again. A slot without a
+// language file is not chosen.
 void chooseLanguage(int p);
-// The entries of the language list: the languages that have a file, in slot order.
+// The entries of the language list: each language of the list in its own name, in the
+// list's order, as far as their tables are loaded.
 std::vector<std::string> offeredLanguages();
-// The note-name set that goes with a language: German names in German, else English.
+// The note-name set and the octave-mark style that go with a language (its list line).
 int noteNamesOfLanguage(int sprache);
+int octaveMarksOfLanguage(int sprache);
+// Set to "1" in section "Allgemein" once the learner picks octave marks in the dialog.
+inline constexpr const char* kOctavesByHand = "OktavNameVonHand";
 // Set to "1" in section "Allgemein" once the learner picks note names in the dialog.
 inline constexpr const char* kNamesByHand = "NotenNamenVonHand";
 // Whether the note names stay at a language switch: picked by hand, or (in a settings

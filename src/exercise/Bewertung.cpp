@@ -165,7 +165,9 @@ void MerkePruefung() {
 }
 
 void HtmlAusBewertung() {
-    auto vorlage = Files::readText(DatenPfad + "Bewertung.vorl" + SprachSuffix(AktSprache));
+    // A language without a template of its own gets the English one.
+    const std::string name = DateiInSprache("Bewertung.vorl", "", AktSprache);
+    auto vorlage = name.empty() ? std::nullopt : Files::readText(DatenPfad + name);
     if (!vorlage) diagnostic() << "result: no template for language " << AktSprache;
     std::string seite;
     for (const std::string& zeile : Files::lines(vorlage.value_or("")))

@@ -518,7 +518,7 @@ void nameWrittenNote(bool benennen) {
     }
     const Note& gespielt = *haupt->Liste.back();
     NotenFenster::NameLine = Lokalisiere("{{This note is named}}") + ": ";
-    NotenFenster::NameText = gespielt.Name;
+    NotenFenster::NameText = ChromaTyp::SatzName(gespielt.ChromaEcht);
     SetzeNamensPlatz(haupt->Systeme, gespielt.ChromaEcht);
 }
 

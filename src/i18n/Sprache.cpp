@@ -1,20 +1,23 @@
 #include "i18n/Sprache.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "data/Daten.h"
 #include "data/Files.h"
 #include "data/ZipArchive.h"
 #include "platform/Diagnostics.h"
+#include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 #include "text/Text.h"
 
-std::array<std::shared_ptr<LanguageTable>, 9> Language;
+std::vector<std::shared_ptr<LanguageTable>> Language;
 int AktSprache = 1;
 
 namespace {
 std::shared_ptr<LanguageTable> currentLanguage;
+std::optional<std::vector<SprachEintrag>> sprachListe;  // read on first use
 
 // Bounds of one localization: texts nest at most this deep, and at most this many
 // characters of replacement texts are read. A token past either bound, like one that
@@ -193,6 +196,64 @@ std::shared_ptr<LanguageTable> LeseSprachDatei(const std::string& text) {
     return table;
 }
 
+std::vector<SprachEintrag> LeseSprachListe(const std::string& text) {
+    std::vector<SprachEintrag> liste;
+    bool inList = false;
+    for (const std::string& rawLine : Files::lines(text)) {
+        std::string line = trimmed(rawLine);
+        if (line.rfind("\xEF\xBB\xBF", 0) == 0) line = line.substr(3);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            inList = line == "[Sprachen]";
+            continue;
+        }
+        if (!inList) continue;
+        const size_t equals = line.find('=');
+        std::vector<std::string> fields;
+        if (equals != std::string::npos) fields = text::split(line.substr(equals + 1), '|');
+        if (equals == std::string::npos || equals == 0 || fields.size() != 4 || fields[0].empty() ||
+            fields[1].empty()) {
+            diagnostic() << "language: the list line '" << line
+                         << "' is not code=file|name|note names|octave marks; left out";
+            continue;
+        }
+        liste.push_back({text::asciiLower(trimmed(line.substr(0, equals))), trimmed(fields[0]),
+                         trimmed(fields[1]), LenientInt(fields[2]), LenientInt(fields[3])});
+    }
+    return liste;
+}
+
+const std::vector<SprachEintrag>& Sprachen() {
+    if (sprachListe) return *sprachListe;
+    if (auto text = Files::readText(Files::kUtf8Prefix + DatenPfad + "Sprachen.ini")) {
+        sprachListe = LeseSprachListe(*text);
+        if (sprachListe->size() >= 2) return *sprachListe;
+    }
+    // Not kept: the archive may be registered later (tests, the result server).
+    static const std::vector<SprachEintrag> kEnglishAndGerman = {
+        {"en", "English.ini", "English", 0, 0}, {"de", "deutsch.ini", "Deutsch", 1, 0}};
+    sprachListe.reset();
+    static bool said = false;
+    if (!said)
+        diagnostic() << "language: the list Sprachen.ini is missing or short; English and "
+                        "German alone";
+    said = true;
+    return kEnglishAndGerman;
+}
+
+const SprachEintrag* SprachEintragVon(int sprache) {
+    const auto& liste = Sprachen();
+    if (sprache < 0 || sprache >= static_cast<int>(liste.size())) return nullptr;
+    return &liste[sprache];
+}
+
+int SprachNummer(const std::string& code) {
+    const auto& liste = Sprachen();
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (liste[i].Code == text::asciiLower(code)) return static_cast<int>(i);
+    return -1;
+}
+
 std::string LiesInSprache(const std::string& datei, const std::string& sektion,
                           const std::string& key, int sprache) {
     const std::string suffix = SprachSuffix(sprache);
@@ -200,11 +261,16 @@ std::string LiesInSprache(const std::string& datei, const std::string& sektion,
         std::string wert = IniClass::Lesen(datei, sektion, key + suffix);
         if (!wert.empty()) return wert;
     }
+    if (suffix != ".de" && suffix != ".en") {
+        std::string english = IniClass::Lesen(datei, sektion, key + ".en");
+        if (!english.empty()) return english;
+    }
     return IniClass::Lesen(datei, sektion, key);
 }
 
 void SprachLoader(int index, const std::string& name) {
-    if (index < 0 || index >= static_cast<int>(Language.size())) return;
+    if (index < 0 || index > 63) return;
+    if (index >= static_cast<int>(Language.size())) Language.resize(index + 1);
     if (auto text = Files::readText(Files::kUtf8Prefix + DatenPfad + name + ".ini")) {
         Language[index] = LeseSprachDatei(*text);
         if (!Language[index]) diagnostic() << "language: '" << name << ".ini' is no language file";
@@ -212,8 +278,37 @@ void SprachLoader(int index, const std::string& name) {
         diagnostic() << "language: '" << name << ".ini' is missing from the archive";
     }
     if (auto own = Files::readText(Files::kUtf8Prefix + AppPfad + name + ".ini")) {
-        if (auto table = LeseSprachDatei(*own)) Language[2] = table;
+        if (auto table = LeseSprachDatei(*own)) Language[index] = table;
     }
+}
+
+void LadeSprachen() {
+    const auto& liste = Sprachen();
+    Language.assign(liste.size(), nullptr);
+    for (size_t i = 0; i < liste.size(); ++i) {
+        std::string stem = liste[i].Datei;
+        if (stem.size() > 4 && text::asciiLower(stem.substr(stem.size() - 4)) == ".ini")
+            stem.resize(stem.size() - 4);
+        SprachLoader(static_cast<int>(i), stem);
+    }
+    for (size_t i = 1; i < liste.size(); ++i) {
+        if (Language[i]) continue;
+        diagnostic() << "language: " << liste[i].Name << " speaks English: its file '"
+                     << liste[i].Datei << "' is missing or no language file";
+        Language[i] = Language[0];
+    }
+}
+
+std::string DateiInSprache(const std::string& stem, const std::string& tail, int sprache) {
+    const SprachEintrag* eintrag = SprachEintragVon(sprache);
+    std::vector<std::string> candidates;
+    if (eintrag) candidates.push_back(stem + "." + eintrag->Code + tail);
+    // German files may lack the code; a number beyond the list reads the file without one.
+    if (!eintrag || eintrag->Code == "de") candidates.push_back(stem + tail);
+    candidates.push_back(stem + ".en" + tail);
+    for (const std::string& member : candidates)
+        if (Files::exists(DatenPfad + member)) return member;
+    return "";
 }
 
 void TranslateInfo() {
@@ -228,7 +323,8 @@ void TranslateInfo() {
 }
 
 void SetzeStartwerteSprache() {
-    Language = {};
+    Language.assign(9, nullptr);
+    sprachListe.reset();
     AktSprache = 1;
     currentLanguage.reset();
 }

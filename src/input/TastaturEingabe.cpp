@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "lessons/Worte.h"
+#include "music/ChromaTyp.h"
 #include "platform/Events.h"
 #include "state/AntwortEmpfaenger.h"
 #include "state/ExerciseState.h"
@@ -33,6 +34,12 @@ int TastaturEingabe::Buchstabe(int keyCode) {
     }
 }
 
+int TastaturEingabe::Stufe(int keyCode) {
+    static constexpr int kNatural[7] = {1, 4, 7, 10, 13, 16, 19};  // Do Re Mi Fa Sol La Si
+    if (keyCode < '1' || keyCode > '7' || !ChromaTyp::IstSolfege()) return -1;
+    return kNatural[keyCode - '1'];
+}
+
 void ScanTasten(int keyCode, int down) {
     using T = TastaturEingabe;
     if (down == 1 && !T::Gehalten.insert(keyCode).second) return;  // held: a repeat
@@ -51,7 +58,7 @@ void ScanTasten(int keyCode, int down) {
         ScanWorte(keyCode);
         return;
     }
-    const int natural = T::Buchstabe(keyCode);
+    const int natural = T::Stufe(keyCode) >= 0 ? T::Stufe(keyCode) : T::Buchstabe(keyCode);
     if (natural < 0) return;
     AntwortEmpfaenger::Aktiv().EmpfangeChroma(natural + T::MitKreuz - T::MitBee,
                                               AntwortEmpfaenger::Tastatur);

@@ -1,6 +1,7 @@
 #pragma once
 // Note letters typed on the computer keyboard: C D E F G A and H (or B) for B natural, with
-// the up arrow held for a sharp and the down arrow held for a flat. Each letter goes to
+// the up arrow held for a sharp and the down arrow held for a flat; with a solfège name
+// set also the number keys 1 to 7 for Do to Si. Each letter goes to
 // the answer evaluation as a spelled pitch; in the word exercise the keys spell words.
 
 #include <set>
@@ -15,6 +16,9 @@ struct TastaturEingabe {
     // The spelling index of a letter key's natural note (C 1, D 4, E 7, F 10, G 13, A 16,
     // H and B 19); -1 for every other key.
     static int Buchstabe(int keyCode);
+    // With a solfège name set (C named "Do"), the spelling index of a number key's natural
+    // note: 1 Do (C) ... 7 Si (B); -1 for every other key and without such a set.
+    static int Stufe(int keyCode);
 
     static void SetzeStartwerte() {
         MitKreuz = MitBee = 0;

@@ -53,17 +53,28 @@ std::string withOctaveMark(const std::string& name, int o, int style) {
             if (o == 2) return lowerName(name);
             return lowerName(name) + std::to_string(o - 2);
         case 2:
-            return name + std::to_string(o + 1);
+            return name + (name.find(' ') == std::string::npos ? "" : " ") + std::to_string(o + 1);
+        case 3:  // middle C is 3 (Do3), as French, Italian and Spanish schools count
+            return name + (name.find(' ') == std::string::npos ? "" : " ") + std::to_string(o);
         default:
             return name;
     }
 }
 
-// The names of the chosen set: "Typ0" to "Typ2" of the table, 3 and above the user's own
-// list "Notennamen_X<n>" of the settings file.
+// The names of the chosen set: the row "Typ<n>" of the table where it has one (0 to 2, 4
+// and 5), else the user's own list "Notennamen_X<n>" of the settings file (3 and above).
 std::vector<std::string> chosenNames(int set) {
-    if (set < 3) return splitBars(readTable("NotenNamen", "Typ" + std::to_string(set)));
+    const std::string shipped = readTable("NotenNamen", "Typ" + std::to_string(set));
+    if (!shipped.empty() || set < 3) return splitBars(shipped);
     return splitBars(IniClass::Lesen("", "Allgemein", "Notennamen_X" + std::to_string(set)));
+}
+
+// The names a sentence writes, "Do dièse" where a button says "Do♯": the row "Satz<n>"
+// when the set has a whole one, else the names of the buttons.
+std::vector<std::string> sentenceNames(int set, const std::vector<std::string>& names) {
+    std::vector<std::string> sentence =
+        splitBars(readTable("NotenNamen", "Satz" + std::to_string(set)));
+    return sentence.size() >= names.size() ? sentence : names;
 }
 }  // namespace
 
@@ -106,7 +117,15 @@ void ChromaTyp::SwitchNotenNamen() {
         for (size_t i = names.size(); i < kSpellings; ++i)
             names.push_back(i < fallback.size() ? fallback[i] : "");
     }
-    for (int s = 0; s < kSpellings; ++s) Chroma[s]._Name = names[s];
+    const std::vector<std::string> sentence = sentenceNames(set, names);
+    for (int s = 0; s < kSpellings; ++s) {
+        Chroma[s]._Name = names[s];
+        Chroma[s]._SatzName = sentence[s];
+    }
+}
+
+bool ChromaTyp::IstSolfege() {
+    return Chroma[1]._Name == "Do";
 }
 
 bool ChromaTyp::isPitch(int chroma) {
@@ -140,6 +159,13 @@ std::string ChromaTyp::Name(int chroma) {
     if (c < 0) return "";
     int octave = SchluesselVon(chroma).OktaveBasis() + c / kSpellings;
     return withOctaveMark(Chroma[c % kSpellings]._Name, octave, OktavName);
+}
+
+std::string ChromaTyp::SatzName(int chroma) {
+    int c = ChromaOhneSchluessel(chroma);
+    if (c < 0) return "";
+    int octave = SchluesselVon(chroma).OktaveBasis() + c / kSpellings;
+    return withOctaveMark(Chroma[c % kSpellings]._SatzName, octave, OktavName);
 }
 
 std::string ChromaTyp::NameDerTonArt(int key) {

@@ -16,10 +16,11 @@ class ChromaTyp {
     // slot 24 stays empty (all zero). Only slots 0 to 20 are addressed by spellings.
     static std::array<ChromaTyp, 25> Chroma;
 
-    int _VorZeichen = 0;  // accidental: 0 none, 1 sharp, 2 flat
-    int _Y = 0;           // letter step above C: 0 C ... 6 B
-    int _Midi = 0;        // semitones above the octave block's C, -1 to 12
-    std::string _Name;    // displayed name of the spelling in the current name set
+    int _VorZeichen = 0;    // accidental: 0 none, 1 sharp, 2 flat
+    int _Y = 0;             // letter step above C: 0 C ... 6 B
+    int _Midi = 0;          // semitones above the octave block's C, -1 to 12
+    std::string _Name;      // displayed name of the spelling in the current name set
+    std::string _SatzName;  // the same name as a sentence writes it ("Do dièse")
 
     // Builds the table from "Listen.ini" and loads the names of the chosen set.
     static void StartUp();
@@ -32,6 +33,11 @@ class ChromaTyp {
     static int Vorzeichen(int chroma);  // accidental code; 0 when not a pitch
     // The name with the octave mark of the style `OktavName`; empty when not a pitch.
     static std::string Name(int chroma);
+    // The name as a sentence writes it, with the octave mark: "Do dièse 3" where a button
+    // says "Do♯3".
+    static std::string SatzName(int chroma);
+    // Whether the current set names C "Do": the number keys 1 to 7 answer Do to Si.
+    static bool IstSolfege();
     // "<tonic>-<localized {{Major}}>" for the major key `key` semitones above C.
     static std::string NameDerTonArt(int key);
 
@@ -43,6 +49,7 @@ class ChromaTyp {
     static void SetzeStartwerte();
 };
 
-// The octave-naming style of note names: 0 "C, c, c'", 1 "C, c, c1", 2 "C3, C4, C5".
+// The octave-naming style of note names: 0 "C, c, c'", 1 "C, c, c1", 2 "C3, C4, C5"
+// (middle C 4), 3 "C2, C3, C4" (middle C 3, the French usage).
 // 0 at start; the settings dialog sets it from the setting of the same name.
 extern int OktavName;

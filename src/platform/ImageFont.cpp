@@ -43,6 +43,16 @@ const ImageFont::Glyph& ImageFont::glyph(char32_t code) const {
     if (found != glyphs_.end()) return found->second;
     Glyph& glyph = glyphs_[code];
     auto face = static_cast<FT_Face>(face_);
+    if (fallback_ && code > 127 && FT_Get_Char_Index(face, code) == 0) {
+        const Glyph& borrowed = fallback_->glyph(code);
+        glyph.width = borrowed.width;
+        glyph.height = borrowed.height;
+        glyph.left = borrowed.left;
+        glyph.top = borrowed.top + ascent_ - fallback_->ascent();  // the same baseline
+        glyph.advance = borrowed.advance;
+        glyph.coverage = borrowed.coverage;
+        return glyph;
+    }
     FT_Int32 flags = FT_LOAD_RENDER | (smoothed_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
     if (FT_Load_Char(face, code, flags) != 0) return glyph;
     const FT_Bitmap& bitmap = face->glyph->bitmap;

@@ -28,7 +28,11 @@ class ImageFont {
     bool smoothed() const { return smoothed_; }
     int lineHeight() const { return lineHeight_; }
     int ascent() const { return ascent_; }
+    // The glyph of a character; one the face lacks comes from the fallback font, if any.
     const Glyph& glyph(char32_t code) const;
+    // A font that draws the characters this one lacks (the flat sign ♭, for one), at the
+    // same pixel size, its glyphs set on this font's baseline.
+    void setFallback(std::shared_ptr<ImageFont> fallback) { fallback_ = std::move(fallback); }
     int textWidth(const std::string& utf8) const;
     int textHeight(const std::string& utf8) const;
 
@@ -43,4 +47,5 @@ class ImageFont {
     int lineHeight_ = 0;
     int ascent_ = 0;
     mutable std::map<char32_t, Glyph> glyphs_;
+    std::shared_ptr<ImageFont> fallback_;
 };

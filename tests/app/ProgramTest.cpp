@@ -285,7 +285,7 @@ TEST_F(Languages, MenusFollowTheLanguage) {
     EXPECT_EQ(gui.shown(MDI::Menus[MDI::MENU_FILE]), "Start   ");
     EXPECT_GT(gui.relocalizations, before);
 
-    MDI::SwitchSprache(5);  // an empty slot shows the keys
+    MDI::SwitchSprache(9);  // a number beyond the list of languages shows the keys
     EXPECT_EQ(gui.shown(MDI::Menus[MDI::MENU_PRACTICE]), "2. Practice");
     EXPECT_EQ(gui.shown(MDI::Menus[MDI::MENU_INTERNET]), "Homepage Corvello");
 

@@ -144,6 +144,41 @@ TEST_F(LanguageSwitch, NoteNamesFollowTheLanguageUntilChosenByHand) {
     EXPECT_EQ(learnAndSeeNameOfBFlat(), "sib'");
 }
 
+// Each language's own names and octave marks, as learn and see writes them in a sentence.
+TEST_F(LanguageSwitch, EachLanguageBringsItsNamesAndOctaveMarks) {
+    struct Case {
+        const char* code;
+        const char* names;
+        const char* octaves;
+        const char* bFlat;
+    };
+    const Case cases[] = {
+        {"fr", "4", "3", "Si b\u00e9mol 3"},
+        {"it", "2", "3", "Sib3"},
+        {"es", "2", "3", "Sib3"},
+        {"nl", "5", "1", "bes1"},
+        {"pl", "1", "1", "b1"},
+        {"en", "0", "0", "bb'"},
+        {"de", "1", "0", "b'"},
+    };
+    for (const Case& c : cases) {
+        chooseLanguage(SprachNummer(c.code));
+        EXPECT_EQ(general("NotenNamen"), c.names) << c.code;
+        EXPECT_EQ(general("OktavName"), c.octaves) << c.code;
+        EXPECT_EQ(learnAndSeeNameOfBFlat(), c.bFlat) << c.code;
+    }
+}
+
+TEST_F(LanguageSwitch, OctaveMarksChosenByHandStay) {
+    openSettings();
+    ASSERT_TRUE(gui.click(P::Button[P::BUT_OKT_2]));
+    run();
+    closeSettings();
+    chooseLanguage(SprachNummer("fr"));
+    EXPECT_EQ(general("OktavName"), "2");
+    EXPECT_EQ(learnAndSeeNameOfBFlat(), "Si b\u00e9mol 4");
+}
+
 // A settings file from before the hand choice was remembered.
 TEST_F(LanguageSwitch, AnOlderSettingsFileKeepsNamesThatWereNotTheLanguagesOwn) {
     struct Case {
@@ -166,19 +201,22 @@ TEST_F(LanguageSwitch, AnOlderSettingsFileKeepsNamesThatWereNotTheLanguagesOwn) 
     }
 }
 
-TEST_F(LanguageSwitch, OnlyLanguagesWithAFileAreOffered) {
+TEST_F(LanguageSwitch, EveryLanguageOfTheListIsOfferedInItsOwnName) {
+    const std::vector<std::string> list = {
+        "English", "Deutsch", "Fran\u00e7ais", "Italiano", "Espa\u00f1ol", "Nederlands", "Polski"};
     openSettings();
     std::vector<std::string> offered;
     for (int i = 0; i < gui.itemCount(P::ComboBox[P::COMB_SPRACHE]); ++i)
         offered.push_back(gui.itemText(P::ComboBox[P::COMB_SPRACHE], i));
-    EXPECT_EQ(offered, (std::vector<std::string>{"English", "Deutsch"}));
+    EXPECT_EQ(offered, list);
     closeSettings();
 
-    // A language file of the learner's own fills the third place, "Czech".
+    // A language file of the learner's own rewords its language; the list stays.
     Files::writeBytes(AppPfad + "deutsch.ini",
-                      "[LanguageDefinition]\nLanguageId=Cesky\nOK=Dobre\n");
+                      "[LanguageDefinition]\nLanguageId=Mein Deutsch\nOK=Passt\n");
     SprachLoader(1, "deutsch");
-    EXPECT_EQ(offeredLanguages(), (std::vector<std::string>{"English", "Deutsch", "Czech"}));
+    EXPECT_EQ(Language[1]->Name, "Mein Deutsch");
+    EXPECT_EQ(offeredLanguages(), list);
 }
 
 }  // namespace

@@ -417,11 +417,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"Deutsch", 1, "Klavier passend zur \u00dcbung", "Kein Kontakt",
                                    "\u00dcbung ausw\u00e4hlen"}));
 
+// The dialog stays open over a language switch: its radios show the names and octave marks
+// the new language brought.
+TEST_F(SettingsDialog, ALanguageSwitchShowsTheNamesAndOctaveMarksItBrings) {
+    struct Case {
+        const char* code;
+        int names;
+        int octaves;
+    };
+    const Case cases[] = {{"fr", P::BUT_NAME_F, P::BUT_OKT_3},
+                          {"nl", P::BUT_NAME_N, P::BUT_OKT_1},
+                          {"pl", P::BUT_NAME_D, P::BUT_OKT_1},
+                          {"it", P::BUT_NAME_I, P::BUT_OKT_3},
+                          {"en", P::BUT_NAME_E, P::BUT_OKT_0}};
+    open();
+    for (const Case& c : cases) {
+        choose(P::ComboBox[P::COMB_SPRACHE], SprachNummer(c.code));
+        EXPECT_EQ(value(P::Button[c.names]), 1) << c.code;
+        EXPECT_EQ(value(P::Button[c.octaves]), 1) << c.code;
+    }
+}
+
 TEST_F(SettingsDialog, TheLanguageListOpensOnTheSavedLanguage) {
     IniClass::Schreiben("", "Allgemein", "Sprache", "0");
     open();
     EXPECT_EQ(value(P::ComboBox[P::COMB_SPRACHE]), 0);
-    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_SPRACHE]), 2) << "no Czech or New without a file";
+    EXPECT_EQ(gui.itemCount(P::ComboBox[P::COMB_SPRACHE]), 7) << "every language of the list";
 }
 
 // ---- devices -------------------------------------------------------------------------------
@@ -584,12 +605,14 @@ TEST_F(SettingsDialog, EachOpeningBuildsANewWindowThatTakesTheActions) {
 }
 
 TEST_F(SettingsDialog, ActionsWhileTheMainWindowHoldsTheFocusGoNowhere) {
+    const std::string before = general("OktavName");
+    ASSERT_NE(before, "2");
     open();
     gui.activate(MDI::Canvas);
     gui.postEvent({EventId::GadgetAction, P::Button[P::BUT_OKT_2]});
     gui.setValue(P::Button[P::BUT_OKT_2], 1);
     run();
-    EXPECT_EQ(general("OktavName"), "");
+    EXPECT_EQ(general("OktavName"), before);
 }
 
 }  // namespace

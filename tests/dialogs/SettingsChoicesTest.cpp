@@ -242,22 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageCase{"English", 0, "Select exercise", "2. Practice"},
                       LanguageCase{"Deutsch", 1, "\u00dcbung ausw\u00e4hlen", "2. Training"}));
 
-TEST_F(Choices, ASlotWithoutALanguageFileIsNotChosen) {
-    for (int p : {2, 3}) {
+TEST_F(Choices, ANumberOutsideTheListIsNotChosen) {
+    for (int p : {7, 8, -1}) {
         chooseLanguage(p);
         EXPECT_EQ(AktSprache, 1) << "slot " << p;
         EXPECT_EQ(general("Sprache"), "1") << "slot " << p;
     }
 }
 
-TEST_F(Choices, CzechTakesTheUsersLanguageFileWhenThereIsOne) {
-    writeFile(
-        AppPfad + "english.ini",
-        "\xEF\xBB\xBF[LanguageDefinition]\nLanguageId=Cesky\nSelect exercise=Vyber cviceni\n");
-    SprachLoader(0, "english");
-    chooseLanguage(2);
-    EXPECT_EQ(gui.shown(MDI::Menus[MDI::MENU_OPEN]), "Vyber cviceni" + std::string(19, ' '));
-    EXPECT_EQ(gui.shown(MDI::Menus[MDI::MENU_PRACTICE]), "2. Practice");
+TEST_F(Choices, ALanguagesOwnFileInTheUserFolderRewordsIt) {
+    writeFile(AppPfad + "francais.ini",
+              "\xEF\xBB\xBF[LanguageDefinition]\nLanguageId=Fran\u00e7ais\n"
+              "Select exercise=Choisir un exercice\n");
+    diagnosticsOf([] { LadeSprachen(); });
+    chooseLanguage(SprachNummer("fr"));
+    EXPECT_EQ(gui.shown(MDI::Menus[MDI::MENU_OPEN]), "Choisir un exercice" + std::string(19, ' '));
 }
 
 // ---- sound and MIDI ----------------------------------------------------------------
@@ -449,12 +448,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FirstStart,
     ::testing::Values(StartCase{"first start, German system", nullptr, "de", 1, "de"},
                       StartCase{"first start, English system", nullptr, "en", 0, "en"},
-                      StartCase{"first start, French system", nullptr, "fr", 0, "en"},
+                      StartCase{"first start, French system", nullptr, "fr", 2, "en"},
+                      StartCase{"first start, Polish system", nullptr, "pl", 6, "en"},
+                      StartCase{"first start, Portuguese system", nullptr, "pt", 0, "en"},
                       StartCase{"first start, no locale", nullptr, "", 0, "en"},
                       StartCase{"an empty value counts as missing", "", "de", 1, "de"},
                       StartCase{"English chosen, German system", "0", "de", 0, "en"},
                       StartCase{"German chosen, English system", "1", "en", 1, "de"},
-                      StartCase{"Czech chosen: no lesson file of its own", "2", "de", 2, nullptr}));
+                      StartCase{"Dutch chosen: the English lessons", "5", "de", 5, "en"},
+                      StartCase{"a number beyond the list", "9", "de", 1, "de"}));
 
 struct NamesAtStart {
     const char* what;
@@ -482,7 +484,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NamesAtStart{"German first start", "de", nullptr, "1", "H"},
                       NamesAtStart{"English first start", "en", nullptr, "0", "B"},
                       NamesAtStart{"English names chosen, German system", "de", "0", "0", "B"},
-                      NamesAtStart{"Solfege chosen", "en", "2", "2", "Si"}));
+                      NamesAtStart{"Solfege chosen", "en", "2", "2", "Si"},
+                      NamesAtStart{"French first start", "fr", nullptr, "4", "Si"},
+                      NamesAtStart{"Italian first start", "it", nullptr, "2", "Si"},
+                      NamesAtStart{"Spanish first start", "es", nullptr, "2", "Si"},
+                      NamesAtStart{"Dutch first start", "nl", nullptr, "5", "B"},
+                      NamesAtStart{"Polish first start", "pl", nullptr, "1", "H"}));
 
 TEST_F(Choices, AListKeyHoldsOnlyWhatABearerTokenCanHold) {
     struct Case {

@@ -35,6 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Practice: What notes are these?",
                                  {"Time", "Right", "Wrong"},
                                  "Select exercise"},
-                      SwitchCase{5, "Phrase60", {"Time", "Right", "Wrong"}, "Select exercise"}));
+                      SwitchCase{9, "Phrase60", {"Time", "Right", "Wrong"}, "Select exercise"}));
 
 }  // namespace

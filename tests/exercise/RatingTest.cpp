@@ -292,7 +292,7 @@ TEST_F(ResultTemplate, ALessonNamedLikeAPlaceholderReportsTheExaminationOnce) {
 }
 
 TEST_F(ResultTemplate, TheTemplateWithoutLanguageShowsItsPunkPlaceholderAsAnError) {
-    AktSprache = 5;
+    AktSprache = 9;  // beyond the list of languages
     finishWith(0, 3, 300);
     HtmlAusBewertung();
     auto page = Files::readText(AppPfad + "Bewertung.html");

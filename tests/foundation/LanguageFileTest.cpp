@@ -112,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedCase{0, "{{Phrase58}}", "Please enter your first name first..."},
         ShippedCase{2, "{{Right}}", "Right"}));
 
-TEST_F(ShippedLanguages, AUserLanguageFileFillsSlotTwo) {
+TEST_F(ShippedLanguages, AUserLanguageFileTakesThePlaceOfItsLanguage) {
     writeFile(AppPfad + "english.ini",
               "\xEF\xBB\xBF[LanguageDefinition]\nLanguageId=Mine\nRight=Correct\n");
     SprachLoader(0, "english");
-    ASSERT_TRUE(Language[2]);
-    EXPECT_EQ(Language[2]->Name, "Mine");
     ASSERT_TRUE(Language[0]);
-    EXPECT_EQ(Language[0]->Name, "English");
+    EXPECT_EQ(Language[0]->Name, "Mine");
+    ASSERT_TRUE(Language[1]);
+    EXPECT_EQ(Language[1]->Name, "Deutsch");
 }
 
 TEST_F(ShippedLanguages, InfoPageIsWrittenInTheCurrentLanguage) {

@@ -9,6 +9,8 @@
 #include "input/InputFixture.h"
 #include "input/TastaturEingabe.h"
 #include "lessons/Worte.h"
+#include "music/ChromaTyp.h"
+#include "settings/IniClass.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ struct KeyCase {
 
 // Learn and see with a lesson holding every spelling once: each named note is written on
 // the staff, so the staff shows which spelling arrived.
-class KeyEntry : public InputTest, public ::testing::WithParamInterface<KeyCase> {
+class EverySpelling : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
@@ -34,6 +36,8 @@ class KeyEntry : public InputTest, public ::testing::WithParamInterface<KeyCase>
         menu(MDI::MENU_LEARN);
     }
 };
+
+class KeyEntry : public EverySpelling, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyEntry, NamesTheSpelling) {
     const KeyCase& c = GetParam();
@@ -137,5 +141,49 @@ TEST(KeyLetters, FollowGermanUsage) {
          {int{'I'}, int{'J'}, int{'Z'}, int{'0'}, Key::Space, Key::Up, Key::Down, int{'b'}})
         EXPECT_EQ(TastaturEingabe::Buchstabe(other), -1);
 }
+
+// With a solfège name set the number keys answer too: 1 Do ... 7 Si, the arrows as with the
+// letters; with letter names the digits stay silent.
+struct SolfegeCase {
+    const char* what;
+    const char* set;  // "NotenNamen"
+    std::vector<Step> steps;
+    std::vector<int> spellings;
+};
+
+class SolfegeKeys : public EverySpelling, public ::testing::WithParamInterface<SolfegeCase> {};
+
+TEST_P(SolfegeKeys, AnswerDoToSi) {
+    const SolfegeCase& c = GetParam();
+    IniClass::Schreiben("", "Allgemein", "NotenNamen", c.set);
+    ChromaTyp::SwitchNotenNamen();
+    auto& liste = SpielFenster::Haupt->Liste;
+    const size_t before = liste.size();
+    for (const Step& step : c.steps) post(step.first, step.second);
+    ASSERT_EQ(liste.size(), before + c.spellings.size()) << c.what;
+    auto note = std::next(liste.begin(), static_cast<long>(before));
+    for (int spelling : c.spellings) EXPECT_EQ((*note++)->ChromaPos % 21, spelling) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolfegeKeys,
+    ::testing::Values(
+        SolfegeCase{"Do Re Mi: 1 to 7",
+                    "2",
+                    {{Down, '1'},
+                     {Down, '2'},
+                     {Down, '3'},
+                     {Down, '4'},
+                     {Down, '5'},
+                     {Down, '6'},
+                     {Down, '7'}},
+                    {1, 4, 7, 10, 13, 16, 19}},
+        SolfegeCase{"French names: 5 is Sol", "4", {{Down, '5'}}, {13}},
+        SolfegeCase{"up arrow held, 4 is Fa sharp", "4", {{Down, Key::Up}, {Down, '4'}}, {11}},
+        SolfegeCase{"down arrow held, 7 is Si flat", "2", {{Down, Key::Down}, {Down, '7'}}, {18}},
+        SolfegeCase{"the letters keep working", "4", {{Down, 'G'}}, {13}},
+        SolfegeCase{"8, 9 and 0 name nothing", "2", {{Down, '8'}, {Down, '9'}, {Down, '0'}}, {}},
+        SolfegeCase{"letter names: the digits name nothing", "0", {{Down, '1'}, {Down, '5'}}, {}},
+        SolfegeCase{"Dutch letter names: the digits name nothing", "5", {{Down, '3'}}, {}}));
 
 }  // namespace

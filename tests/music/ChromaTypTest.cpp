@@ -149,8 +149,15 @@ const NameCase kNameCases[] = {
     {0, 2, 22, "C4"},
     {0, 2, 24, "Db4"},
     {0, 2, 85, "C7"},
+    // style 3: middle C is 3, the French, Italian and Spanish numbering
+    {0, 3, 22, "C3"},
+    {0, 3, 101, "C0"},
+    {4, 3, 22, "Do3"},
+    {4, 3, 39, "Si\u266D3"},
+    {5, 1, 39, "bes1"},
+    {5, 1, 40, "b1"},
     // any other style: no mark at all
-    {0, 3, 22, "C"},
+    {0, 4, 22, "C"},
     {0, -1, 101, "C"},
     // German names, the whole name in lower case
     {1, 0, 21, "ces'"},
@@ -208,7 +215,7 @@ TEST_F(NameSets, ShortUserListKeepsItsNamesAndFallsBackToTheFirstSet) {
 }
 
 TEST_F(NameSets, SetsWithoutAListFallBackEntirely) {
-    for (const char* set : {"-1", "5", "3"}) {  // "3" here has no user list
+    for (const char* set : {"-1", "6", "3"}) {  // "3" here has no user list
         choose(set);
         EXPECT_EQ(names(), typ0) << "set " << set;
         EXPECT_NE(diagnostics.find("0 of 21"), std::string::npos) << diagnostics;

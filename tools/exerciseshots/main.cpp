@@ -16,6 +16,7 @@
 #include "data/Daten.h"
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
+#include "dialogs/SettingsChoices.h"
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
 #include "i18n/Sprache.h"
@@ -292,11 +293,18 @@ void gadgetGallery(const std::string& folder) {
     }
 }
 
-// The pictures of the manual, in German and English: exerciseshots assets manual
-void manualPictures(const std::string& folder) {
-    for (int sprache : {1, 0}) {
-        std::string suffix = sprache == 1 ? "-de" : "-en";
-        MDI::SwitchSprache(sprache);
+// The pictures of the manual, in German and English or in the languages named by their
+// codes: exerciseshots assets manual [fr it ...]
+void manualPictures(const std::string& folder, std::vector<std::string> codes) {
+    if (codes.empty()) codes = {"de", "en"};
+    for (const std::string& code : codes) {
+        const int sprache = SprachNummer(code);
+        if (sprache < 0) {
+            std::printf("exerciseshots: no language '%s' in the list\n", code.c_str());
+            continue;
+        }
+        std::string suffix = "-" + code;
+        SettingsChoices::chooseLanguage(sprache);  // as the settings dialog switches
         LadeLektion(1, 0);
         // The main screen while no exercise runs, as a learner sees it first.
         menu(MDI::MENU_PAUSE);
@@ -478,7 +486,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc > 2 && std::string(argv[2]) == "manual") {
-        manualPictures(folder);
+        manualPictures(folder, std::vector<std::string>(argv + 3, argv + argc));
         std::filesystem::remove_all(data);
         return 0;
     }

@@ -1,5 +1,10 @@
 #!/usr/bin/env python3
-"""Checks the language files assets/deutsch.ini and assets/English.ini.
+"""Checks the language files: assets/deutsch.ini and assets/English.ini in depth, and
+every language that assets/Sprachen.ini lists: the file is there, in the form of
+deutsch.ini, defines every key a screen shows and every key of deutsch.ini, no key shows
+as itself, tokens, placeholders and tags are those of the German text, no text is wider
+than its gadget in the settings dialog (measured with FreeType and the dialogs' font),
+the wizard's options fall on their lines, and the new languages share one key set.
 
 Both files are read the way the program reads them:
   1. entries start after a line "[LanguageDefinition]"; a file without it, or without
@@ -40,6 +45,8 @@ import re
 import sys
 
 BOM = "\ufeff"
+# Keys every language defines, English too: the solfège hint and guess words' menu entry.
+NEW_KEYS = ["HomeHintSolfege", "Guess Words German"]
 
 # ---------------------------------------------------------------------------
 # Reading a language file
@@ -511,7 +518,8 @@ LISTS = [("INT", 26, "Interval names"), ("CHO", 13, "Chord names"),
 PROGRAM_TEXTS = [
     "{{Start}}   ", "{{Select exercise}}", "{{Change exercise book}}", "{{Create exercise}}",
     "{{Exit}}", "{{Method}}   ", "{{Single Notes}}", "{{Scrolling Notes}}", "{{Dictation}}",
-    "{{Guess Words}}", "{{Work steps}}", "1. {{Learn and see}}", "2. {{Practice}}",
+    "{{Guess Words}}", "{{Guess Words German}}", "{{HomeHintSolfege}}", "{{HomeHint}}",
+    "{{Work steps}}", "1. {{Learn and see}}", "2. {{Practice}}",
     "3. {{Examination}}", "{{Stopp}}", "{{Options}}   ", "{{Info about}} Lesmora", "{{Settings}}",
     "{{Help}}", "{{Input Name}}", "{{Analyse Student Code}}", "{{Mouse Test}}",
     "{{Select exercise}}...", "{{Select Scale}}...", "{{Select Scale}}... {{Minor}} ({{melodic}})",
@@ -708,7 +716,7 @@ def check_languages(report: Report, de: Language, en: Language) -> None:
         report.check(en.get(key) == english, f"English {key!r} is {en.get(key)!r}, not {english!r}")
 
     allowed_en = {"languageid"} | {k.lower() for k in MISSPELLED} | {p[0].lower() for p in PHRASES}
-    allowed_en |= {k.lower() for k in ENGLISH_TEXTS}
+    allowed_en |= {k.lower() for k in ENGLISH_TEXTS} | {k.lower() for k in NEW_KEYS}
     for prefix, count, _ in LISTS:
         allowed_en |= {f"{prefix}_{i}".lower() for i in range(count)}
     extra = sorted(en.spelling[k] for k in en.texts if k not in allowed_en)
@@ -1052,6 +1060,166 @@ def check_wizard_lines(report: Report, de: Language, en: Language) -> None:
                          + " / ".join(f"{i}:{l}" for i, l in enumerate(lines)))
 
 
+
+# ---------------------------------------------------------------------------
+# Every language of assets/Sprachen.ini
+# ---------------------------------------------------------------------------
+
+# Keys that may show as written: the letters of the mouse test, and the language list's
+# caption, which names it in English and German so that anyone finds it.
+SHOWN_AS_WRITTEN = {"a", "b", "c", "language/sprache"}
+
+# Gadgets of fixed width in the settings dialog (src/dialogs/Parameter.cpp): the key, the
+# room its text has in pixels (the gadget's width less a radio's or box's indicator), and
+# where it stands. Measured with the dialogs' font: Qt's default sans (Noto Sans) at 9
+# points, 12 pixels at 96 dpi.
+DIALOG_FONT = pathlib.Path("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf")
+DIALOG_PIXELS = 12
+GADGETS = [
+    ("Fitting Piano", 180, "settings: instrument radio (200 px)"),
+    ("6 Octave Piano", 180, "settings: instrument radio (200 px)"),
+    ("Guitar", 180, "settings: instrument radio (200 px)"),
+    ("individual", 210, "settings: note-name radio (230 px)"),
+    ("Instrument", 230, "settings: group title (250 px)"),
+    ("Note name", 230, "settings: group title (250 px)"),
+    ("Octave designation", 230, "settings: group title (250 px)"),
+    ("Note Length", 230, "settings: group title (250 px)"),
+    ("Language/Sprache", 150, "settings: list caption (150 px)"),
+    ("MIDI Input", 150, "settings: list caption (150 px)"),
+    ("Audio Input", 150, "settings: list caption (150 px)"),
+    ("Audio Output", 150, "settings: list caption (150 px)"),
+    ("Audio Instrument", 150, "settings: list caption (150 px)"),
+    ("MIDI Ouput", 150, "settings: list caption (150 px)"),
+    ("GM Instrument", 150, "settings: list caption (150 px)"),
+    ("My instrument", 150, "settings: list caption (150 px)"),
+    ("Midi In channel", 150, "settings: stepper caption (150 px)"),
+    ("Midi Out channel", 150, "settings: stepper caption (150 px)"),
+    ("Computer", 80, "settings: input radio (100 px)"),
+    ("No contact", 150, "settings: input test label (150 px)"),
+    ("MIDI active", 150, "settings: input test label (150 px)"),
+    ("Note received", 100, "settings: input test label (100 px)"),
+    ("Key sound on", 130, "settings: check box (150 px)"),
+    ("Test", 80, "settings: button (90 px)"),
+    ("Input test", 430, "settings: group title (450 px)"),
+]
+
+TOKEN = re.compile(r"\{\{[^{}]*\}\}")
+PLACEHOLDER = re.compile(r"%\w|\$\w+\$")
+TAG = re.compile(r"</?([a-zA-Z]+)[^>]*>")
+
+
+def read_language_list(root: pathlib.Path) -> list[tuple[str, str, str]]:
+    """(code, file, own name) of each line of [Sprachen], as src/i18n/Sprache.cpp reads it."""
+    path = root / "assets" / "Sprachen.ini"
+    if not path.exists():
+        return []
+    entries, inside = [], False
+    for line in path.read_text(encoding="utf-8-sig").splitlines():
+        line = line.strip()
+        if not line or line.startswith(";"):
+            continue
+        if line.startswith("["):
+            inside = line == "[Sprachen]"
+            continue
+        if inside and "=" in line:
+            code, rest = line.split("=", 1)
+            fields = [f.strip() for f in rest.split("|")]
+            if len(fields) == 4:
+                entries.append((code.strip().lower(), fields[0], fields[1]))
+    return entries
+
+
+def font_measure(font: pathlib.Path, pixels: int):
+    global WIZARD_FONT, WIZARD_PIXELS
+    saved = WIZARD_FONT, WIZARD_PIXELS
+    WIZARD_FONT, WIZARD_PIXELS = font, pixels
+    try:
+        return text_measure()
+    finally:
+        WIZARD_FONT, WIZARD_PIXELS = saved
+
+
+def check_intact(report: Report, label: str, key: str, text: str, german: str) -> None:
+    """Tokens, placeholders, tags, line bars and a leading blank as in the German text."""
+    report.check(sorted(TOKEN.findall(text)) == sorted(TOKEN.findall(german)),
+                 f"{label}: {key!r} keeps the tokens {sorted(TOKEN.findall(german))}")
+    report.check(sorted(PLACEHOLDER.findall(text)) == sorted(PLACEHOLDER.findall(german)),
+                 f"{label}: {key!r} keeps the placeholders {sorted(PLACEHOLDER.findall(german))}")
+    report.check(sorted(TAG.findall(text)) == sorted(TAG.findall(german)),
+                 f"{label}: {key!r} keeps the tags {sorted(TAG.findall(german))}")
+    if key.lower() in {k.lower() for k, _ in VOCABULARY} or key.lower().startswith("paper"):
+        report.check(text.count("|") == german.count("|"),
+                     f"{label}: {key!r} has {text.count('|')} bars, German {german.count('|')}")
+    report.check(text.startswith(" ") == german.startswith(" "),
+                 f"{label}: {key!r} begins with a blank as the German text does (or not)")
+
+
+def check_every_language(report: Report, root: pathlib.Path, de: Language, en: Language) -> None:
+    listed = read_language_list(root)
+    if not report.check(len(listed) >= 2, "assets/Sprachen.ini lists the languages"):
+        return
+    report.check(listed[0][:2] == ("en", "English.ini") and listed[1][:2] == ("de", "deutsch.ini"),
+                 "Sprachen.ini: English is language 0 and German 1, as the settings keep them")
+    measure = font_measure(DIALOG_FONT, DIALOG_PIXELS)
+    wizard = text_measure()
+    if measure is None:
+        print(f"SKIPPED: gadget widths (FreeType or {DIALOG_FONT} missing)")
+    shown_keys = [k for k, _ in VOCABULARY if k.lower() not in SHOWN_AS_WRITTEN]
+    shown_keys += [k for k, *_ in PHRASES] + NEW_KEYS
+    key_sets = {}
+    for code, file_name, own_name in listed:
+        label = f"{file_name} ({code})"
+        path = root / "assets" / file_name
+        if not report.check(path.exists(), f"{label}: the file Sprachen.ini lists exists"):
+            continue
+        raw = path.read_bytes()
+        text = check_file_form(report, file_name, raw, own_name)
+        table = parse_language(text) if text else None
+        if table is None:
+            continue
+        for key in NEW_KEYS:
+            report.check(table.defines(key), f"{label}: defines the new key {key!r}")
+        if code in ("en", "de"):
+            key_sets[code] = set(table.texts)
+        else:
+            report.check(text.count("\n") == text.count("\r\n"), f"{label}: CR LF line ends")
+            for key in shown_keys:
+                report.check(table.defines(key), f"{label}: defines {key!r}, which a screen shows")
+            for key in de.texts:
+                report.check(table.defines(key), f"{label}: defines {key!r} as deutsch.ini does")
+            for key, german in de.texts.items():
+                if table.defines(key):
+                    check_intact(report, label, table.spelling.get(key, key), table.get(key), german)
+            for key, value in table.texts.items():
+                words = table.spelling.get(key, key)
+                if value == words and " " in words and en.get(key) not in (None, words):
+                    report.check(False, f"{label}: {words!r} is shown as its own key")
+            key_sets[code] = set(table.texts)
+        for program_text in PROGRAM_TEXTS:
+            shown = localize(program_text, table)
+            report.check("{{" not in shown and "!ERROR!" not in shown,
+                         f"{label}: {program_text!r} expands cleanly, not {shown!r}")
+        if measure is not None:
+            for key, room, where in GADGETS:
+                shown = localize("{{" + key + "}}", table)
+                report.check(measure(shown) <= room,
+                             f"{label}: {key!r} = {shown!r} is {measure(shown)} px, wider than "
+                             f"the {room} px of the {where}")
+        if wizard is not None:
+            for step, step_text, choices in WIZARD_STEPS:
+                lines = wrap(localize(step_text, table), WIZARD_WIDTH, wizard)
+                options = [i for i, line in enumerate(lines) if line.startswith("•")]
+                if choices is not None:
+                    report.check(options == choices,
+                                 f"{label}: wizard step {step}: options on lines {options}, "
+                                 f"not {choices}")
+    others = {c: k for c, k in key_sets.items() if c not in ("en", "de")}
+    if others:
+        reference = set.union(*others.values())
+        for code, keys in others.items():
+            missing = sorted(reference - keys)
+            report.check(not missing, f"{code}: the keys of the other languages, missing {missing[:8]}")
+
 # ---------------------------------------------------------------------------
 # docs/vocabulary.md
 # ---------------------------------------------------------------------------
@@ -1143,6 +1311,7 @@ def main(argv: list[str]) -> int:
     check_languages(report, de, en)
     check_one_language_at_a_time(report, root, de, en)
     check_wizard_lines(report, de, en)
+    check_every_language(report, root, de, en)
 
     doc_path = root / "docs" / "vocabulary.md"
     doc = vocabulary_doc(de, en)

@@ -43,6 +43,25 @@ NATURAL_MINOR, HARMONIC_MINOR, MELODIC_MINOR = 1, 2, 3
 BOOK_KEYS = ["Kurz", "Name", "Beschreibung", "Datei", "Level"]
 # The English title, description and lesson file, read in place of the plain key in English.
 ENGLISH_BOOK_KEYS = ["Name.en", "Beschreibung.en", "Datei.en"]
+
+
+def other_language_book_keys(assets: pathlib.Path) -> list[str]:
+    """The title, description and lesson file of every other language of Sprachen.ini,
+    each optional: a language without them reads the English ones."""
+    path = assets / "Sprachen.ini"
+    if not path.exists():
+        return []
+    keys, inside = [], False
+    for line in path.read_text(encoding="utf-8-sig").splitlines():
+        line = line.strip()
+        if line.startswith("["):
+            inside = line == "[Sprachen]"
+        elif inside and "=" in line and not line.startswith(";"):
+            code = line.split("=", 1)[0].strip().lower()
+            if code not in ("de", "en"):
+                keys += [f"Name.{code}", f"Beschreibung.{code}", f"Datei.{code}"]
+    return keys
+
 INTERVALS = {4, 5, 7, 8, 10, 22, 99, 999}
 KEYS = [0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11]          # 6 is no supported key
 MAX_NOTES = 149
@@ -860,7 +879,8 @@ def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict
 
 
 def check_books(assets: pathlib.Path, rep: Report) -> list[str]:
-    res = check_text_file(assets / "Buch.ini", rep, set(BOOK_KEYS + ENGLISH_BOOK_KEYS),
+    res = check_text_file(assets / "Buch.ini", rep,
+                          set(BOOK_KEYS + ENGLISH_BOOK_KEYS + other_language_book_keys(assets)),
                           re.compile(r"\[DE [1-9][0-9]?\]"))
     if res is None:
         return []

@@ -28,6 +28,7 @@ Then run tools/lessons/check_lessons.py.
 from __future__ import annotations
 
 import pathlib
+import re
 import sys
 from dataclasses import dataclass, field
 
@@ -2048,7 +2049,29 @@ def lesson_file(title: str, lessons: list[Lesson], lang: str) -> list[str]:
     return lines[:-1]
 
 
-def book_file() -> list[str]:
+def translated_book_lines(path: pathlib.Path) -> dict[str, list[str]]:
+    """The lines of the other languages ("Name.fr=", "Beschreibung.nl=", "Datei.it=") of
+    each section of the existing book file: the translators write them, this script keeps
+    them below the English lines of their book."""
+    kept: dict[str, list[str]] = {}
+    if not path.exists():
+        return kept
+    raw = path.read_bytes()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError:
+        text = raw.decode("latin-1")
+    section = ""
+    for line in text.splitlines():
+        if line.startswith("[") and line.endswith("]"):
+            section = line[1:-1]
+        elif re.match(r"(Name|Beschreibung|Datei)\.(?!en=)[a-z]{2}=", line):
+            kept.setdefault(section, []).append(line)
+    return kept
+
+
+def book_file(translated: dict[str, list[str]] | None = None) -> list[str]:
+    translated = translated or {}
     lines = ["' Lesmora: Übungsbücher", FILE_NOTE, ""]
     for n, book in enumerate(BOOKS, start=1):
         lines += [
@@ -2060,6 +2083,7 @@ def book_file() -> list[str]:
             f"Name.en={book.title_en}",
             f"Beschreibung.en={book.desc_en}",
             f"Datei.en={book.file_en()}",
+            *translated.get(f"DE {n}", []),
             "Level=" + ",".join(str(v) for v in sorted({les.level for les in book.lessons})),
             "",
         ]
@@ -2342,7 +2366,7 @@ def main() -> int:
         pathlib.Path(__file__).resolve().parents[2]
     assets = root / "assets"
     assets.mkdir(exist_ok=True)
-    write_ini(assets / "Buch.ini", book_file())
+    write_ini(assets / "Buch.ini", book_file(translated_book_lines(assets / "Buch.ini")))
     for book in BOOKS:
         write_ini(assets / book.file, lesson_file(book.name, book.lessons, "de"))
         write_ini(assets / book.file_en(), lesson_file(book.title_en, book.lessons, "en"))

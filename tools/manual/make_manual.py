@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the manual pages assets/Anleitung.html (German) and assets/Anleitung.en.html
-(English) from texts_de.py and texts_en.py, so both keep the same sections, anchors and
+"""Writes the manual pages assets/Anleitung.html (German), assets/Anleitung.en.html
+(English) and assets/Anleitung.XX.html for every other language of assets/Sprachen.ini
+that has texts_XX.py, from those texts, so all keep the same sections, anchors and
 pictures.
 
     make_manual.py                  the two pages, from the pictures in assets/
@@ -23,13 +24,38 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 ASSETS = ROOT / "assets"
 sys.path.insert(0, str(HERE))
-from texts_de import DE  # noqa: E402
-from texts_en import EN  # noqa: E402
+import importlib  # noqa: E402
+
+
+def language_codes():
+    """The codes of assets/Sprachen.ini, in its order."""
+    codes, inside = [], False
+    for line in (ASSETS / "Sprachen.ini").read_text(encoding="utf-8-sig").splitlines():
+        line = line.strip()
+        if line.startswith("["):
+            inside = line == "[Sprachen]"
+        elif inside and "=" in line and not line.startswith(";"):
+            codes.append(line.split("=", 1)[0].strip().lower())
+    return codes
+
+
+def page_file(code):
+    return "Anleitung.html" if code == "de" else "Anleitung.%s.html" % code
+
+
+def manual_texts():
+    """The page of every language of the list that has tools/manual/texts_XX.py."""
+    pages = {}
+    for code in language_codes():
+        if (HERE / ("texts_%s.py" % code)).exists():
+            module = importlib.import_module("texts_%s" % code)
+            pages[page_file(code)] = getattr(module, code.upper())
+    return pages
 
 SECTIONS = ["start", "startseite", "bildschirm", "methoden", "arbeitsschritte", "antworten",
             "lektion", "assistent", "pruefung", "fortschritt", "einstellungen", "midi",
             "mikrofon", "lehrer", "dateien"]
-PAGES = {"Anleitung.html": DE, "Anleitung.en.html": EN}
+PAGES = manual_texts()
 WIDEST = 560
 PICTURE = re.compile(r"\[\[(\w+)\|([^\]]+)\]\]")
 
@@ -54,10 +80,16 @@ SHOTS = {
     "Lehrer": ("settingsshots", "settings-{language}-teacher.png"),
 }
 TOOL_ARGUMENTS = {"exerciseshots": ["manual"]}
+# The tools that take language codes after their arguments and name their pictures by
+# them ({language} is the code for every language but German and English).
+TOOLS_WITH_LANGUAGES = {"exerciseshots", "settingsshots"}
+LANGUAGE_WORDS = {"de": "german", "en": "english"}
 
 
 def picture_file(name, texts):
-    return "Anleitung-%s%s.png" % (name, texts["suffix"])
+    """The language's own picture, else the English one."""
+    own = "Anleitung-%s%s.png" % (name, texts["suffix"])
+    return own if (ASSETS / own).exists() else "Anleitung-%s-en.png" % name
 
 
 def png_size(path):
@@ -125,13 +157,17 @@ def shoot(build):
             if not binary.exists():
                 print("make_manual: %s is not built" % binary)
                 continue
-            run = subprocess.run([str(binary), str(folder)] + TOOL_ARGUMENTS.get(tool, []),
+            codes = [c for c in language_codes() if tool in TOOLS_WITH_LANGUAGES]
+            run = subprocess.run([str(binary), str(folder)] + TOOL_ARGUMENTS.get(tool, []) + codes,
                                  env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL, timeout=600)
             if run.returncode != 0:
                 print("make_manual: %s ended with %d" % (tool, run.returncode))
         for name, (tool, pattern) in SHOTS.items():
-            for lang, language in (("de", "german"), ("en", "english")):
+            for lang in language_codes():
+                if lang not in LANGUAGE_WORDS and tool not in TOOLS_WITH_LANGUAGES:
+                    continue  # the English picture stands in
+                language = LANGUAGE_WORDS.get(lang, lang)
                 shot = pathlib.Path(work) / tool / pattern.format(lang=lang, language=language)
                 target = ASSETS / ("Anleitung-%s-%s.png" % (name, lang))
                 if shot.exists():

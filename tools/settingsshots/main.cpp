@@ -2,16 +2,19 @@
 // program runs off screen with a hand-driven clock; the dialog is opened from its menu,
 // its pages chosen by their toolbar icons, and a played note turns the light green.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../shots/DataFolder.h"
 #include "app/MDI.h"
 #include "app/Programm.h"
 #include "dialogs/Parameter.h"
 #include "dialogs/SettingsChoices.h"
+#include "i18n/Sprache.h"
 #include "input/Mikrofon.h"
 #include "platform/AudioInput.h"
 #include "platform/Clock.h"
@@ -73,10 +76,9 @@ void run(Gui& gui) {
 
 void saveDialog(const std::string& folder, const std::string& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const QString title = widget->windowTitle();  // the dialog's title in either language
-        if (!widget->isVisible() ||
-            (title != "Program settings" && title != "Programmeinstellungen"))
-            continue;
+        // The dialog's title in the current language.
+        const QString title = QString::fromStdString(Lokalisiere("{{Program settings}}"));
+        if (!widget->isVisible() || widget->windowTitle() != title) continue;
         std::string file = folder + "/" + name + ".png";
         widget->grab().save(QString::fromStdString(file));
         std::printf("wrote %s\n", file.c_str());
@@ -198,13 +200,20 @@ int main(int argc, char** argv) {
     // start-up would go with the folder the start-up copy makes.
     Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_PARA});
     run(*gui);
-    gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 1);
-    Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
-    ticks(50);
-    showPages(*gui, folder, "german");
-    gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], 0);
-    Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
-    ticks(50);
-    showPages(*gui, folder, "english");
+    // settingsshots DIR [CODE...]: German and English as "german"/"english", or the
+    // languages named by their codes under their codes ("settings-fr-general.png").
+    std::vector<std::string> codes(argv + std::min(argc, 2), argv + argc);
+    if (codes.empty()) codes = {"de", "en"};
+    for (const std::string& code : codes) {
+        const int sprache = SprachNummer(code);
+        if (sprache < 0) {
+            std::printf("settingsshots: no language '%s' in the list\n", code.c_str());
+            continue;
+        }
+        gui->setValue(Parameter::ComboBox[Parameter::COMB_SPRACHE], sprache);
+        Parameter::Event({EventId::GadgetAction, Parameter::ComboBox[Parameter::COMB_SPRACHE]});
+        ticks(50);
+        showPages(*gui, folder, code == "de" ? "german" : code == "en" ? "english" : code);
+    }
     return 0;
 }
