@@ -16,6 +16,7 @@
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "sound/SoundTyp.h"
 #include "state/AntwortEmpfaenger.h"
 #include "state/ExerciseState.h"
 
@@ -295,6 +296,33 @@ void LerneNote(int midi) {
     if (lernTasten.empty()) lernBeginn = jetzt();
     if (std::find(lernTasten.begin(), lernTasten.end(), midi) == lernTasten.end())
         lernTasten.push_back(midi);
+}
+
+void ZeigeLektion(NotenFenster& haupt) {
+    const std::vector<StapelFrage> stapel = Lektion::StapelKandidaten();
+    NotenFenster::NameLine.clear();
+    NotenFenster::NameText.clear();
+    if (stapel.empty()) diagnostic() << "exercise: the lesson builds no stack to show";
+    // A stack sounds like a chord struck on the piano; the next waits until it has faded.
+    constexpr int kAbstandMs = 1200, kLangMs = 1000;
+    const int start = static_cast<int>(jetzt()) + 100;
+    int k = 0;
+    for (const StapelFrage& frage : stapel) {
+        // Each stack is shown on its own: its accidentals are the ones it needs against the
+        // key, as the single notes of a lesson are shown.
+        haupt.ResetVersetzungen();
+        NotenFenster::VorTaktpos = 2;
+        TaktSumme = 2;
+        const auto koepfe = haupt.AddChromaStapel(frage.chroma, 2, 1, 1);
+        if (koepfe.empty()) continue;
+        for (const auto& kopf : koepfe)
+            SoundTyp::AddSound(start + kAbstandMs * k, KlingendeMidi(kopf->EchtMidi), 1, 80,
+                               kLangMs, 0, 1.0f);
+        NotenFenster::NameLine = StapelName(frage);
+        ++k;
+    }
+    NotenFenster::VorTaktpos = 2;
+    TaktSumme = 0;
 }
 
 namespace {

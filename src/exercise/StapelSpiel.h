@@ -43,6 +43,9 @@ int GenannterGrundton();
 
 // Learn and see: the keys played together are written as a stack and named.
 void LerneNote(int midi);
+// Learn and see at its start: the lesson's stacks written one after another, each sounding
+// with all its notes together a little after the one before; the last one written is named.
+void ZeigeLektion(NotenFenster& haupt);
 
 // Every tick: closes a chord whose window ran out.
 void Tick(int64_t jetzt);

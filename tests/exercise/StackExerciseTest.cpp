@@ -3,11 +3,15 @@
 // as one question.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "ExerciseFixture.h"
 #include "exercise/StapelSpiel.h"
 #include "i18n/Sprache.h"
 #include "input/StapelNamenFeld.h"
 #include "music/Akkord.h"
+#include "sound/SoundTyp.h"
 #include "state/AntwortEmpfaenger.h"
 
 namespace {
@@ -195,6 +199,30 @@ TEST_F(StackExercise, LearnAndSeeWritesAPlayedChordAsOneStackAndNamesIt) {
     EXPECT_EQ(NotenFenster::NameLine, StapelName(*ErkenneAkkord({22, 28, 34})));
     EXPECT_NE(NotenFenster::NameLine.find(Lokalisiere("{{CHO_0}}")), std::string::npos)
         << NotenFenster::NameLine;
+}
+
+TEST_F(StackExercise, LearnAndSeeShowsSoundsAndNamesTheLessonsStacks) {
+    useStackLesson(2, "maj", 1);
+    SoundTyp::SoundListe.clear();
+    menu(MDI::MENU_SINGLE);
+    SoundTyp::SoundListe.clear();  // only what learn and see starts counts
+    menu(MDI::MENU_LEARN);
+    ASSERT_EQ(Spiel::AktGrade, Spiel::Lernen);
+    const std::vector<StapelFrage> stacks = Lektion::StapelKandidaten();
+    ASSERT_EQ(stacks.size(), 1u) << "C E G builds one major triad";
+    const auto& staff = SpielFenster::Haupt->Liste;
+    ASSERT_EQ(staff.size(), 3u) << "one stack of three heads, no single notes";
+    for (const auto& note : staff) {
+        ASSERT_NE(note->Stapel, nullptr) << "every head belongs to the stack";
+        EXPECT_EQ(note->Stapel, staff.front()->Stapel);
+    }
+    EXPECT_EQ(NotenFenster::NameLine, StapelName(stacks.front()));
+    // The stack sounds whole: each of its notes starts at one and the same time.
+    std::map<int, std::set<int>> started;
+    for (const auto& sound : SoundTyp::SoundListe)
+        if (sound.Volume > 0) started[sound.Zeit].insert(sound.Ton);
+    ASSERT_EQ(started.size(), 1u) << "one start for the one stack";
+    EXPECT_EQ(started.begin()->second, (std::set<int>{60, 64, 67}));
 }
 
 TEST_F(StackExercise, TheExaminationCountsAStackAsOneQuestion) {
