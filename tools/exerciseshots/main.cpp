@@ -228,6 +228,13 @@ void stackShots(const std::string& folder) {
     menu(MDI::MENU_FLOATING);
     ticks(1500);
     save(folder, "stacks-played-grand");
+    // Learn and see: the lesson's chords written, sounded and named one after another.
+    stackLesson(95, "27|34|36|39|43|46|48|52|55|57", 1, 3, 2, "maj|min", "0|1|2", 1);
+    MDI::SwitchSprache(0);
+    menu(MDI::MENU_SINGLE);
+    menu(MDI::MENU_LEARN);
+    ticks(8000);
+    save(folder, "stacks-learn-and-see");
     MDI::SwitchSprache(sprache0);
     menu(MDI::MENU_PAUSE);
     LadeLektion(1, 0);
