@@ -192,7 +192,10 @@ void SpielReset() {
     // exercise before must not start this one paused.
     S::SpielerIstAnwesend = now();
     if (S::AktGrade == S::Lernen) {
-        if (lektion) lektion->SendeAlle(SpielFenster::Haupt.get());
+        if (StapelSpiel::LektionFragtStapel() && SpielFenster::Haupt)
+            StapelSpiel::ZeigeLektion(*SpielFenster::Haupt);
+        else if (lektion)
+            lektion->SendeAlle(SpielFenster::Haupt.get());
     } else if (S::AktGrade == S::Ueben) {
         S::SpielerZeit = sekunde;
         S::SpielerRichtig = S::SpielerFalsch = 0;

@@ -16,6 +16,7 @@
 #include "platform/Diagnostics.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "sound/SoundTyp.h"
 #include "state/AntwortEmpfaenger.h"
 #include "state/ExerciseState.h"
 
@@ -42,6 +43,11 @@ int64_t letzteRichtige = 0;
 // Learn and see: keys played together, and when the first came.
 std::vector<int> lernTasten;
 int64_t lernBeginn = 0;
+// Learn and see: the lesson's stacks still to show, the next last, and when it comes.
+std::vector<StapelFrage> zuZeigen;
+int64_t naechstesZeigen = 0;
+// A stack sounds like a chord struck on the piano; the next comes when it has faded.
+constexpr int kZeigeAbstandMs = 1200, kZeigeKlangMs = 1000;
 
 int64_t jetzt() {
     return Runtime::millisecs();
@@ -202,6 +208,27 @@ std::string keysText(const std::vector<int>& midi, int plus) {
     if (plus >= 0) text += (text.empty() ? "MIDI " : " ") + std::to_string(plus);
     return text;
 }
+
+// The next of the lesson's stacks written, sounding with all its notes at once, and named.
+// Each is shown on its own: its accidentals are the ones it needs against the key, as the
+// single notes of a lesson are shown.
+void zeigeNaechsten(NotenFenster& haupt) {
+    if (zuZeigen.empty()) return;
+    const StapelFrage frage = zuZeigen.back();
+    zuZeigen.pop_back();
+    naechstesZeigen = jetzt() + kZeigeAbstandMs;
+    haupt.ResetVersetzungen();
+    NotenFenster::VorTaktpos = 2;
+    TaktSumme = 2;
+    const auto koepfe = haupt.AddChromaStapel(frage.chroma, 2, 1, 1);
+    NotenFenster::VorTaktpos = 2;
+    TaktSumme = 0;
+    if (koepfe.empty()) return;
+    for (const auto& kopf : koepfe)
+        SoundTyp::AddSound(static_cast<int>(jetzt()), KlingendeMidi(kopf->EchtMidi), 1, 80,
+                           kZeigeKlangMs, 0, 1.0f);
+    NotenFenster::NameLine = StapelName(frage);
+}
 }  // namespace
 
 int Antwortart() {
@@ -292,9 +319,19 @@ int GenannterGrundton() {
 }
 
 void LerneNote(int midi) {
+    zuZeigen.clear();  // the learner takes over from the lesson's own stacks
     if (lernTasten.empty()) lernBeginn = jetzt();
     if (std::find(lernTasten.begin(), lernTasten.end(), midi) == lernTasten.end())
         lernTasten.push_back(midi);
+}
+
+void ZeigeLektion(NotenFenster& haupt) {
+    zuZeigen = Lektion::StapelKandidaten();
+    std::reverse(zuZeigen.begin(), zuZeigen.end());  // shown from the back
+    NotenFenster::NameLine.clear();
+    NotenFenster::NameText.clear();
+    if (zuZeigen.empty()) diagnostic() << "exercise: the lesson builds no stack to show";
+    zeigeNaechsten(haupt);
 }
 
 namespace {
@@ -328,6 +365,9 @@ void schreibeGelernte() {
 }  // namespace
 
 void Tick(int64_t t) {
+    if (!zuZeigen.empty() && t >= naechstesZeigen && S::AktGrade == S::Lernen &&
+        SpielFenster::Haupt)
+        zeigeNaechsten(*SpielFenster::Haupt);
     if (!lernTasten.empty() && t - lernBeginn > FensterMs()) schreibeGelernte();
     if (!tasten.Sammelt()) return;
     Aufgabe* a = aktuelle();
@@ -348,6 +388,7 @@ void Reset() {
     grundton = -1;
     letzteRichtige = 0;
     lernTasten.clear();
+    zuZeigen.clear();
 }
 
 }  // namespace StapelSpiel

@@ -43,6 +43,10 @@ int GenannterGrundton();
 
 // Learn and see: the keys played together are written as a stack and named.
 void LerneNote(int midi);
+// Learn and see at its start: the lesson's stacks written one after another (the first at
+// once, the next with a tick after the one before has faded), each sounding with all its
+// notes together and named while it sounds. A key played stops the showing.
+void ZeigeLektion(NotenFenster& haupt);
 
 // Every tick: closes a chord whose window ran out.
 void Tick(int64_t jetzt);

@@ -3,11 +3,15 @@
 // as one question.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "ExerciseFixture.h"
 #include "exercise/StapelSpiel.h"
 #include "i18n/Sprache.h"
 #include "input/StapelNamenFeld.h"
 #include "music/Akkord.h"
+#include "sound/SoundTyp.h"
 #include "state/AntwortEmpfaenger.h"
 
 namespace {
@@ -35,6 +39,13 @@ class StackExercise : public ExerciseTest {
         for (const auto& note : SpielFenster::Haupt->Liste)
             if (note->Stapel == first->Stapel) heads.push_back(note);
         return heads;
+    }
+    // The notes of every sound started since the list was cleared, by starting time.
+    static std::map<int, std::set<int>> startedSounds() {
+        std::map<int, std::set<int>> started;
+        for (const auto& sound : SoundTyp::SoundListe)
+            if (sound.Volume > 0) started[sound.Zeit].insert(sound.Ton);
+        return started;
     }
     // Keys played on a MIDI keyboard `apartMs` apart, each taken from the queue at once.
     void playKeys(const std::vector<int>& keys, int apartMs) {
@@ -195,6 +206,52 @@ TEST_F(StackExercise, LearnAndSeeWritesAPlayedChordAsOneStackAndNamesIt) {
     EXPECT_EQ(NotenFenster::NameLine, StapelName(*ErkenneAkkord({22, 28, 34})));
     EXPECT_NE(NotenFenster::NameLine.find(Lokalisiere("{{CHO_0}}")), std::string::npos)
         << NotenFenster::NameLine;
+}
+
+TEST_F(StackExercise, LearnAndSeeShowsSoundsAndNamesTheLessonsChord) {
+    useStackLesson(2, "maj", 1);
+    menu(MDI::MENU_SINGLE);
+    SoundTyp::SoundListe.clear();  // only what learn and see starts counts
+    menu(MDI::MENU_LEARN);
+    ASSERT_EQ(Spiel::AktGrade, Spiel::Lernen);
+    const std::vector<StapelFrage> stacks = Lektion::StapelKandidaten();
+    ASSERT_EQ(stacks.size(), 1u) << "C E G builds one major triad";
+    const auto& staff = SpielFenster::Haupt->Liste;
+    ASSERT_EQ(staff.size(), 3u) << "one stack of three heads, no single notes";
+    for (const auto& note : staff) {
+        ASSERT_NE(note->Stapel, nullptr) << "every head belongs to the stack";
+        EXPECT_EQ(note->Stapel, staff.front()->Stapel);
+    }
+    EXPECT_EQ(NotenFenster::NameLine, StapelName(stacks.front()));
+    EXPECT_EQ(startedSounds(),
+              (std::map<int, std::set<int>>{{int(Runtime::millisecs()), {60, 64, 67}}}))
+        << "the chord sounds whole, at once";
+}
+
+TEST_F(StackExercise, LearnAndSeeShowsTheLessonsStacksOneAfterAnother) {
+    useStackLesson(1, "m3|M3", 1);
+    menu(MDI::MENU_SINGLE);
+    SoundTyp::SoundListe.clear();
+    menu(MDI::MENU_LEARN);
+    const std::vector<StapelFrage> stacks = Lektion::StapelKandidaten();
+    ASSERT_EQ(stacks.size(), 2u) << "C E and E G";
+    ASSERT_EQ(SpielFenster::Haupt->Liste.size(), 2u) << "the first stack comes alone";
+    EXPECT_EQ(NotenFenster::NameLine, StapelName(stacks[0]));
+    const std::map<int, std::set<int>> first = startedSounds();
+    ASSERT_EQ(first.size(), 1u);
+    // A tick carries out the sounds due, then shows a stack: look right after it.
+    for (int ms = 0; ms < 2000 && SpielFenster::Haupt->Liste.size() < 4; ms += 16) tick(16);
+    ASSERT_EQ(SpielFenster::Haupt->Liste.size(), 4u) << "the second stack follows";
+    EXPECT_EQ(SpielFenster::Haupt->Liste.back()->Stapel->Koepfe.size(), 2u);
+    EXPECT_EQ(NotenFenster::NameLine, StapelName(stacks[1]));
+    std::map<int, std::set<int>> later = startedSounds();
+    for (const auto& [zeit, tone] : first) later.erase(zeit);
+    ASSERT_EQ(later.size(), 1u) << "the second stack sounds at a time of its own";
+    std::set<int> expected;
+    for (int c : stacks[1].chroma) expected.insert(StapelMidi(c));
+    EXPECT_EQ(later.begin()->second, expected);
+    ticksFor(3000);
+    EXPECT_EQ(SpielFenster::Haupt->Liste.size(), 4u) << "each stack is shown once";
 }
 
 TEST_F(StackExercise, TheExaminationCountsAStackAsOneQuestion) {

@@ -229,6 +229,13 @@ void stackShots(const std::string& folder) {
     menu(MDI::MENU_FLOATING);
     ticks(1500);
     save(folder, "stacks-played-grand");
+    // Learn and see: the lesson's chords written, sounded and named one after another.
+    stackLesson(95, "22|25|28|31|34|37|40|43|46|49", 1, 0, 2, "maj|min", "0|1|2", 1);
+    MDI::SwitchSprache(0);
+    menu(MDI::MENU_SINGLE);
+    menu(MDI::MENU_LEARN);
+    ticks(4000);
+    save(folder, "stacks-learn-and-see");
     MDI::SwitchSprache(sprache0);
     menu(MDI::MENU_PAUSE);
     LadeLektion(1, 0);
