@@ -7,7 +7,8 @@
 // and a metronome click, counting every answer; and the listener's CPU time per second
 // of sound.
 //
-// usage: bench_audioin_accuracy
+// usage: bench_audioin_accuracy [only]   (only: one instrument's name, or "noise" for the
+// minute of each thing that must not answer; AUDIOIN_DUMP=1 lists every answer)
 
 #include <time.h>
 
@@ -111,6 +112,10 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
     for (size_t i = 0; i < noisy.size(); ++i) noisy[i] += float(noiseRms) * noise[i];
 
     const std::vector<Answer> answers = listen(noisy);
+    if (std::getenv("AUDIOIN_DUMP"))
+        for (const Answer& a : answers)
+            std::printf("  %d at %ld answered %.0f\n", a.note.midi, long(a.note.timeMs),
+                        a.answeredMs);
     std::vector<bool> used(played.size(), false);
     for (const Answer& answer : answers) {
         bool matched = false;
@@ -190,7 +195,8 @@ std::vector<float> metronome(double seconds) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     if (!render::available()) {
         std::printf("fluidsynth or fluid-soundfont-gm is missing\n");
         return 1;
@@ -204,6 +210,7 @@ int main() {
                 "10 dB SNR: right  extra");
     Tally all20, all10;
     for (const Instrument& instrument : instruments) {
+        if (!only.empty() && only != instrument.name) continue;
         std::vector<render::Played> played;
         int start = 300;
         for (int midi = instrument.lowest; midi <= instrument.highest; ++midi) {
@@ -241,6 +248,7 @@ int main() {
         "(the tick adds up to 16.7 ms)\n",
         median(all20.latencyFromC4), median(all20.latencyFromE2));
 
+    if (!only.empty() && only != "noise") return 0;
     std::vector<float> quiet(size_t(60.0 * kRate), 0.0f);
     std::vector<float> room = roomNoise(quiet.size(), 99);
     for (float& value : room) value *= 0.02f;  // -34 dBFS RMS: a noisy room, near the mic

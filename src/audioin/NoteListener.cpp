@@ -10,6 +10,10 @@ namespace {
 constexpr float kLowest = 28, kHighest = 108;
 // How far a hop's pitch may lie from the run's mean and still hold it.
 constexpr float kHoldSemitones = 0.5f;
+// A note holds its pitch within this band (highest less lowest hop) over the last
+// confirmation's hops; speech and a singer's scoop glide through it. A vibrato of 30 cents
+// moves up to 36 cents in six hops at its steepest, so it confirms near its turns.
+constexpr float kBandSemitones = 0.25f;
 // A note that starts without a detected attack must rise this far above the quiet before.
 constexpr float kRiseDb = 10;
 // Within this much above the quiet before a note the level still counts as quiet; a soft
@@ -106,6 +110,17 @@ bool NoteListener::rose(int64_t onsetHop) const {
     return after >= before + kAttackRiseDb;
 }
 
+bool NoteListener::steady() const {
+    const int count = std::min<int>(settings_.confirmHops, int(recent_.size()));
+    float low = 1000, high = 0;
+    for (int i = 0; i < count; ++i) {
+        const float pitch = recent_[size_t(run_ - i) % recent_.size()];
+        low = std::min(low, pitch);
+        high = std::max(high, pitch);
+    }
+    return high - low <= kBandSemitones;
+}
+
 void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const int size = detector_->hop();
     const int64_t hopStart = samplesIn_;
@@ -152,7 +167,8 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runPitch_ = estimate.midi;
         runStartMs_ = msOfSample(hopStart);
     }
-    if (run_ < settings_.confirmHops) return;
+    recent_[size_t(run_) % recent_.size()] = estimate.midi;
+    if (run_ < settings_.confirmHops || !steady()) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
         report(midi, runPitch_, attackMs_, heard);

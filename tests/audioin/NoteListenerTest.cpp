@@ -76,6 +76,10 @@ TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
          join({silence(200), tone(60, 300), tone(62, 300), tone(64, 300), tone(65, 300),
                silence(300)}),
          {60, 62, 64, 65}},
+        {"speech-like syllables gliding up and down",
+         join({silence(200), glide(57, 60, 200), silence(80), glide(62, 58, 250), silence(80),
+               glide(54, 58, 180), silence(300)}),
+         {}},
         {"silence", silence(2000), {}},
         {"soft room noise", noise(2000, 0.003), {}},
     };
