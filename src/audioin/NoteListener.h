@@ -84,7 +84,7 @@ class NoteListener {
     float runPitch_ = 0;  // their mean pitch
     // The pitches of the run's last hops, to see it hold steady.
     std::vector<float> recent_ = std::vector<float>(32);
-    bool steady() const;
+    bool steady(int hops) const;  // over the run's last `hops`
     int64_t runStartMs_ = 0;
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);
