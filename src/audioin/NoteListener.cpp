@@ -15,6 +15,11 @@ constexpr float kHoldSemitones = 0.5f;
 // singer's scoop glide faster; a 30-cent vibrato moves up to 36 cents in 35 ms at its
 // steepest, so it confirms near its turns.
 constexpr float kBandPerHop = 0.05f;
+// Below C4, where speech lies, the newer half of those hops may differ from the older
+// half by at most this much per hop between them: noise makes a held note's pitch jitter
+// but not drift, while a spoken vowel drifts slowly (above 3.4 semitones a second is
+// refused).
+constexpr float kDriftPerHop = 0.012f;
 // From C4 up, where the short windows see several periods and every hop is a fresh look,
 // a pitch is confirmed after two thirds of the hops.
 constexpr float kHighFrom = 59.5f;
@@ -117,13 +122,17 @@ bool NoteListener::rose(int64_t onsetHop) const {
 
 bool NoteListener::steady(int hops) const {
     const int count = std::min<int>(hops, int(recent_.size()));
-    float low = 1000, high = 0;
+    float low = 1000, high = 0, older = 0, newer = 0;
     for (int i = 0; i < count; ++i) {
         const float pitch = recent_[size_t(run_ - i) % recent_.size()];
         low = std::min(low, pitch);
         high = std::max(high, pitch);
+        (2 * i < count ? newer : older) += pitch;
     }
-    return high - low <= kBandPerHop * float(count - 1);
+    const float half = float(count / 2);
+    return high - low <= kBandPerHop * float(count - 1) &&
+           (runPitch_ >= kHighFrom || std::fabs(newer / float(count - count / 2) - older / half) <=
+                                          kDriftPerHop * float(count - 1));
 }
 
 void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
