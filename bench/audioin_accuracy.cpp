@@ -115,8 +115,8 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
     const std::vector<Answer> answers = listen(noisy);
     if (std::getenv("AUDIOIN_DUMP"))
         for (const Answer& a : answers)
-            std::printf("  %d at %ld answered %.0f\n", a.note.midi, long(a.note.timeMs),
-                        a.answeredMs);
+            std::printf("  %d at %ld answered %.0f, %+.0f cents\n", a.note.midi,
+                        long(a.note.timeMs), a.answeredMs, double(a.note.cents));
     std::vector<bool> used(played.size(), false);
     for (const Answer& answer : answers) {
         bool matched = false;
