@@ -7,7 +7,8 @@
 // and a metronome click, counting every answer; and the listener's CPU time per second
 // of sound.
 //
-// usage: bench_audioin_accuracy
+// usage: bench_audioin_accuracy [only]   (only: one instrument's name, or "noise" for the
+// minute of each thing that must not answer; AUDIOIN_DUMP=1 lists every answer)
 
 #include <time.h>
 
@@ -89,6 +90,7 @@ double median(std::vector<double> values) {
 struct Tally {
     int played = 0, right = 0, extra = 0;
     int rightPitch = 0;  // played notes answered with their pitch at any time while they sound
+    int firstRight = 0;  // played notes whose first answer while they sound is their pitch
     int twice = 0;       // answers beyond the first while one note sounds
     std::vector<double> latencyFromC4, latencyFromE2;
 };
@@ -111,6 +113,10 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
     for (size_t i = 0; i < noisy.size(); ++i) noisy[i] += float(noiseRms) * noise[i];
 
     const std::vector<Answer> answers = listen(noisy);
+    if (std::getenv("AUDIOIN_DUMP"))
+        for (const Answer& a : answers)
+            std::printf("  %d at %ld answered %.0f, %+.0f cents\n", a.note.midi,
+                        long(a.note.timeMs), a.answeredMs, double(a.note.cents));
     std::vector<bool> used(played.size(), false);
     for (const Answer& answer : answers) {
         bool matched = false;
@@ -135,12 +141,28 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
     }
     for (const render::Played& note : played)
         for (const Answer& answer : answers)
+            if (answer.note.timeMs >= note.startMs - 60 &&
+                answer.note.timeMs < note.startMs + note.lengthMs) {
+                tally.firstRight += answer.note.midi == note.midi ? 1 : 0;
+                break;
+            }
+    for (const render::Played& note : played)
+        for (const Answer& answer : answers)
             if (answer.note.midi == note.midi && answer.note.timeMs >= note.startMs - 60 &&
                 answer.note.timeMs <= note.startMs + note.lengthMs) {
                 ++tally.rightPitch;
                 break;
             }
     tally.played += int(played.size());
+}
+
+void print(const char* name, const Tally& at20, const Tally& at10) {
+    std::printf("%-13s %5d", name, at20.played);
+    for (const Tally* at : {&at20, &at10})
+        std::printf(" | %6.1f %%  %5d  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
+                    at->extra, 100.0 * at->firstRight / at->played,
+                    100.0 * at->rightPitch / at->played);
+    std::printf("\n");
 }
 
 int answersIn(const std::vector<float>& sound) {
@@ -190,7 +212,8 @@ std::vector<float> metronome(double seconds) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     if (!render::available()) {
         std::printf("fluidsynth or fluid-soundfont-gm is missing\n");
         return 1;
@@ -200,10 +223,11 @@ int main() {
         {"violin", 40, 55, 100},   {"trumpet", 56, 54, 82},      {"voice aah", 52, 48, 74},
         {"voice ooh", 53, 48, 74}, {"nylon guitar", 24, 40, 76},
     };
-    std::printf("%-13s %5s | %-24s | %-24s\n", "instrument", "notes", "20 dB SNR: right  extra",
-                "10 dB SNR: right  extra");
+    std::printf("%-13s %5s | %-32s | %-32s\n", "instrument", "notes",
+                "20 dB SNR: right  extra  first", "10 dB SNR: right  extra  first");
     Tally all20, all10;
     for (const Instrument& instrument : instruments) {
+        if (!only.empty() && only != instrument.name) continue;
         std::vector<render::Played> played;
         int start = 300;
         for (int midi = instrument.lowest; midi <= instrument.highest; ++midi) {
@@ -214,33 +238,31 @@ int main() {
         Tally at20, at10;
         measure(instrument, clean, played, 20, at20);
         measure(instrument, clean, played, 10, at10);
-        std::printf("%-13s %5d | %6.1f %%  %5d  (%5.1f %%) | %6.1f %%  %5d  (%5.1f %%)\n",
-                    instrument.name, at20.played, 100.0 * at20.right / at20.played, at20.extra,
-                    100.0 * at20.rightPitch / at20.played, 100.0 * at10.right / at10.played,
-                    at10.extra, 100.0 * at10.rightPitch / at10.played);
+        print(instrument.name, at20, at10);
         all20.played += at20.played, all20.right += at20.right, all20.extra += at20.extra;
         all10.played += at10.played, all10.right += at10.right, all10.extra += at10.extra;
         all20.rightPitch += at20.rightPitch, all10.rightPitch += at10.rightPitch;
+        all20.firstRight += at20.firstRight, all10.firstRight += at10.firstRight;
         all20.twice += at20.twice, all10.twice += at10.twice;
         all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
                                    at20.latencyFromC4.end());
         all20.latencyFromE2.insert(all20.latencyFromE2.end(), at20.latencyFromE2.begin(),
                                    at20.latencyFromE2.end());
     }
-    std::printf("%-13s %5d | %6.1f %%  %5d  (%5.1f %%) | %6.1f %%  %5d  (%5.1f %%)\n", "all",
-                all20.played, 100.0 * all20.right / all20.played, all20.extra,
-                100.0 * all20.rightPitch / all20.played, 100.0 * all10.right / all10.played,
-                all10.extra, 100.0 * all10.rightPitch / all10.played);
+    print("all", all20, all10);
     std::printf("one note answered more than once: %d times at 20 dB SNR, %d at 10 dB\n",
                 all20.twice, all10.twice);
     std::printf(
-        "right: the pitch at the attack (within 60 ms); in brackets: the pitch heard at "
-        "any time while the note sounds\n");
+        "right: the pitch at the attack (within 60 ms); first: the note's first answer while "
+        "it sounds is its pitch, whenever it comes (a sung or bowed note swells, so its heard "
+        "attack may lie later than 60 ms); in brackets: the pitch heard at any time while the "
+        "note sounds\n");
     std::printf(
         "attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
         "(the tick adds up to 16.7 ms)\n",
         median(all20.latencyFromC4), median(all20.latencyFromE2));
 
+    if (!only.empty() && only != "noise") return 0;
     std::vector<float> quiet(size_t(60.0 * kRate), 0.0f);
     std::vector<float> room = roomNoise(quiet.size(), 99);
     for (float& value : room) value *= 0.02f;  // -34 dBFS RMS: a noisy room, near the mic

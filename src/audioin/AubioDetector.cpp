@@ -13,7 +13,9 @@ float toleranceOf(const std::string& method) {
     return method == "yinfft" ? 0.85f : 0.1f;
 }
 
-constexpr float kShortLowest = 50, kShortSure = 0.7f;
+// The half window holds two periods of notes from D3 up, the quarter window from C4 up
+// (more from D4 up); they answer sooner after an attack and are taken when they are sure.
+constexpr float kShortLowest = 50, kQuarterLowest = 60, kShortSure = 0.7f;
 
 class AubioDetector : public PitchDetector {
   public:
@@ -25,8 +27,10 @@ class AubioDetector : public PitchDetector {
           pitch_(new_aubio_pitch(method.c_str(), uint_t(window), uint_t(hop), uint_t(rate))),
           shortPitch_(
               new_aubio_pitch(method.c_str(), uint_t(window / 2), uint_t(hop), uint_t(rate))),
+          quarterPitch_(
+              new_aubio_pitch(method.c_str(), uint_t(window / 4), uint_t(hop), uint_t(rate))),
           onset_(new_aubio_onset("specflux", uint_t(window / 2), uint_t(hop), uint_t(rate))) {
-        for (aubio_pitch_t* pitch : {pitch_, shortPitch_}) {
+        for (aubio_pitch_t* pitch : {pitch_, shortPitch_, quarterPitch_}) {
             if (!pitch) continue;
             aubio_pitch_set_unit(pitch, "midi");
             aubio_pitch_set_tolerance(pitch, toleranceOf(method));
@@ -43,6 +47,7 @@ class AubioDetector : public PitchDetector {
         if (onset_) del_aubio_onset(onset_);
         if (pitch_) del_aubio_pitch(pitch_);
         if (shortPitch_) del_aubio_pitch(shortPitch_);
+        if (quarterPitch_) del_aubio_pitch(quarterPitch_);
         del_fvec(onsetOut_);
         del_fvec(pitchOut_);
         del_fvec(input_);
@@ -60,17 +65,9 @@ class AubioDetector : public PitchDetector {
             estimate.midi = fvec_get_sample(pitchOut_, 0);
             estimate.confidence = aubio_pitch_get_confidence(pitch_);
         }
-        // The half window fills twice as fast after an attack; it holds two periods of
-        // notes from D3 up, and is taken for them when it is sure.
-        if (shortPitch_) {
-            aubio_pitch_do(shortPitch_, input_, pitchOut_);
-            const float midi = fvec_get_sample(pitchOut_, 0);
-            const float confidence = aubio_pitch_get_confidence(shortPitch_);
-            if (midi >= kShortLowest && confidence >= kShortSure) {
-                estimate.midi = midi;
-                estimate.confidence = confidence;
-            }
-        }
+        // The shorter windows fill sooner after an attack.
+        shorter(shortPitch_, kShortLowest, estimate);
+        shorter(quarterPitch_, kQuarterLowest, estimate);
         if (onset_) {
             aubio_onset_do(onset_, input_, onsetOut_);
             estimate.onset = fvec_get_sample(onsetOut_, 0) > 0;
@@ -80,12 +77,25 @@ class AubioDetector : public PitchDetector {
     }
 
   private:
+    // Takes `pitch`'s estimate over `estimate` when it is sure and at least `lowest`.
+    void shorter(aubio_pitch_t* pitch, float lowest, PitchEstimate& estimate) {
+        if (!pitch) return;
+        aubio_pitch_do(pitch, input_, pitchOut_);
+        const float midi = fvec_get_sample(pitchOut_, 0);
+        const float confidence = aubio_pitch_get_confidence(pitch);
+        if (midi >= lowest && confidence >= kShortSure) {
+            estimate.midi = midi;
+            estimate.confidence = confidence;
+        }
+    }
+
     int hop_;
     fvec_t* input_;
     fvec_t* pitchOut_;
     fvec_t* onsetOut_;
     aubio_pitch_t* pitch_;
     aubio_pitch_t* shortPitch_;
+    aubio_pitch_t* quarterPitch_;
     aubio_onset_t* onset_;
 };
 }  // namespace

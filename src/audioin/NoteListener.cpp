@@ -10,6 +10,20 @@ namespace {
 constexpr float kLowest = 28, kHighest = 108;
 // How far a hop's pitch may lie from the run's mean and still hold it.
 constexpr float kHoldSemitones = 0.5f;
+// A note holds its pitch steady over the confirmation's hops: highest less lowest at most
+// this much per hop between them (a quarter semitone over six hops, 35 ms). Speech and a
+// singer's scoop glide faster; a 30-cent vibrato moves up to 36 cents in 35 ms at its
+// steepest, so it confirms near its turns.
+constexpr float kBandPerHop = 0.05f;
+// Below C4, where speech lies, the newer half of those hops may differ from the older
+// half by at most this much per hop between them: noise makes a held note's pitch jitter
+// but not drift, while a spoken vowel drifts slowly (above 3.4 semitones a second is
+// refused).
+constexpr float kDriftPerHop = 0.012f;
+// From C4 up, where the short windows see several periods and every hop is a fresh look,
+// a pitch is confirmed after two thirds of the hops.
+constexpr float kHighFrom = 59.5f;
+constexpr int kHighShare = 2;
 // A note that starts without a detected attack must rise this far above the quiet before.
 constexpr float kRiseDb = 10;
 // Within this much above the quiet before a note the level still counts as quiet; a soft
@@ -106,6 +120,21 @@ bool NoteListener::rose(int64_t onsetHop) const {
     return after >= before + kAttackRiseDb;
 }
 
+bool NoteListener::steady(int hops) const {
+    const int count = std::min<int>(hops, int(recent_.size()));
+    float low = 1000, high = 0, older = 0, newer = 0;
+    for (int i = 0; i < count; ++i) {
+        const float pitch = recent_[size_t(run_ - i) % recent_.size()];
+        low = std::min(low, pitch);
+        high = std::max(high, pitch);
+        (2 * i < count ? newer : older) += pitch;
+    }
+    const float half = float(count / 2);
+    return high - low <= kBandPerHop * float(count - 1) &&
+           (runPitch_ >= kHighFrom || std::fabs(newer / float(count - count / 2) - older / half) <=
+                                          kDriftPerHop * float(count - 1));
+}
+
 void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const int size = detector_->hop();
     const int64_t hopStart = samplesIn_;
@@ -152,7 +181,10 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runPitch_ = estimate.midi;
         runStartMs_ = msOfSample(hopStart);
     }
-    if (run_ < settings_.confirmHops) return;
+    recent_[size_t(run_) % recent_.size()] = estimate.midi;
+    const int need =
+        runPitch_ >= kHighFrom ? settings_.confirmHops * kHighShare / 3 : settings_.confirmHops;
+    if (run_ < need || !steady(need)) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
         report(midi, runPitch_, attackMs_, heard);

@@ -82,6 +82,9 @@ class NoteListener {
     int64_t lastReportMs_ = -1000000;
     int run_ = 0;         // hops the candidate pitch has held
     float runPitch_ = 0;  // their mean pitch
+    // The pitches of the run's last hops, to see it hold steady.
+    std::vector<float> recent_ = std::vector<float>(32);
+    bool steady(int hops) const;  // over the run's last `hops`
     int64_t runStartMs_ = 0;
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);

@@ -47,6 +47,22 @@ std::vector<float> join(std::initializer_list<std::vector<float>> parts) {
     return out;
 }
 
+// A held note whose level sinks by `dipDb` for 100 ms in its middle, in a little noise:
+// a bow's change or a breath, not a new attack.
+std::vector<float> wobblingNote(double midi, double dipDb) {
+    std::vector<float> note = tone(midi, 1200);
+    const size_t from = frames(550), to = frames(650);
+    const double low = std::pow(10.0, -dipDb / 20.0);
+    for (size_t i = from; i < to; ++i) {
+        const double along = double(i - from) / double(to - from);
+        note[i] *= float(1.0 - (1.0 - low) * std::sin(M_PI * along));
+    }
+    std::vector<float> out = join({silence(200), note, silence(300)});
+    const std::vector<float> hiss = noise(1700, 0.01);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+    return out;
+}
+
 TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
     const std::vector<double> sine = {1.0};
     const std::vector<double> noFundamental = {0.0, 1.0, 0.8, 0.6, 0.4};
@@ -76,6 +92,15 @@ TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
          join({silence(200), tone(60, 300), tone(62, 300), tone(64, 300), tone(65, 300),
                silence(300)}),
          {60, 62, 64, 65}},
+        {"speech-like syllables gliding up and down",
+         join({silence(200), glide(57, 60, 200), silence(80), glide(62, 58, 250), silence(80),
+               glide(54, 58, 180), silence(300)}),
+         {}},
+        {"speech-like syllables drifting slowly below C4",
+         join({silence(200), glide(50, 51, 200), silence(80), glide(53, 52, 250), silence(80),
+               glide(47, 48, 180), silence(300)}),
+         {}},
+        {"a held note with a level wobble", wobblingNote(67, 9), {67}},
         {"silence", silence(2000), {}},
         {"soft room noise", noise(2000, 0.003), {}},
     };

@@ -39,6 +39,22 @@ inline std::vector<float> tone(double midi, double ms, double amplitude = 0.3,
     return out;
 }
 
+// A voiced syllable as speech has it: a harmonic tone whose pitch glides from `fromMidi`
+// to `toMidi` over its length, with 5 ms attack and release.
+inline std::vector<float> glide(double fromMidi, double toMidi, double ms, double amplitude = 0.3) {
+    std::vector<float> out(frames(ms));
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate, along = double(i) / double(out.size());
+        phase += 2 * M_PI * hz(fromMidi + (toMidi - fromMidi) * along) / kRate;
+        const double value =
+            std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase);
+        const double edge = std::min({1.0, t / 0.005, (ms / 1000.0 - t) / 0.005});
+        out[i] = float(amplitude * edge * value);
+    }
+    return out;
+}
+
 inline std::vector<float> silence(double ms) {
     return std::vector<float>(frames(ms), 0.0f);
 }
