@@ -66,7 +66,9 @@ TEST(TeacherSecurity, AnotherTeachersClassIsRefusedWhateverIdIsTyped) {
         EXPECT_EQ(reply->body.find(code[1].str()), std::string::npos) << path;
     }
     auto list = teachers.other.get("/teacher");
-    EXPECT_EQ(list->body.find("4b"), std::string::npos) << "the list shows only one's own classes";
+    // By its join code and its link: a bare "4b" can stand in any hexadecimal form token.
+    EXPECT_EQ(list->body.find(code[1].str()), std::string::npos) << "only one's own classes";
+    EXPECT_EQ(list->body.find("class?id=" + sid + "\""), std::string::npos) << list->body;
     teachers.other.get("/teacher");
     auto assigned =
         teachers.other.postMultipart("/teacher/assign", {{"class", sid, "", ""},
