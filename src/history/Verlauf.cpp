@@ -242,7 +242,7 @@ std::mutex& aufStandMutex() {
 
 // Opens the database in this program's layout; null, said once, when it cannot be used.
 // The file itself is never removed or replaced.
-sqlite3* oeffne(const std::string& datei, bool& gemeldet) {
+sqlite3* oeffne(const std::string& datei, std::atomic<bool>& gemeldet) {
     sqlite3* db = nullptr;
     std::string grund;
     int rc = sqlite3_open(datei.c_str(), &db);
@@ -255,10 +255,10 @@ sqlite3* oeffne(const std::string& datei, bool& gemeldet) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kOeffnen, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return db;
     if (grund.empty()) grund = db ? sqlite3_errmsg(db) : "no memory";
-    if (!gemeldet)
+    // The writer and a reader may fail at once: only the first says it.
+    if (!gemeldet.exchange(true))
         diagnostic() << "history: " << datei << " cannot be used (" << grund
                      << "); practice goes on without history and review";
-    gemeldet = true;
     sqlite3_close(db);
     return nullptr;
 }
@@ -350,8 +350,8 @@ struct Schreiber {
     std::deque<Eintrag> warteschlange;
     std::thread thread;
     int versuche = 0;  // of the batch at the front, while the file is busy
-    bool laeuft = false, halt = false, eilig = false, kaputt = false, gemeldet = false,
-         schreibt = false;
+    bool laeuft = false, halt = false, eilig = false, kaputt = false, schreibt = false;
+    std::atomic<bool> gemeldet = false;  // the file's trouble was said
 
     void start() {
         laeuft = true;
@@ -360,12 +360,8 @@ struct Schreiber {
     }
 
     void schleife() {
+        sqlite3* db = oeffne(pfad(), gemeldet);
         std::unique_lock lock(mutex);
-        bool gesagt = gemeldet;
-        lock.unlock();
-        sqlite3* db = oeffne(pfad(), gesagt);
-        lock.lock();
-        gemeldet = gemeldet || gesagt;
         kaputt = db == nullptr;
         while (true) {
             wach.wait_for(lock, kBatchAbstand, [this] { return halt || eilig; });
@@ -402,9 +398,8 @@ struct Schreiber {
         if (besetzt && ++versuche <= kVersuche) return false;
         versuche = 0;
         std::lock_guard lock(mutex);
-        if (!gemeldet)
+        if (!gemeldet.exchange(true))
             diagnostic() << "history: " << batch.size() << " answers not written (" << text << ")";
-        gemeldet = true;
         return true;
     }
 
@@ -436,18 +431,9 @@ void queue(Eintrag e) {
 }
 
 // Readers open the file on the event loop's thread and on the review's own; whether the
-// file's trouble was said is shared with the writer under its lock.
+// file's trouble was said is one flag shared with the writer.
 sqlite3* leser() {
-    Schreiber& s = schreiber();
-    bool gemeldet;
-    {
-        std::lock_guard lock(s.mutex);
-        gemeldet = s.gemeldet;
-    }
-    sqlite3* db = oeffne(pfad(), gemeldet);
-    std::lock_guard lock(s.mutex);
-    s.gemeldet = s.gemeldet || gemeldet;
-    return db;
+    return oeffne(pfad(), schreiber().gemeldet);
 }
 }  // namespace
 
@@ -677,7 +663,8 @@ void Verlauf::SetzeStartwerte() {
     Schreiber& s = schreiber();
     std::lock_guard lock(s.mutex);
     s.warteschlange.clear();
-    s.kaputt = s.gemeldet = false;
+    s.kaputt = false;
+    s.gemeldet = false;
     Jetzt = wallClock;
     Zeitzone = systemZone;
     gemerkt = 0;
