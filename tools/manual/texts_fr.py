@@ -75,7 +75,7 @@ enfant travaille. Un coup d'œil suffit pour savoir où il en est.</p>
 <ul>
 <li><b>Le papier à musique</b> en haut à gauche, avec la portée. C'est là qu'apparaissent
 les notes que tu dois nommer. Au-dessus, il est écrit ce que tu es en train de faire, par
-exemple « Entraînement : Quelles sont ces notes ? ». La note dont c'est le tour a un fond
+exemple « Entraînement : quelles sont ces notes ? ». La note dont c'est le tour a un fond
 vert.</li>
 <li><b>Les compteurs</b> en haut à droite. À l'entraînement, ils montrent le <b>Temps</b>,
 les notes <b>Justes</b> et les notes <b>Fausses</b>. À l'examen, ils montrent le temps, les
@@ -94,7 +94,7 @@ exercice</b> et <b>Quitter</b>.</li>
 <li><b>Méthode</b> : <b>Notes isolées</b>, <b>Notes qui défilent</b> et <b>Mots à deviner
 (allemand)</b> ; en dessous, les <b>Étapes</b> <b>1. Apprendre et voir</b>,
 <b>2. Entraînement</b>, <b>3. Examen</b>, et tout en bas <b>Stop</b>. <b>Dictée</b> est
-grisé : il n'existe pas encore.</li>
+grisée : elle n'existe pas encore.</li>
 <li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Homepage Corvello</b>
 (le site web de l'éditeur), <b>Aide</b> (ce mode d'emploi), <b>Progrès</b>, <b>Écrire ton
 prénom</b>, <b>Lire le code d'un élève</b> et <b>Test de la souris</b>.</li>
@@ -199,13 +199,13 @@ besoin :</p>
 <ol>
 <li>la tonalité, et quels dièses et bémols peuvent apparaître ;</li>
 <li>les portées : clé de sol seulement, clé de fa seulement, ou les deux ;</li>
-<li>les notes elles-mêmes : tu les allumes et tu les éteins sur un piano ;</li>
+<li>les notes elles-mêmes : tu les actives et tu les désactives sur un piano ;</li>
 <li>un aperçu de tes notes ;</li>
 <li>le plus grand saut entre deux notes, quand l'exercice se termine, s'il est pour les deux
 mains, et pour qui il est fait ;</li>
 <li>pour finir, un nom et une courte description.</li>
 </ol>
-[[Assistent|L'assistant de création : allume et éteins sur le piano les notes de la leçon]]
+[[Assistent|L'assistant de création : active ou désactive sur le piano les notes de la leçon]]
 <p><b>Suivant</b> et <b>Retour</b> te font passer d'une étape à l'autre, et <b>Aide</b>
 ouvre ce mode d'emploi. La barre du bas montre où tu en es. À la fin, Lesmora enregistre la
 leçon dans le livre <b>Mes leçons</b> et te dit où elle se trouve. Tu l'y retrouves à tout
