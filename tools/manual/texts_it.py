@@ -123,8 +123,8 @@ Fa, G per Sol, A per La e H per Si. È molto divertente, appena conosci qualche 
 <b>Metodo</b> sotto <b>Fasi</b>:</p>
 <ol>
 <li><b>Impara e guarda</b>: vengono mostrate tutte le note della lezione. Ogni nota che suoni
-viene scritta e nominata, con qualsiasi cosa tu la suoni. Qui non c'è orologio e non ci sono
-errori. Guarda, prova e ascolta! Questa fase usa sempre le note che scorrono.</li>
+viene scritta e nominata, in qualunque modo tu la suoni. Qui non c'è il cronometro e non si
+contano errori. Guarda, prova e ascolta! Questa fase usa sempre le note che scorrono.</li>
 <li><b>Allenamento</b>: adesso ti alleni. Il tempo corre, e Lesmora conta le risposte giuste
 e quelle sbagliate. Le note che confondi spesso tornano più spesso, così eserciti proprio
 quello che è ancora difficile.</li>
@@ -135,7 +135,7 @@ quello che è ancora difficile.</li>
 <p>Non tutti i metodi hanno tutte e tre le fasi. <b>Note singole</b> ha l'allenamento e
 l'esame; <b>Indovina le parole</b> ha solo l'allenamento.</p>
 <p class="tipp">Il modo migliore per esercitarsi: comincia con <b>Impara e guarda</b> finché
-conosci le note. Poi allenati per qualche giorno, dieci minuti al giorno. Quando
+non conosci le note. Poi allenati per qualche giorno, dieci minuti al giorno. Quando
 l'allenamento va bene, prova l'esame.</p>
 """,
         "antworten": """
@@ -196,13 +196,13 @@ lezione:</p>
 <ol>
 <li>la tonalità, e quali diesis e bemolli possono comparire;</li>
 <li>i pentagrammi: solo chiave di violino, solo chiave di basso, o tutti e due;</li>
-<li>le note stesse: le accendi e le spegni su un pianoforte;</li>
+<li>le note stesse: le attivi e le disattivi su un pianoforte;</li>
 <li>un'anteprima delle tue note;</li>
 <li>il salto più grande tra due note, quando finisce l'esercizio, se è per due mani e per chi
 è pensato;</li>
 <li>per ultimo, un nome e una breve descrizione.</li>
 </ol>
-[[Assistent|La creazione guidata: accendi e spegni sul pianoforte le note della lezione]]
+[[Assistent|La creazione guidata: attiva o disattiva sul pianoforte le note della lezione]]
 <p><b>Avanti</b> e <b>Indietro</b> ti fanno passare da un passo all'altro, e <b>Aiuto</b>
 apre questo manuale. La barra in basso mostra a che punto sei. Alla fine Lesmora salva la
 lezione nel libro <b>Le mie lezioni</b> e ti dice dove si trova. La ritrovi lì quando vuoi
@@ -256,7 +256,7 @@ risposta dell'allenamento e dell'esame, separatamente per ogni nome.</p>
 pentagramma. Sotto vedi le tue risposte giuste in percentuale e il tuo tempo mediano di
 risposta. Più la casella è verde, meglio conosci la nota; più è rossa, più ha bisogno di
 esercizio.</li>
-<li><b>Esercita queste note</b>: le note che trovi più difficili. Affrontale per prime.</li>
+<li><b>Esercitati su queste note</b>: le note che trovi più difficili. Affrontale per prime.</li>
 <li><b>Risposte giuste e tempo mediano di risposta per settimana</b>: le barre mostrano
 quante risposte erano giuste, la linea mostra quanto eri veloce. Puoi vederti migliorare
 settimana dopo settimana.</li>
