@@ -75,7 +75,7 @@ hijo está trabajando. Con un vistazo saben por dónde va.</p>
 <ul>
 <li><b>El papel pautado</b> arriba a la izquierda, con el pentagrama. Aquí aparecen las
 notas que tienes que nombrar. Encima pone lo que estás haciendo, por ejemplo «Práctica:
-¿Qué notas son?». La nota a la que le toca tiene el fondo verde.</li>
+¿qué notas son?». La nota a la que le toca tiene el fondo verde.</li>
 <li><b>Los contadores</b> arriba a la derecha. En la práctica muestran el <b>Tiempo</b>, los
 <b>Aciertos</b> y los <b>Fallos</b>. En el examen muestran el tiempo, las <b>Preguntas</b>
 que quedan y las <b>Vidas</b> que quedan.</li>
@@ -198,13 +198,13 @@ ejercicios</b> te lleva paso a paso por todo lo que necesita una lección:</p>
 <ol>
 <li>la tonalidad, y qué sostenidos y bemoles pueden aparecer;</li>
 <li>los pentagramas: solo clave de sol, solo clave de fa, o los dos;</li>
-<li>las notas mismas: las enciendes y las apagas en un piano;</li>
+<li>las notas mismas: las activas y las desactivas en un piano;</li>
 <li>una vista previa de tus notas;</li>
 <li>el salto más grande entre dos notas, cuándo termina el ejercicio, si es para las dos
 manos y para quién es;</li>
 <li>por último, un nombre y una breve descripción.</li>
 </ol>
-[[Assistent|El asistente de ejercicios: enciende y apaga en el piano las notas de la lección]]
+[[Assistent|El asistente de ejercicios: activa o desactiva en el piano las notas de la lección]]
 <p><b>Siguiente</b> y <b>Atrás</b> te llevan de un paso a otro, y <b>Ayuda</b> abre este
 manual. La barra de abajo muestra por dónde vas. Al final, Lesmora guarda la lección en el
 libro <b>Mis lecciones</b> y te dice dónde está. La encuentras allí cuando quieras con
@@ -352,7 +352,7 @@ sabe cuándo toca, y no confunde su propio sonido con tu respuesta. Para eso tie
 cuánto tarda su sonido en volver a través de la habitación. Haz clic en <b>Medir</b>:
 Lesmora toca cuatro sonidos y los escucha. Mientras tanto, quédate en silencio. El tiempo
 medido aparece junto a <b>Retardo (ms)</b>; también puedes ponerlo a mano. Si las palabras
-dicen que los sonidos no volvieron, sube el volumen de los altavoces y vuelve a medir.</p>
+dicen que no se han oído los sonidos de vuelta, sube el volumen de los altavoces y vuelve a medir.</p>
 <h3>¿No se oye nada?</h3>
 <ul>
 <li>¿La barra sigue vacía? Entonces el micrófono está silenciado, o está elegido otro
