@@ -45,7 +45,7 @@ const LanguageRow kRows[] = {
      "Risultato", "Indice"},
     {"es", "espanol.ini", "Elegir ejercicio", "Adivinar palabras (alem\u00e1n)", "Do", "Si",
      "Resultado", "\u00cdndice"},
-    {"nl", "nederlands.ini", "Oefening kiezen", "Woorden raden (Duits)", "C", "B", "Resultaat",
+    {"nl", "nederlands.ini", "Les kiezen", "Woorden raden (Duits)", "C", "B", "Resultaat",
      "Inhoud"},
     {"pl", "polski.ini", "Wybierz \u0107wiczenie", "Zgadywanie s\u0142\u00f3w (po niemiecku)", "C",
      "H", "Wynik", "Spis tre\u015bci"},
