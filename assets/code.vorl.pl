@@ -11,7 +11,7 @@
 <td class="zahlen" valign="top">
 <p class="codekopf">Sprawdzenie kodu ucznia:</p>
 <p class="codezeile">Otrzymany kod:</p>
-<p class="codetext"><b>"{RTCO}"</b></p>
+<p class="codetext"><b>„{RTCO}”</b></p>
 <p class="analyse">{ANLY}</p>
 </td>
 </tr>

@@ -45,10 +45,10 @@ const LanguageRow kRows[] = {
      "Risultato", "Indice"},
     {"es", "espanol.ini", "Elegir ejercicio", "Adivinar palabras (alem\u00e1n)", "Do", "Si",
      "Resultado", "\u00cdndice"},
-    {"nl", "nederlands.ini", "Oefening kiezen", "Woorden raden (Duits)", "C", "B", "Resultaat",
+    {"nl", "nederlands.ini", "Les kiezen", "Woorden raden (Duits)", "C", "B", "Resultaat",
      "Inhoud"},
-    {"pl", "polski.ini", "Wybierz \u0107wiczenie", "Zgadywanie s\u0142\u00f3w (po niemiecku)", "C",
-     "H", "Wynik", "Spis tre\u015bci"},
+    {"pl", "polski.ini", "Wybierz lekcj\u0119", "Zgadywanie niemieckich s\u0142\u00f3w", "C", "H",
+     "Wynik", "Spis tre\u015bci"},
 };
 
 // A row can only pass over the real file: a language the list names without its file in

@@ -13,7 +13,7 @@ NL = {
         "start": "De eerste keer starten",
         "startseite": "Het startscherm",
         "bildschirm": "Het scherm tijdens het oefenen",
-        "methoden": "De drie methodes",
+        "methoden": "De drie oefenvormen",
         "arbeitsschritte": "De drie stappen",
         "antworten": "Vier manieren om te antwoorden",
         "lektion": "Lessen en boeken",
@@ -47,7 +47,7 @@ met <b>Opties – Muistest</b>, en een andere naam invullen met <b>Opties – Vo
 invullen</b>.</p>
 """,
         "startseite": """
-[[Start|Het startscherm: de les van nu, de knoppen voor de stappen en de methodes]]
+[[Start|Het startscherm: de les van nu, de knoppen voor de stappen en de oefenvormen]]
 <p>Zolang er geen oefening loopt, laat Lesmora het <b>startscherm</b> zien. Alles wat je nodig
 hebt, staat bij elkaar:</p>
 <ul>
@@ -56,7 +56,7 @@ les, de sleutel, de toonsoort en het niveau. Een kleine notenbalk laat zien welk
 les gebruikt.</li>
 <li>Drie grote knoppen starten de drie stappen: <b>Leren en kijken</b>, <b>Oefenen</b> en
 <b>Toets</b>.</li>
-<li>Daaronder kies je de methode: <b>Losse noten</b>, <b>Lopende noten</b> of <b>Woorden
+<li>Daaronder kies je de oefenvorm: <b>Losse noten</b>, <b>Lopende noten</b> of <b>Woorden
 raden</b>.</li>
 <li><b>Les kiezen …</b> opent de lessenlijst, waar je een andere les uitzoekt.</li>
 </ul>
@@ -79,17 +79,17 @@ zijn dit?”. De noot die aan de beurt is, heeft een groene achtergrond.</li>
 <b>Fout</b>. Bij de toets tonen ze de tijd, de <b>Vragen</b> die nog over zijn en de
 <b>Levens</b> die je nog hebt.</li>
 <li><b>De piano</b> onderaan, of het <b>knoppenveld</b> met 21 knoppen voor de nootnamen.
-Welke van de twee je krijgt, hangt af van de methode.</li>
-<li><b>De menu's</b> helemaal bovenaan: <b>Start</b>, <b>Methode</b> en <b>Opties</b>.</li>
+Welke van de twee je krijgt, hangt af van de oefenvorm.</li>
+<li><b>De menu's</b> helemaal bovenaan: <b>Start</b>, <b>Oefenvorm</b> en <b>Opties</b>.</li>
 </ul>
 <p>Je kunt de piano, het knoppenveld en de notenbalk met de muis naar een andere plek
 slepen. Het kleine <b>Zoom</b>-knopje links van de piano maakt hem groter. Na een paar klikken
 is hij weer even groot als in het begin.</p>
 <p>Dit staat er in de menu's:</p>
 <ul>
-<li><b>Start</b>: <b>Oefening kiezen</b>, <b>Ander boek</b>, <b>Oefening maken</b> en
+<li><b>Start</b>: <b>Les kiezen</b>, <b>Ander boek</b>, <b>Les maken</b> en
 <b>Afsluiten</b>.</li>
-<li><b>Methode</b>: <b>Losse noten</b>, <b>Lopende noten</b> en <b>Woorden raden</b>;
+<li><b>Oefenvorm</b>: <b>Losse noten</b>, <b>Lopende noten</b> en <b>Woorden raden</b>;
 daaronder de <b>Stappen</b> <b>1. Leren en kijken</b>, <b>2. Oefenen</b>, <b>3. Toets</b>,
 en helemaal onderaan <b>Stop</b>. <b>Dictee</b> is grijs: dat bestaat nog niet.</li>
 <li><b>Opties</b>: <b>Over Lesmora</b>, <b>Instellingen</b>, <b>Homepage Corvello</b> (de
@@ -99,8 +99,8 @@ invullen</b>, <b>Leerlingcode bekijken</b> en <b>Muistest</b>.</li>
 <p><b>Stop</b> beëindigt elke oefening en brengt je terug naar het startscherm.</p>
 """,
         "methoden": """
-<p>De methode bepaalt hoe de noten naar je toe komen. Kies die op het startscherm of in het
-menu <b>Methode</b>:</p>
+<p>De oefenvorm bepaalt hoe de noten naar je toe komen. Kies die op het startscherm of in het
+menu <b>Oefenvorm</b>:</p>
 <ul>
 <li><b>Losse noten</b>: de ene noot na de andere verschijnt op een kleine notenbalk. Je
 antwoordt met het knoppenveld, de 21 knoppen met de nootnamen. Het octaaf maakt hier niet
@@ -109,7 +109,7 @@ uit: een C is een C, hoog of laag.</li>
 een echt muziekstuk. In sommige lessen speel je met twee handen op twee notenbalken. Je
 antwoordt op de piano.</li>
 <li><b>Woorden raden</b>: een woord is in noten geschreven. Lees de noten en typ de letters
-een voor een op het toetsenbord. De woorden zijn Duitse woorden, zoals „Badegast” (een
+één voor één op het toetsenbord. De woorden zijn Duitse woorden, zoals „Badegast” (een
 badgast). In het Duits heet onze B een H, dus voor die noot typ je H. Daarom heet dit
 menu-item in het Nederlands <b>Woorden raden (Duits)</b>. Het is heel leuk zodra je een paar
 noten kent.</li>
@@ -117,8 +117,8 @@ noten kent.</li>
 [[Einzelnoten|Losse noten: één noot op een kleine notenbalk en het veld met 21 knoppen voor de nootnamen]]
 """,
         "arbeitsschritte": """
-<p>Elke methode heeft stappen. Je vindt ze als grote knoppen op het startscherm, en in het
-menu <b>Methode</b> onder <b>Stappen</b>:</p>
+<p>Elke oefenvorm heeft stappen. Je vindt ze als grote knoppen op het startscherm, en in het
+menu <b>Oefenvorm</b> onder <b>Stappen</b>:</p>
 <ol>
 <li><b>Leren en kijken</b>: alle noten van de les worden getoond. Elke noot die je speelt,
 wordt opgeschreven en benoemd, hoe je hem ook speelt. Er is geen klok en je kunt hier
@@ -131,7 +131,7 @@ nog moeilijk is.</li>
 <a href="#pruefung">De toets en je resultaat</a>.</li>
 </ol>
 [[Lernen|Leren en kijken: de noot die je speelde staat met zijn naam op de notenbalk]]
-<p>Niet elke methode heeft alle drie de stappen. <b>Losse noten</b> heeft oefenen en de
+<p>Niet elke oefenvorm heeft alle drie de stappen. <b>Losse noten</b> heeft oefenen en de
 toets; <b>Woorden raden</b> heeft alleen oefenen.</p>
 <p class="tipp">Zo oefen je het best: begin met <b>Leren en kijken</b> tot je de noten kent.
 Oefen dan een paar dagen, tien minuten per dag. Gaat het oefenen goed, probeer dan de
@@ -143,7 +143,7 @@ midden in een oefening wisselen.</p>
 <ol>
 <li><b>Het knoppenveld</b>: 21 knoppen, één voor elke nootnaam. Dat zijn de zeven letters
 C, D, E, F, G, A en B, elk ook met een mol en met een kruis, bijvoorbeeld Ces, C en Cis.
-Klik op de naam van de noot. Grijze knoppen komen in de les niet voor. Een fout antwoord
+Klik op de naam van de noot. De noten van grijze knoppen komen in deze les niet voor. Een fout antwoord
 kleurt rood. Zit je er bij het oefenen twee keer naast, dan laat een groene knop je het
 goede antwoord zien.</li>
 <li><b>Het toetsenbord van de computer</b>: typ gewoon de letter: C, D, E, F, G, A of B.
@@ -164,18 +164,18 @@ je meteen hoort hoe de noot klinkt.</p>
 basiscursus en de toonsoorten tot de sleutels van altviool, cello, gitaar en contrabas, de
 mineurtoonsoorten, en de eerste noten voor je eigen instrument: blokfluit, dwarsfluit,
 klarinet, saxofoon, trompet, hoorn, viool, altviool, cello, gitaar, basgitaar of je stem. In
-het menu <b>Start</b> opent <b>Oefening kiezen</b> het boek waarmee je oefent. Op het
+het menu <b>Start</b> opent <b>Les kiezen</b> het boek waarmee je oefent. Op het
 startscherm doet <b>Les kiezen …</b> hetzelfde.</p>
 [[Lektionen|De lessenlijst: links de lessen, rechts het voorbeeld met de noten]]
 <p>Links staat de lijst met lessen, rechts het voorbeeld. Daar zie je de naam, een korte
 beschrijving, het niveau, de toonsoort en de notenbalk. Je leest er ook hoeveel vragen,
 hoeveel tijd en hoeveel levens de toets heeft, en een kleine notenbalk laat alle noten van
-de les zien. <b>Alle</b>, <b>Beginners</b>, <b>Gevorderden</b> en <b>Experts</b> laten
+de les zien. <b>Alle</b>, <b>Beginners</b>, <b>Halfgevorderden</b> en <b>Experts</b> laten
 alleen de lessen zien die bij jou passen.</p>
 <ul>
 <li>Klik op een les en dan op <b>OK</b>. Dubbelklikken op de les gaat ook.</li>
 <li>Mag je bij de les zelf de notenbalk kiezen, kies dan onderaan <b>Sol</b> (de
-solsleutel), <b>Fa</b> (de fa-sleutel) of allebei.</li>
+solsleutel), <b>Bas</b> (de bassleutel) of allebei.</li>
 <li>Mag je bij de les zelf de toonsoort kiezen, dan verschijnt de <b>kwintencirkel</b>. Klik
 op de toonsoort waarin je wilt oefenen.</li>
 <li>De toets <b>Esc</b> sluit het venster en verandert niets.</li>
@@ -187,18 +187,18 @@ instellingen en je voortgang blijven zoals ze zijn.</p>
 """,
         "assistent": """
 <p>Wil je precies de noten van je nieuwe pianostuk oefenen? Maak dan een eigen les! Kies
-<b>Oefening maken</b> in het menu <b>Start</b>. De <b>oefenassistent</b> neemt je stap voor
+<b>Les maken</b> in het menu <b>Start</b>. De <b>lesassistent</b> neemt je stap voor
 stap mee langs alles wat een les nodig heeft:</p>
 <ol>
 <li>de toonsoort, en welke kruisen en mollen mogen voorkomen;</li>
-<li>de notenbalken: alleen solsleutel, alleen fa-sleutel, of allebei;</li>
+<li>de notenbalken: alleen solsleutel, alleen bassleutel, of allebei;</li>
 <li>de noten zelf: die zet je op een piano aan en uit;</li>
 <li>een voorbeeld van je noten;</li>
-<li>de grootste sprong tussen twee noten, wanneer de oefening stopt, of ze voor twee handen
-is, en voor wie ze bedoeld is;</li>
+<li>de grootste sprong tussen twee noten, wanneer de oefening stopt, of de les voor twee handen
+is, en voor wie hij bedoeld is;</li>
 <li>en als laatste een naam en een korte beschrijving.</li>
 </ol>
-[[Assistent|De oefenassistent: zet de noten van de les op de piano aan en uit]]
+[[Assistent|De lesassistent: zet de noten van de les op de piano aan en uit]]
 <p>Met <b>Verder</b> en <b>Terug</b> ga je door de stappen, en <b>Help</b> opent deze
 handleiding. De balk onderaan laat zien hoe ver je al bent. Aan het eind bewaart Lesmora de
 les in het boek <b>Mijn lessen</b> en vertelt je waar hij staat. Je vindt hem daar altijd
@@ -253,7 +253,7 @@ groener het vakje, hoe beter je de noot kent; hoe roder, hoe meer oefening hij n
 heeft.</li>
 <li><b>Oefen deze noten</b>: de noten die je het moeilijkst vindt. Pak die als eerste
 aan.</li>
-<li><b>Goede antwoorden en doorsnee antwoordtijd per week</b>: de balken laten zien hoeveel
+<li><b>Goede antwoorden en doorsnee antwoordtijd per week</b>: de staafjes laten zien hoeveel
 antwoorden goed waren, de lijn hoe snel je was. Zo zie je jezelf week na week beter
 worden.</li>
 <li><b>Toetsresultaten per les</b>: je toetsen, les voor les.</li>
@@ -261,8 +261,8 @@ worden.</li>
 <p>Onderaan de pagina vind je <b>De hele geschiedenis als CSV</b>. Daarmee krijg je al je
 antwoorden als een bestand dat je bijvoorbeeld in een rekenblad opent. Lesmora bewaart het
 bestand waar jij wilt, of laat je de map zien waar het staat.</p>
-<p>De knop <b>Geschiedenis wissen</b> wist de hele geschiedenis van jouw voornaam. Zodat dat
-nooit per ongeluk gebeurt, vraagt Lesmora het eerst: pas een tweede klik op
+<p>De knop <b>Geschiedenis wissen</b> wist de hele geschiedenis van jouw voornaam. Om te
+voorkomen dat dat per ongeluk gebeurt, vraagt Lesmora het eerst: pas een tweede klik op
 <b>Geschiedenis wissen</b> wist echt. <b>OK</b> bewaart alles.</p>
 <p class="tipp">Voor ouders: de voortgangspagina laat zien hoe vaak en hoe goed uw kind heeft
 geoefend, ook zonder docent of server.</p>
@@ -271,14 +271,14 @@ geoefend, ook zonder docent of server.</p>
 <p><b>Opties – Instellingen</b> heeft vier pagina's. Je kiest ze met de vier plaatjes
 bovenaan: <b>1</b>, <b>2</b>, <b>IN</b> en <b>OUT</b>. Elke verandering werkt meteen en wordt
 meteen bewaard. <b>OK</b> of de toets <b>Esc</b> sluit het venster.</p>
-[[Einstellungen|De eerste pagina van de instellingen: instrument, nootnamen, octaven, nootlengtes en taal]]
+[[Einstellungen|De eerste pagina van de instellingen: instrument, nootnamen, octaven, nootwaarden en taal]]
 <ul>
 <li><b>Pagina 1</b>: bij het instrument laat <b>Piano passend bij de les</b> maar zoveel
 toetsen zien als de les nodig heeft, en <b>Piano met 6 octaven</b> toont altijd de grote
 piano. Bij <b>Nootnamen</b> kies je hoe de noten heten: „C Cis Des … Bes B” zoals op
 Nederlandse muziekscholen, „C C# Db …”, „C Cis Des … B H” zoals in het Duits, of
 „Do Re Mi …”. De <b>Octaafaanduiding</b> bepaalt hoe octaven geschreven worden, bijvoorbeeld
-c1 of C4. De vakjes bij <b>Nootlengtes</b> bepalen welke nootwaarden de lopende noten
+c1 of C4. De vakjes bij <b>Nootwaarden</b> bepalen welke nootwaarden de lopende noten
 gebruiken. <b>Language/Sprache</b> kiest een van de zeven talen.</li>
 <li><b>Pagina 2</b> is de docentenpagina, met <b>Docent ID</b>, <b>Resultatenserver</b> en
 <b>Lijstsleutel</b>. Die vult je docent het best zelf in; zie
@@ -290,7 +290,7 @@ stoplicht.</li>
 <li><b>OUT</b>: waar komt het geluid vandaan? Uit de computer (<b>Audio-uitgang</b>, met een
 lijst van je luidsprekers en koptelefoons) of via MIDI (<b>MIDI-uitgang</b>). Verder vind je
 hier het instrument, het <b>MIDI-uitgangskanaal</b>, <b>Toetsgeluid aan</b> en de knop
-<b>testen</b>, die een toonladder speelt.</li>
+<b>Testen</b>, die een toonladder speelt.</li>
 </ul>
 """,
         "midi": """

@@ -52,14 +52,14 @@ potrzebujesz, jest w jednym miejscu:</p>
 <ul>
 <li>Na górze widzisz <b>zeszyt</b> i <b>lekcję</b>, nad którą pracujesz: nazwę lekcji, jej
 klucz, tonację i poziom. Mała pięciolinia pokazuje, jakich nut używa lekcja.</li>
-<li>Trzy duże przyciski uruchamiają trzy etapy: <b>Poznaj i zobacz</b>, <b>Ćwiczenie</b> i
+<li>Trzy duże przyciski uruchamiają trzy etapy: <b>Poznaj i zobacz</b>, <b>Ćwicz</b> i
 <b>Sprawdzian</b>.</li>
 <li>Pod nimi wybierasz metodę: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b> albo
-<b>Zgadywanie słów</b>.</li>
+<b>Zgadywanie niemieckich słów</b>.</li>
 <li><b>Wybierz lekcję …</b> otwiera przeglądarkę lekcji, w której wybierzesz inną
 lekcję.</li>
 </ul>
-<p>Za pierwszym razem znajdziesz tam też wskazówkę: „Wybierz lekcję i naciśnij Ćwiczenie.
+<p>Za pierwszym razem znajdziesz tam też wskazówkę: „Wybierz lekcję i naciśnij Ćwicz.
 Odpowiadaj przyciskami, literami C–H na klawiaturze komputera, fortepianem albo klawiaturą
 MIDI.”</p>
 <p>Każdy przycisk na ekranie startowym robi dokładnie to samo, co odpowiadająca mu pozycja
@@ -87,10 +87,10 @@ przycisk <b>Zoom</b> po lewej stronie fortepianu powiększa go. Po kilku klikni�
 do swojej pierwszej wielkości.</p>
 <p>Oto, co jest w menu:</p>
 <ul>
-<li><b>Start</b>: <b>Wybierz ćwiczenie</b>, <b>Zmień zeszyt</b>, <b>Utwórz ćwiczenie</b> i
+<li><b>Start</b>: <b>Wybierz lekcję</b>, <b>Zmień zeszyt</b>, <b>Utwórz lekcję</b> i
 <b>Koniec</b>.</li>
 <li><b>Metoda</b>: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b> i <b>Zgadywanie
-słów</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwiczenie</b>,
+niemieckich słów</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwicz</b>,
 <b>3. Sprawdzian</b>, a na samym dole <b>Stop</b>. <b>Dyktando</b> jest szare: jeszcze go
 nie ma.</li>
 <li><b>Opcje</b>: <b>O programie Lesmora</b>, <b>Ustawienia</b>, <b>Homepage Corvello</b>
@@ -110,9 +110,9 @@ znaczenia: C to C, wysokie czy niskie.</li>
 zupełnie jak w prawdziwym utworze. W niektórych lekcjach grasz obiema rękami na dwóch
 pięcioliniach. Odpowiadasz na fortepianie.</li>
 <li><b>Zgadywanie słów</b>: słowo jest zapisane nutami. Przeczytaj nuty i wpisuj litery na
-klawiaturze, jedną po drugiej. Słowa są niemieckie, na przykład „Badegast” (kąpiący się
-gość), ale niemieckie nazwy nut są takie same jak polskie: H to H, a B to B. Dlatego ta
-pozycja menu nazywa się po polsku <b>Zgadywanie słów (po niemiecku)</b>. To świetna zabawa,
+klawiaturze, jedną po drugiej. Słowa są niemieckie, na przykład „Badegast” (plażowicz).
+Niemieckie nazwy nut są takie same jak polskie: H to H, a B to B, więc każdą literę
+czytasz z nut tak jak zwykle. Ta pozycja menu nazywa się <b>Zgadywanie niemieckich słów</b>. To świetna zabawa,
 kiedy znasz już kilka nut.</li>
 </ul>
 [[Einzelnoten|Pojedyncze nuty: jedna nuta na małej pięciolinii i pole 21 przycisków z nazwami nut]]
@@ -124,7 +124,7 @@ kiedy znasz już kilka nut.</li>
 <li><b>Poznaj i zobacz</b>: pokazane są wszystkie nuty lekcji. Każda nuta, którą zagrasz,
 zostaje zapisana i nazwana, obojętnie czym ją zagrasz. Nie ma zegara i nie można się tu
 pomylić. Po prostu patrz, próbuj i słuchaj! Ten etap zawsze używa płynących nut.</li>
-<li><b>Ćwiczenie</b>: teraz trenujesz. Zegar biegnie, a Lesmora liczy twoje dobre i złe
+<li><b>Ćwicz</b>: teraz trenujesz. Zegar biegnie, a Lesmora liczy twoje dobre i złe
 odpowiedzi. Nuty, które często ci się mylą, pojawiają się częściej, więc ćwiczysz dokładnie
 to, co jest jeszcze trudne.</li>
 <li><b>Sprawdzian</b>: pokaż, co umiesz! Więcej przeczytasz w części
@@ -143,7 +143,7 @@ zmienić go w środku ćwiczenia.</p>
 <ol>
 <li><b>Pole przycisków</b>: 21 przycisków, po jednym na każdą nazwę nuty. To siedem nut C,
 D, E, F, G, A i H, każda także z bemolem i z krzyżykiem, na przykład Ces, C i Cis. Kliknij
-nazwę nuty. Szare przyciski nie występują w lekcji. Zła odpowiedź robi się czerwona. Jeśli
+nazwę nuty. Nut z szarych przycisków nie ma w tej lekcji. Zła odpowiedź robi się czerwona. Jeśli
 w ćwiczeniu pomylisz się dwa razy, zielony przycisk pokaże ci dobrą odpowiedź.</li>
 <li><b>Klawiatura komputera</b>: po prostu wpisz literę: C, D, E, F, G, A albo H. Przytrzymaj
 przy tym strzałkę <b>w górę</b>, żeby dodać krzyżyk: C staje się Cis. Przytrzymaj strzałkę
@@ -164,8 +164,8 @@ razu słyszysz, jak brzmi nuta.</p>
 podstawowego i tonacji przez klucze altówki, wiolonczeli, gitary i kontrabasu i tonacje
 molowe aż po pierwsze nuty na twój własny instrument: flet prosty, flet poprzeczny, klarnet,
 saksofon, trąbkę, waltornię, skrzypce, altówkę, wiolonczelę, gitarę, gitarę basową albo
-głos. W menu <b>Start</b> pozycja <b>Wybierz ćwiczenie</b> otwiera zeszyt, z którym
-ćwiczysz. Na ekranie startowym to samo robi <b>Wybierz lekcję …</b>.</p>
+głos. W menu <b>Start</b> pozycja <b>Wybierz lekcję</b> otwiera zeszyt, z którym
+ćwiczysz. Na ekranie startowym to samo robi przycisk <b>Wybierz lekcję …</b>.</p>
 [[Lektionen|Przeglądarka lekcji: po lewej lekcje, po prawej podgląd z nutami]]
 <p>Po lewej jest lista lekcji, po prawej podgląd. Pokazuje nazwę, krótki opis, poziom,
 tonację i pięciolinię. Dowiesz się z niego też, ile pytań, ile czasu i ile żyć ma
@@ -174,8 +174,8 @@ sprawdzian, a mała pięciolinia pokazuje wszystkie nuty lekcji. <b>Wszystkie</b
 lekcje, które do ciebie pasują.</p>
 <ul>
 <li>Kliknij lekcję, a potem <b>OK</b>. Można też kliknąć lekcję dwa razy.</li>
-<li>Jeśli lekcja pozwala wybrać pięciolinię, wybierz na dole <b>Wiolin</b>
-(klucz wiolinowy), <b>Bas</b> (klucz basowy) albo oba.</li>
+<li>Jeśli lekcja pozwala wybrać pięciolinię, wybierz na dole <b>Wiolinowy</b>
+(klucz wiolinowy), <b>Basowy</b> (klucz basowy) albo oba.</li>
 <li>Jeśli lekcja pozwala wybrać tonację, pojawia się <b>koło kwintowe</b>. Kliknij
 tonację, w której chcesz ćwiczyć.</li>
 <li>Klawisz <b>Esc</b> zamyka okno i niczego nie zmienia.</li>
@@ -187,7 +187,7 @@ twoje ustawienia i postępy zostają takie, jak były.</p>
 """,
         "assistent": """
 <p>Chcesz poćwiczyć dokładnie te nuty, które są w twoim nowym utworze na fortepian? Zrób
-własną lekcję! Wybierz <b>Utwórz ćwiczenie</b> w menu <b>Start</b>. <b>Kreator ćwiczeń</b>
+własną lekcję! Wybierz <b>Utwórz lekcję</b> w menu <b>Start</b>. <b>Kreator lekcji</b>
 prowadzi cię krok po kroku przez wszystko, czego potrzebuje lekcja:</p>
 <ol>
 <li>tonacja oraz to, jakie krzyżyki i bemole mogą się pojawić;</li>
@@ -198,7 +198,7 @@ prowadzi cię krok po kroku przez wszystko, czego potrzebuje lekcja:</p>
 i dla kogo jest przeznaczone;</li>
 <li>na koniec nazwa i krótki opis.</li>
 </ol>
-[[Assistent|Kreator ćwiczeń: włączaj i wyłączaj nuty lekcji na fortepianie]]
+[[Assistent|Kreator lekcji: włączaj i wyłączaj nuty lekcji na fortepianie]]
 <p><b>Dalej</b> i <b>Wstecz</b> przechodzą między krokami, a <b>Pomoc</b> otwiera tę
 instrukcję. Pasek na dole pokazuje, ile kroków jest już za tobą. Na końcu Lesmora zapisuje lekcję w
 zeszycie <b>Moje lekcje</b> i mówi ci, gdzie jej szukać. Zawsze znajdziesz ją tam przez
@@ -250,10 +250,10 @@ zielone pole, tym lepiej znasz nutę; im bardziej czerwone, tym więcej ćwiczen
 potrzebuje.</li>
 <li><b>Poćwicz te nuty</b>: nuty, które są dla ciebie najtrudniejsze. Weź się za nie
 najpierw.</li>
-<li><b>Dobre odpowiedzi i typowy czas odpowiedzi w tygodniu</b>: słupki pokazują, ile
+<li><b>Dobre odpowiedzi i typowy czas odpowiedzi tydzień po tygodniu</b>: słupki pokazują, ile
 odpowiedzi było dobrych, a linia, jak szybkie były odpowiedzi. Widzisz, jak z tygodnia na
 tydzień idzie ci coraz lepiej.</li>
-<li><b>Wyniki sprawdzianów w lekcjach</b>: twoje sprawdziany, lekcja po lekcji.</li>
+<li><b>Wyniki sprawdzianów według lekcji</b>: twoje sprawdziany, lekcja po lekcji.</li>
 </ul>
 <p>Na dole strony znajdziesz <b>Cała historia jako CSV</b>. Dostajesz wtedy wszystkie swoje
 odpowiedzi w pliku, który otworzysz na przykład w arkuszu kalkulacyjnym. Lesmora zapisuje
@@ -272,7 +272,7 @@ zapisana. <b>OK</b> albo klawisz <b>Esc</b> zamyka okno.</p>
 <ul>
 <li><b>Strona 1</b>: przy instrumencie <b>Fortepian na miarę lekcji</b> pokazuje
 tylko tyle klawiszy, ile potrzebuje lekcja, a <b>Fortepian z 6 oktawami</b> zawsze pokazuje
-duży fortepian. W <b>Nazwach nut</b> wybierasz, jak nazywają się nuty: „C Cis Des … B H” jak
+duży fortepian. W <b>Nazwach dźwięków</b> wybierasz, jak nazywają się dźwięki: „C Cis Des … B H” jak
 w polskiej szkole muzycznej, „C C# Db …” jak po angielsku albo „Do Re Mi …”.
 <b>Oznaczenie oktaw</b> ustala, jak zapisuje się oktawy, na przykład c1 (c razkreślne) albo
 C4. Pola <b>Wartości nut</b> decydują, jakich wartości rytmicznych używają płynące nuty. <b>Language/Sprache</b> wybiera jeden z siedmiu języków.</li>
