@@ -129,6 +129,10 @@ int64_t fillClass(const std::string& where) {
             classes.MarkDone(*c, "Learner " + std::to_string(learner), a + 1, now, why);
         }
     }
+    // As the database's own maintenance would leave a year's data: statistics made, and on
+    // PostgreSQL the rows marked visible, so that an index answers alone.
+    if (where.starts_with("postgres")) store->Change("VACUUM", {});
+    store->Change("ANALYZE", {});
     store->Close();
     return c->id;
 }

@@ -3,6 +3,8 @@
 // server/Routes.*; this file reads the options, opens the store and serves.
 
 #include <signal.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -100,7 +102,20 @@ bool listen(PolledServer& server, const ServerOptions& options) {
 // of the machine could read it.
 int addAdmin(ResultStore& store, const std::string& name) {
     std::string password;
+    // At a terminal the password is asked for and not shown as it is typed.
+    termios shown{};
+    bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &shown) == 0;
+    if (terminal) {
+        termios hidden = shown;
+        hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+        std::cerr << "Password for " << name << ": " << std::flush;
+    }
     std::getline(std::cin, password);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+        std::cerr << std::endl;
+    }
     if (!password.empty() && password.back() == '\r') password.pop_back();
     accounts::Accounts accounts(store);
     std::string why = accounts.AddAdmin(name, password, static_cast<int64_t>(std::time(nullptr)));
