@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -93,13 +94,16 @@ TEST_F(KilledSaves, NeverLeaveAHalfLessonOfTheWizard) {
     const std::string folder = ApiClass::AppPfad();
     const std::string files[] = {folder + "EigeneLektionen.ini", folder + "Lektionen.ini"};
     std::mt19937 moments(12);
-    std::uniform_int_distribution<int> microseconds(0, 60000);
+    int latest = 60000;  // microseconds after the start at which a kill may come
     int saved = 0;
     for (int kill = 0; kill < 100; ++kill) {
+        // A slow start (a sanitizer build on a busy machine) leaves no save within the
+        // window: ten kills without one widen it, up to two seconds.
+        if (saved == 0 && kill > 0 && kill % 10 == 0) latest = std::min(2 * latest, 2000000);
         for (const std::string& file : files) writeFile(file, "");
         pid_t writer = startWriter("wizard");
         ASSERT_GT(writer, 0);
-        usleep(static_cast<useconds_t>(microseconds(moments)));
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, latest)(moments)));
         ::kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
