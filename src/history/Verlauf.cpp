@@ -259,7 +259,7 @@ sqlite3* oeffne(const std::string& datei, std::atomic<bool>& gemeldet) {
     if (!gemeldet.exchange(true))
         diagnostic() << "history: " << datei << " cannot be used (" << grund
                      << "); practice goes on without history and review";
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return nullptr;
 }
 
@@ -379,7 +379,7 @@ struct Schreiber {
             if (halt && warteschlange.empty()) break;
         }
         lock.unlock();
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
     }
 
     // False when the file was busy (another program holds it) and the batch may be tried
@@ -554,7 +554,7 @@ VerlaufsStand Verlauf::Lies(const std::string& user) {
     }
     stand.Gelesen =
         liesAntworten(db, user, stand.Antworten) && liesPruefungen(db, user, stand.Pruefungen);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     if (!stand.Gelesen) stand = {false, {}, {}};
     return stand;
 }
@@ -570,7 +570,7 @@ bool Verlauf::Loesche(const std::string& user) {
         Statement q(db, sql);
         gut = gut && q.ok() && q.bind(user).run();
     }
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return gut;
 }
 
@@ -634,7 +634,9 @@ Rueckblick Verlauf::LiesRueckblick(const std::string& user) {
         r.LetzteLektion = static_cast<int>(letzte.integer(1));
     }
     r.Gelesen = r.Gelesen && meldeLesefehler(db, letzte, "answers");
-    sqlite3_close(db);
+    // Statements still open here: close_v2 lets the connection go once they are finalized,
+    // where a plain close would refuse and leak it.
+    sqlite3_close_v2(db);
     if (!r.Gelesen) r = Rueckblick{};
     return r;
 }
@@ -654,7 +656,7 @@ std::vector<int> Verlauf::Antwortzeiten(const std::string& user, const std::stri
         if (q.integer(1) == 1 && q.integer(2) == 2 && q.text(3).empty())
             zeiten.push_back(static_cast<int>(q.integer(0)));
     if (!meldeLesefehler(db, q, "answer times")) zeiten.clear();
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return zeiten;
 }
 
