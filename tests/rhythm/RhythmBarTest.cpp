@@ -250,7 +250,7 @@ void expectReadable(const RhythmusTakt& takt, const std::string& context) {
         if (e[i].Pause) {
             EXPECT_FALSE(e[i].BindungZurNaechsten) << at;
             EXPECT_FALSE(e[i].IstFortsetzung) << at;
-            if (beat == 48) EXPECT_FALSE(e[i].Punktiert) << at;
+            EXPECT_FALSE(beat == 48 && e[i].Punktiert) << at;
         }
         if (e[i].BindungZurNaechsten && i + 1 < e.size()) {
             EXPECT_TRUE(e[i + 1].IstFortsetzung) << at;
@@ -261,17 +261,16 @@ void expectReadable(const RhythmusTakt& takt, const std::string& context) {
             EXPECT_TRUE(e[i - 1].BindungZurNaechsten) << at;
         }
         const int end = e[i].Start + e[i].Dauer;
-        if (fourFour && e[i].Start != 0) EXPECT_FALSE(e[i].Start < 96 && end > 96) << at;
-        if (e[i].Start % beat != 0) EXPECT_LE(end, (e[i].Start / beat + 1) * beat) << at;
-        if (!fourFour && beat == 72 && e[i].Start != 0)
-            EXPECT_FALSE(e[i].Start < 72 && end > 72) << at;
+        EXPECT_FALSE(fourFour && e[i].Start != 0 && e[i].Start < 96 && end > 96) << at;
+        EXPECT_TRUE(e[i].Start % beat == 0 || end <= (e[i].Start / beat + 1) * beat) << at;
+        EXPECT_FALSE(beat == 72 && e[i].Start != 0 && e[i].Start < 72 && end > 72) << at;
         if (e[i].Balken >= 0) {
             EXPECT_FALSE(e[i].Pause) << at;
             EXPECT_GE(e[i].Basis, 8) << at;
             const bool sameBeamBefore = i > 0 && e[i - 1].Balken == e[i].Balken;
             const bool sameBeamAfter = i + 1 < e.size() && e[i + 1].Balken == e[i].Balken;
             EXPECT_TRUE(sameBeamBefore || sameBeamAfter) << at;  // a beam joins two or more
-            if (sameBeamBefore) EXPECT_EQ(e[i - 1].Start / beat, e[i].Start / beat) << at;
+            EXPECT_TRUE(!sameBeamBefore || e[i - 1].Start / beat == e[i].Start / beat) << at;
         } else if (!e[i].Pause && e[i].Basis >= 8 && i + 1 < e.size() && !e[i + 1].Pause &&
                    e[i + 1].Basis >= 8) {
             EXPECT_NE(e[i].Start / beat, e[i + 1].Start / beat) << at;  // would share a beam
