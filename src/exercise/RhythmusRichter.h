@@ -24,7 +24,7 @@ struct RichterEintrag {
     int Index = -1;            // symbol index, -1 for Extra
     int64_t AbweichungUs = 0;  // played minus due (negative: early); 0 for Verpasst
     int Midi = 0;              // the key played; 0 for Verpasst or an unpitched hit
-    bool TonRichtig = true;    // false: the attack was hit with a wrong key
+    bool TonRichtig = true;    // false: hit with a wrong key, or Verpasst
 };
 
 class RhythmusRichter {
