@@ -229,6 +229,13 @@ bool Unterstuetzt(const Taktart& art) {
     return false;
 }
 
+int64_t TicksInUs(int ticks, int bpm) {
+    if (bpm <= 0) return 0;
+    const int64_t nenner = int64_t(bpm) * kProViertel;
+    const int64_t zaehler = int64_t(ticks) * 60'000'000;
+    return (zaehler + (zaehler >= 0 ? nenner / 2 : -nenner / 2)) / nenner;
+}
+
 int TaktLaenge(const Taktart& art) {
     if (!Unterstuetzt(art)) return 0;
     return art.Zaehler * kGanze / art.Nenner;

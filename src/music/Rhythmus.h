@@ -5,6 +5,7 @@
 // Time inside a bar is counted in ticks, 48 to a quarter note: whole 192, half 96, quarter 48,
 // eighth 24, sixteenth 12, triplet eighth 16; a dot adds half the value.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct Taktart {
 
 // One of 2/4, 3/4, 4/4, 6/8 and 3/8.
 bool Unterstuetzt(const Taktart&);
+// Microseconds `ticks` last at `bpm` quarter notes per minute (in every signature, 6/8 and
+// 3/8 included), rounded to the nearest; 0 for a tempo of 0 or less.
+int64_t TicksInUs(int ticks, int bpm);
 // Ticks of a bar; 0 for a signature that is not supported.
 int TaktLaenge(const Taktart&);
 // The beat: a quarter, or a dotted quarter in 6/8 and 3/8; 0 when not supported.

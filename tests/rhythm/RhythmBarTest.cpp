@@ -61,6 +61,20 @@ TEST(RhythmSignatures, LengthsAndBeats) {
     }
 }
 
+TEST(RhythmSignatures, TicksLastByTheQuarterNoteTempo) {
+    struct Case {
+        int ticks, bpm;
+        int64_t us;
+    };
+    const Case cases[] = {
+        {48, 60, 1'000'000},   {48, 120, 500'000},  {192, 120, 2'000'000}, {16, 60, 333'333},
+        {32, 60, 666'667},     {72, 90, 1'000'000}, {12, 200, 75'000},     {0, 60, 0},
+        {-48, 60, -1'000'000}, {48, 0, 0},          {48, -10, 0},          {144, 240, 750'000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Rhythmus::TicksInUs(c.ticks, c.bpm), c.us) << c.ticks << " at " << c.bpm;
+}
+
 TEST(RhythmTokens, ReadTheirValueAndRoundTrip) {
     struct Case {
         const char* token;
