@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Tests of the lesson checker's stack keys: what it refuses and what it lets through."""
+"""Tests of the lesson checker's stack and rhythm keys: what it refuses and what it lets
+through."""
 
 from __future__ import annotations
 
@@ -58,6 +59,74 @@ class StackKeys(unittest.TestCase):
         self.assertIsNone(cl.build_chord(26, "aug", 0))                     # D# F## A##
         self.assertEqual(cl.interval_kind(40, 52), "d5")                    # B4 F5
         self.assertEqual(cl.interval_kind(155, 28), "M6")                   # G3 (bass) E4
+
+
+GOOD_RHYTHM = {"Rhythmus": "1", "Takt": "3/4", "Werte": "4|4|8|8|2.|p4", "TempoVon": "60",
+               "TempoBis": "90", "Takte": "8"}
+
+
+def rhythm_errors(**changed: str) -> list[str]:
+    rep = cl.Report()
+    vals = dict(GOOD_RHYTHM, **changed)
+    cl.check_rhythm_keys("lesson", {k: v for k, v in vals.items() if v != "<absent>"}, rep)
+    return rep.errors
+
+
+class RhythmKeys(unittest.TestCase):
+    def test_accepted(self):
+        cases = [
+            {},
+            {"Rhythmus": "2"},
+            {"Takt": "6/8", "Werte": "8|8|8|4.|4"},
+            {"Takt": "3/8", "Werte": "4.|8|p8"},
+            {"Takt": "2/4", "Werte": "t8|4|16"},
+            {"Takt": "4/4", "Werte": "4.|8|2"},
+            {"TempoVon": "30", "TempoBis": "240", "Takte": "64"},
+        ]
+        for changed in cases:
+            with self.subTest(changed=changed):
+                self.assertEqual(rhythm_errors(**changed), [])
+
+    def test_refused(self):
+        cases = [
+            ({"Rhythmus": "3"}, "gives 1 (rhythm only) or 2"),
+            ({"Takt": "5/4"}, "Takt='5/4' is none of"),
+            ({"Takt": "<absent>"}, "Takt='' is none of"),
+            ({"Werte": "4|3|x8"}, "['3', 'x8'], which are no value tokens"),
+            ({"Werte": "p4|p2"}, "names no note value"),
+            ({"Takt": "2/4", "Werte": "2.|p2."}, "cannot fill a bar of 2/4"),
+            ({"Takt": "4/4", "Werte": "2.|4."}, "cannot fill a bar of 4/4"),
+            ({"Takt": "3/8", "Werte": "4|t8"}, "cannot fill a bar of 3/8"),
+            ({"TempoVon": "20"}, "TempoVon 20 outside 30..240"),
+            ({"TempoBis": "300"}, "TempoBis 300 outside 30..240"),
+            ({"TempoVon": "100", "TempoBis": "80"}, "TempoVon 100 above TempoBis 80"),
+            ({"TempoVon": "fast"}, "TempoVon='fast' is not a plain number"),
+            ({"Takte": "0"}, "no number of bars"),
+            ({"Takte": "<absent>"}, "no number of bars"),
+        ]
+        for changed, said in cases:
+            with self.subTest(changed=changed):
+                errors = rhythm_errors(**changed)
+                self.assertTrue(any(said in e for e in errors), errors)
+
+    def test_rhythm_keys_without_rhythmus(self):
+        rep = cl.Report()
+        self.assertIsNone(cl.check_rhythm_keys("lesson", {"Werte": "4|4"}, rep))
+        self.assertTrue(any("without Rhythmus" in e for e in rep.errors), rep.errors)
+        rep = cl.Report()
+        self.assertIsNone(cl.check_rhythm_keys("lesson", {}, rep))
+        self.assertEqual(rep.errors, [])
+
+    def test_fill_search(self):
+        self.assertEqual(cl.token_ticks("4"), 48)
+        self.assertEqual(cl.token_ticks("p8."), 36)
+        self.assertEqual(cl.token_ticks("t8"), 48)   # the whole group of three
+        self.assertIsNone(cl.token_ticks("pt8"))
+        self.assertTrue(cl.can_fill(144, [72, 24]))    # 6/8: dotted quarter and eighth
+        self.assertFalse(cl.can_fill(192, [144]))      # 4/4: a dotted half alone
+        self.assertTrue(cl.can_fill(192, [144, 48]))   # with a quarter
+        self.assertFalse(cl.can_fill(72, [48]))        # 3/8: quarters alone
+        self.assertFalse(cl.can_fill(96, []))
 
 
 if __name__ == "__main__":
