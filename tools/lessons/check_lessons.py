@@ -470,8 +470,12 @@ def check_stacks_built(at: str, choice: dict, notes: list[int], rep: "Report") -
 # ------------------------------------------------------------------ rhythm ---
 
 TICKS_PER_QUARTER = 48
+WHOLE, EIGHTH, SIXTEENTH = 192, 24, 12
 # Ticks of a bar of each time signature a rhythm is written in.
 BAR_TICKS = {"2/4": 96, "3/4": 144, "4/4": 192, "6/8": 144, "3/8": 72}
+COMPOUND = {"6/8", "3/8"}
+# `p` a rest, then the value, `.` dotted; `t8` a group of three triplet eighths. A dotted whole
+# outlasts every bar and a dotted sixteenth would need a thirty-second to complete it.
 VALUE_TOKEN = re.compile(r"(p?)(1|2|4|8|16)(\.?)|t8")
 SLOWEST_TEMPO, FASTEST_TEMPO = 30, 240
 MOST_EXAM_BARS = 64
@@ -485,17 +489,46 @@ def token_ticks(token: str) -> int | None:
         return None
     if token == "t8":
         return TICKS_PER_QUARTER
-    ticks = 4 * TICKS_PER_QUARTER // int(m.group(2))
+    ticks = WHOLE // int(m.group(2))
+    if m.group(3) and ticks in (WHOLE, SIXTEENTH):
+        return None
     return ticks * 3 // 2 if m.group(3) else ticks
 
 
-def can_fill(bar: int, durations: list[int]) -> bool:
-    """Whether some combination of the durations, each used any number of times, sums to
-    exactly one bar."""
-    reachable = [True] + [False] * bar
-    for t in range(1, bar + 1):
-        reachable[t] = any(d <= t and reachable[t - d] for d in set(durations) if d > 0)
-    return reachable[bar]
+def token_grid(token: str, takt: str) -> int:
+    """Where a drawn value may begin, as the program's bar filling places it: eighths on the
+    eighth, sixteenths on the sixteenth, quarters and longer on the beat (in 6/8 and 3/8 a
+    quarter on any eighth), dotted eighths and triplets on the beat."""
+    beat = 72 if takt in COMPOUND else TICKS_PER_QUARTER
+    if token == "t8":
+        return beat
+    m = VALUE_TOKEN.fullmatch(token)
+    plain, dotted = WHOLE // int(m.group(2)), bool(m.group(3))
+    if plain >= WHOLE:
+        return WHOLE
+    if plain <= SIXTEENTH:
+        return SIXTEENTH
+    if plain == EIGHTH:
+        return beat if dotted else EIGHTH
+    if plain == TICKS_PER_QUARTER and takt in COMPOUND and not dotted:
+        return EIGHTH
+    return beat
+
+
+def can_fill(takt: str, tokens: list[str]) -> bool:
+    """Whether the values, each used any number of times and each placed on its grid, fill
+    exactly one bar. Triplets are not written in 6/8 and 3/8."""
+    bar = BAR_TICKS[takt]
+    done = [False] * bar + [True]
+    for p in range(bar - 1, -1, -1):
+        for t in set(tokens):
+            ticks = token_ticks(t)
+            if ticks is None or (t == "t8" and takt in COMPOUND):
+                continue
+            if p % token_grid(t, takt) == 0 and p + ticks <= bar and done[p + ticks]:
+                done[p] = True
+                break
+    return done[0]
 
 
 def tempo_key(at: str, vals: dict[str, str], key: str, rep: "Report") -> int | None:
@@ -531,7 +564,7 @@ def check_rhythm_keys(at: str, vals: dict[str, str], rep: "Report") -> dict | No
     known = [t for t in tokens if token_ticks(t) is not None]
     if not any(not t.startswith("p") for t in known):
         rep.error(at, f"Werte={vals.get('Werte', '')!r} names no note value")
-    elif not can_fill(BAR_TICKS[takt], [token_ticks(t) for t in known]):
+    elif not can_fill(takt, known):
         rep.error(at, f"the values {'|'.join(known)} cannot fill a bar of {takt}")
     low = tempo_key(at, vals, "TempoVon", rep)
     high = tempo_key(at, vals, "TempoBis", rep)

@@ -2003,11 +2003,12 @@ RHYTHMUS = [
       werte="4|4|t8|t8|8|8|2", tempo=(60, 84), name_en="Eighth-note triplets",
       desc_en="A triplet divides one beat into three equal eighths: tri-po-let. Change "
       "between triplets, pairs of eighths and quarters."),
-    R("Synkopen", "Achtel, Viertel, Achtel: Die Viertel auf dem Und rückt die Betonung "
-      "zwischen die Schläge. Zähle die Achtel mit und halte die Viertel über den Schlag.",
-      level=5, takt="4/4", werte="8|4|8|8|4|8|4|2|p8", tempo=(60, 80),
-      name_en="Syncopation", desc_en="Eighth, quarter, eighth: the quarter on the and moves "
-      "the stress between the beats. Count the eighths and hold the quarter over the beat."),
+    R("Synkopen", "Eine Note auf dem leichten Schlag, die über den betonten hinweg klingt: "
+      "Die Halbe auf der Zwei hält durch die Drei. Spiele auf der Zwei, zähle weiter und "
+      "spiele auf der Drei nicht neu an.", level=5, takt="4/4", werte="4|2|2|2|8|8|p4",
+      tempo=(60, 88), name_en="Syncopation", desc_en="A note on a weak beat that sounds on "
+      "over the strong one: the half note on two holds through three. Play on two, keep "
+      "counting and do not play again on three."),
     R("Punktierte Achtel und Sechzehntel", "Die punktierte Achtel dauert drei Sechzehntel, "
       "die Sechzehntel danach kommt kurz vor dem nächsten Schlag: 1 - - a. Dazu Achtel und "
       "Viertel.", level=5, takt="2/4", werte="8.|16|8.|16|8|8|4|4", tempo=(50, 72),
@@ -2454,8 +2455,9 @@ def docs() -> str:
         "| `Takt` | `2/4`, `3/4`, `4/4`, `6/8`, `3/8` | the time signature; absent: 4/4 |",
         "| `Werte` | tokens joined by \"\\|\" | the values a bar is filled from: `1` whole, `2` "
         "half, `4` quarter, `8` eighth, `16` sixteenth; a trailing `.` dots a value (`2.`, "
-        "`4.`, `8.`), a leading `p` makes it a rest (`p4`, `p8`); `t8` is a group of three "
-        "triplet eighths filling one quarter. A token named more often is drawn more often |",
+        "`4.`, `8.`; not `1.` or `16.`), a leading `p` makes it a rest (`p4`, `p8`); `t8` is "
+        "a group of three triplet eighths filling one quarter (not in 6/8 and 3/8). A token "
+        "named more often is drawn more often |",
         "| `TempoVon`, `TempoBis` | 30 to 240 | the tempo range in quarter notes per minute "
         "(in 6/8 and 3/8 the metronome clicks the dotted quarter, two thirds of it); practice "
         "starts at `TempoVon`, rises a step after a clean bar and falls after a poor one. "
@@ -2470,7 +2472,12 @@ def docs() -> str:
         "240 is clamped; `TempoVon` above `TempoBis` is swapped; a `Rhythmus`, `Takte` or "
         "tempo that is no number reads as its default; `Rhythmus` 2 without notes reads as "
         "1. The checker refuses all of these in shipped books and checks with a small fill "
-        "search that every lesson's values fill its signature. A rhythm-only lesson keeps "
+        "search that every lesson's values fill its signature, each value placed where the "
+        "program's bar filling (`src/music/Rhythmus.h`) may begin it: eighths on the eighth, "
+        "sixteenths on the sixteenth, quarters and longer on the beat (in 6/8 and 3/8 a "
+        "quarter on any eighth), dotted eighths and triplets on the beat. So a drawn bar "
+        "never begins a quarter on the and; the syncopation lesson holds a half note from the "
+        "second beat over the third. A rhythm-only lesson keeps "
         "the five notes C4 to G4 for the other methods. Its lessons run from quarters and "
         "halves in 4/4 at a slow tempo over rests, whole notes, 2/4 and 3/4, eighths, dotted "
         "halves, eighth rests, the dotted quarter with an eighth, ties (long values written "

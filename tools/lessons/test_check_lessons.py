@@ -97,6 +97,8 @@ class RhythmKeys(unittest.TestCase):
             ({"Takt": "2/4", "Werte": "2.|p2."}, "cannot fill a bar of 2/4"),
             ({"Takt": "4/4", "Werte": "2.|4."}, "cannot fill a bar of 4/4"),
             ({"Takt": "3/8", "Werte": "4|t8"}, "cannot fill a bar of 3/8"),
+            ({"Takt": "6/8", "Werte": "t8|2"}, "cannot fill a bar of 6/8"),
+            ({"Werte": "4|1.|16."}, "['1.', '16.'], which are no value tokens"),
             ({"TempoVon": "20"}, "TempoVon 20 outside 30..240"),
             ({"TempoBis": "300"}, "TempoBis 300 outside 30..240"),
             ({"TempoVon": "100", "TempoBis": "80"}, "TempoVon 100 above TempoBis 80"),
@@ -122,12 +124,25 @@ class RhythmKeys(unittest.TestCase):
         self.assertEqual(cl.token_ticks("p8."), 36)
         self.assertEqual(cl.token_ticks("t8"), 48)   # the whole group of three
         self.assertIsNone(cl.token_ticks("pt8"))
-        self.assertTrue(cl.can_fill(144, [72, 24]))    # 6/8: dotted quarter and eighth
-        self.assertFalse(cl.can_fill(192, [144]))      # 4/4: a dotted half alone
-        self.assertTrue(cl.can_fill(192, [144, 48]))   # with a quarter
-        self.assertFalse(cl.can_fill(72, [48]))        # 3/8: quarters alone
-        self.assertFalse(cl.can_fill(96, []))
-
+        self.assertIsNone(cl.token_ticks("1."))
+        self.assertIsNone(cl.token_ticks("16."))
+        cases = [
+            ("6/8", ["4.", "8"], True),
+            ("4/4", ["2."], False),           # a dotted half alone
+            ("4/4", ["2.", "4"], True),
+            ("3/8", ["4"], False),            # quarters alone
+            ("3/8", ["4", "8"], True),        # a quarter on any eighth of the beat
+            ("2/4", [], False),
+            ("2/4", ["8.", "16"], True),
+            ("4/4", ["4.", "8"], True),       # the eighth after the dotted quarter
+            ("4/4", ["8", "4."], True),
+            ("6/8", ["t8", "4."], True),      # the dotted quarters alone
+            ("6/8", ["t8"], False),           # no triplets in compound time
+            ("3/4", ["8.", "4."], False),     # the sum fits, but each starts on the beat only
+        ]
+        for takt, tokens, fills in cases:
+            with self.subTest(takt=takt, tokens=tokens):
+                self.assertEqual(cl.can_fill(takt, tokens), fills)
 
 if __name__ == "__main__":
     unittest.main()
