@@ -94,9 +94,13 @@ std::vector<Rhythmus::Wert> readValues(const Lektion& lektion, const std::string
                                        const std::string& sektion) {
     std::vector<std::string> unbekannt;
     std::vector<Rhythmus::Wert> werte = WerteAusText(text, unbekannt);
-    for (const std::string& token : unbekannt)
-        diagnostic() << "lessons: " << sektion << " names the value \"" << token
-                     << "\", which is none; it is left out";
+    if (!unbekannt.empty()) {
+        std::string namen;
+        for (const std::string& token : unbekannt)
+            namen += (namen.empty() ? "\"" : ", \"") + token + "\"";
+        diagnostic() << "lessons: " << sektion << " names the values " << namen
+                     << " in Werte, which are none; they are left out";
+    }
     const bool klingt =
         std::any_of(werte.begin(), werte.end(), [](const Rhythmus::Wert& w) { return !w.Pause; });
     if (!klingt) {

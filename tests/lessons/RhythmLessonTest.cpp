@@ -119,7 +119,7 @@ TEST_F(LessonTest, EveryBadRhythmValueIsSaidInOneLineAndReadSoundly) {
     };
     const Row rows[] = {
         {{{"Werte", "4|x|4|3|t8"}},
-         "\"x\", which is none",
+         "the values \"x\", \"3\" in Werte, which are none; they are left out",
          [](const Lektion& l) {
              EXPECT_EQ(l.RhythmusWerte, (std::vector<Wert>{kViertel, kViertel, kTriole}));
          }},
