@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/Daten.h"
+#include "lessons/LektionRhythmus.h"
 #include "lessons/LektionStapel.h"
 #include "music/Instrument.h"
 #include "music/Schluessel.h"
@@ -258,6 +259,7 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     readReadThrough(*lektion, lies("Folge"), lies("Takt"), sektion);
     lektion->Tempo = std::max(0, zahl("Tempo"));
     readStacks(*lektion, lies, sektion);
+    LiesRhythmusSchluessel(*lektion, lies, sektion);
     if (lektion->Anzahl == 0)
         diagnostic() << "lessons: " << sektion << " of " << datei << " has no notes";
     return lektion;
@@ -314,6 +316,9 @@ void setzeLektion(IniClass& datei, int nummer, const LektionsEntwurf& entwurf) {
     wennGesetzt("Spanne", stapel && entwurf.Spanne > 0 ? zahl(entwurf.Spanne) : "");
     wennGesetzt("StapelAntwort",
                 stapel && entwurf.StapelAntwort > 0 ? zahl(entwurf.StapelAntwort) : "");
+    // The wizard makes no rhythm lesson: a lesson saved over one must not keep its rhythm.
+    for (const char* key : {"Rhythmus", "Werte", "TempoVon", "TempoBis", "Takte"})
+        wennGesetzt(key, "");
     schreibe("-", std::string(53, '*'));
 }
 }  // namespace
