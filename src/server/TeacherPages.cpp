@@ -147,7 +147,7 @@ std::string ClassPage(const Locale& at, const accounts::Session& session, const 
                       const std::vector<classes::LearnerRow>& learners, const Books& books,
                       const std::string& problem) {
     std::string body = header(at, session, c.name) + problemLine(problem) + "<p>" +
-                       w(at, "joinCode") + ": <span class=\"code\">" + e(c.code) + "</span> " +
+                       w(at, "joinCodeLabel") + " <span class=\"code\">" + e(c.code) + "</span> " +
                        w(at, "joinCodeNote") + "</p>\n";
     body += "<h2>" + w(at, "learners") + "</h2>\n";
     if (learners.empty())
