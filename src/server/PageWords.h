@@ -16,7 +16,7 @@ const std::vector<std::string>& Languages();
 std::string OwnName(const std::string& language);
 bool Known(const std::string& language);
 
-// The cookie the language row sets (not HttpOnly-relevant: it holds two letters).
+// The cookie the language row sets: the two letters of a language, for a year, on every path.
 inline constexpr const char* kCookie = "lesmora_lang";
 
 // The best of the seven for an Accept-Language header: the highest q, the header's order
