@@ -20,6 +20,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/PixelCanvas.h"
 #include "settings/IniClass.h"
+#include "text/Percent.h"
 #include "text/Text.h"
 
 namespace {
@@ -595,18 +596,7 @@ namespace {
 // A "file://" address of a local path: every byte but the unreserved ones and "/" is
 // written as %XX, so that blanks and umlauts of a user folder survive.
 std::string fileUrl(const std::string& path) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 15];
-        }
-    }
-    return url;
+    return "file://" + text::percentEncode(path, "/");
 }
 
 // Where the CSV lies, with a link that opens its folder in the system's file manager: a

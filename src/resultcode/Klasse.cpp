@@ -9,6 +9,7 @@
 #include "platform/Diagnostics.h"
 #include "resultcode/CodeServer.h"
 #include "settings/IniClass.h"
+#include "text/Percent.h"
 #include "text/Text.h"
 
 namespace {
@@ -97,20 +98,7 @@ std::vector<Auftrag> LiesAuftraege(const std::string& text) {
 }
 
 std::string FormWert(const std::string& text) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string wert;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) && c < 0x80) {
-            wert += static_cast<char>(c);
-        } else if (std::strchr("-._~", c) && c != '\0') {
-            wert += static_cast<char>(c);
-        } else {
-            wert += '%';
-            wert += kHex[c >> 4];
-            wert += kHex[c & 15];
-        }
-    }
-    return wert;
+    return text::percentEncode(text);
 }
 
 std::string KlassenFelder(const std::string& code, const std::string& learner) {

@@ -10,10 +10,12 @@
 #include "resultcode/Geheim.h"
 #include "resultcode/Verdict.h"
 #include "server/DashboardPage.h"
+#include "server/PageWords.h"
 #include "server/ResultColumns.h"
 #include "server/ResultLine.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+#include "text/Percent.h"
 #include "text/Text.h"
 
 namespace {
@@ -23,21 +25,6 @@ bool isIsoDate(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return c == '-' || std::isdigit(static_cast<unsigned char>(c));
     });
-}
-
-std::string percentEncode(const std::string& text) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 15];
-        }
-    }
-    return encoded;
 }
 
 const char* kColumns[] = {"received", "learner", "book",   "lesson",   "key",    "staff",
@@ -141,7 +128,7 @@ DashboardQuery DashboardQuery::FromParameters(
     if (isIsoDate(value("to"))) query.to = value("to");
     if (isColumn(value("sort"))) query.sort = value("sort");
     if (value("dir") == "asc") query.descending = false;
-    if (value("lang") == "en") query.language = "en";
+    if (pagewords::Known(value("lang"))) query.language = value("lang");
     if (std::string typed = value("typed");
         !typed.empty() && typed.size() <= 18 && std::all_of(typed.begin(), typed.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c));
@@ -159,7 +146,7 @@ std::string DashboardQuery::QueryString(const std::string& sortOverride,
                                         std::optional<bool> descendingOverride) const {
     std::string text = "lang=" + language;
     if (teacher) text += "&teacher=" + std::to_string(*teacher);
-    if (!learner.empty()) text += "&learner=" + percentEncode(learner);
+    if (!learner.empty()) text += "&learner=" + text::percentEncode(learner);
     if (!from.empty()) text += "&from=" + from;
     if (!to.empty()) text += "&to=" + to;
     text += "&sort=" + (sortOverride.empty() ? sort : sortOverride);
@@ -170,8 +157,10 @@ std::string DashboardQuery::QueryString(const std::string& sortOverride,
 std::string Dashboard::PrepareDecoding() {
     RegistriereDatenArchiv();
     DatenPfad = "ZIP::Incbin::DATEN.ZIP//";
-    SprachLoader(0, "english");
-    SprachLoader(1, "deutsch");
+    // The language files in the order of assets/Sprachen.ini, as pagewords::Languages().
+    const char* files[] = {"english", "deutsch",    "francais", "italiano",
+                           "espanol", "nederlands", "polski"};
+    for (int i = 0; i < static_cast<int>(std::size(files)); ++i) SprachLoader(i, files[i]);
     AktSprache = 1;
     SetCurrentLanguage(Language[1]);
     ChromaTyp::StartUp();
@@ -179,7 +168,9 @@ std::string Dashboard::PrepareDecoding() {
 }
 
 void Dashboard::useLanguage(const std::string& language) {
-    AktSprache = language == "en" ? 0 : 1;
+    const auto& languages = pagewords::Languages();
+    auto found = std::find(languages.begin(), languages.end(), language);
+    AktSprache = found == languages.end() ? 0 : static_cast<int>(found - languages.begin());
     SetCurrentLanguage(Language[AktSprache]);
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/Files.h"
 #include "resultcode/Geheim.h"
+#include "server/PageWords.h"
 #include "text/Text.h"
 
 namespace dashboardpage {
@@ -82,12 +83,14 @@ const std::pair<const char*, std::string Words::*> kWordNames[] = {
     {"typed", &Words::typed},
 };
 
-// Written once by Load, before the first page; read only after.
-Words english, german;
+// Written once by Load, before the first page; read only after. Each language's words,
+// kept HTML-escaped, so that a text goes into the page as text whatever it holds.
+std::map<std::string, Words> wordsByLanguage;
 std::string style;
 
 const Words& wordsFor(const std::string& language) {
-    return language == "en" ? english : german;
+    auto found = wordsByLanguage.find(language);
+    return found == wordsByLanguage.end() ? wordsByLanguage.at("en") : found->second;
 }
 
 std::string escape(const std::string& value) {
@@ -109,33 +112,37 @@ std::string readWords(const std::string& path, Words& words) {
     for (const auto& [name, member] : kWordNames) {
         auto it = found.find(name);
         if (it == found.end()) return path + " has no word " + name;
-        words.*member = it->second;
+        words.*member = text::htmlEscape(it->second);
         found.erase(it);
     }
     if (!found.empty()) return path + ": unknown word " + found.begin()->first;
     return "";
 }
 
-// The text with each "{name}" replaced by its value.
+// The escaped text with each "{name}" (escaped as well) replaced by its value.
 std::string fill(std::string text, const std::map<std::string, size_t>& values) {
     for (const auto& [name, value] : values) {
-        std::string token = "{" + name + "}";
+        std::string token = text::htmlEscape("{" + name + "}");
         for (size_t at; (at = text.find(token)) != std::string::npos;)
             text.replace(at, token.size(), std::to_string(value));
     }
     return text;
 }
 
-// The day of a result as the teacher reads it: "05.03.2026" in German, the line's own
-// "05 Mar 2026" in English.
+// The day of a result as the teacher reads it: the line's own "05 Mar 2026" in English,
+// "05/03/2026" in French, Italian and Spanish, "05-03-2026" in Dutch, "05.03.2026" else.
 std::string shownDate(const DecodedResult& r, const std::string& language) {
     if (language == "en" || r.isoDate.empty()) return r.date;
-    return r.isoDate.substr(8, 2) + "." + r.isoDate.substr(5, 2) + "." + r.isoDate.substr(0, 4);
+    const std::string separator = language == "fr" || language == "it" || language == "es" ? "/"
+                                  : language == "nl"                                       ? "-"
+                                                                                           : ".";
+    return r.isoDate.substr(8, 2) + separator + r.isoDate.substr(5, 2) + separator +
+           r.isoDate.substr(0, 4);
 }
 
 std::string pageStart(const std::string& language, const std::string& title,
                       const std::string& headerEnd) {
-    return "<!DOCTYPE html>\n<html lang=\"" + language +
+    return "<!DOCTYPE html>\n<html lang=\"" + escape(language) +
            "\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<title>Lesmora – " +
@@ -152,18 +159,14 @@ std::string logOutForm(const std::string& language, const Words& w) {
            "</button></form>";
 }
 
-// The links to the same view in the other language, and the log-out button.
+// The links to the same view in the other languages (each sets the language cookie and
+// comes back without a "lang", so that the cookie decides), and the log-out button.
 std::string headerEnd(const DashboardView& view, const Words& w) {
-    DashboardQuery english = view.query, german = view.query;
-    english.language = "en";
-    german.language = "de";
     const std::string& language = view.query.language;
+    std::string query = view.query.QueryString();
+    query = query.substr(query.find('&') + 1);  // "lang=xx&" always leads
     std::string pagePart = view.page > 1 ? "&page=" + std::to_string(view.page) : "";
-    std::string links =
-        "<nav class=\"languages\"><a href=\"/?" + escape(german.QueryString() + pagePart) + "\"" +
-        (language == "de" ? " class=\"current\"" : "") + ">Deutsch</a><a href=\"/?" +
-        escape(english.QueryString() + pagePart) + "\"" +
-        (language == "en" ? " class=\"current\"" : "") + ">English</a></nav>";
+    std::string links = pagewords::LanguageRow(language, "/?" + query + pagePart);
     return view.logOut ? links + logOutForm(language, w) : links;
 }
 
@@ -355,8 +358,11 @@ std::string Load(const std::string& folder) {
     std::optional<std::string> css = Files::readBytes(folder + "style.css");
     if (!css) return "the dashboard's style sheet is missing: " + folder + "style.css";
     style = *css;
-    std::string error = readWords(folder + "words.en", english);
-    return error.empty() ? readWords(folder + "words.de", german) : error;
+    for (const std::string& language : pagewords::Languages())
+        if (std::string error = readWords(folder + "words." + language, wordsByLanguage[language]);
+            !error.empty())
+            return error;
+    return "";
 }
 
 std::string Render(const DashboardView& view) {
@@ -374,7 +380,7 @@ std::string Render(const DashboardView& view) {
 
 std::string KeyPage(const std::string& language, bool wrongKey) {
     const Words& w = wordsFor(language);
-    return pageStart(language, w.title, "") +
+    return pageStart(language, w.title, pagewords::LanguageRow(language, "/")) +
            "<form class=\"key\" method=\"post\" action=\"/login\">" +
            "<input type=\"hidden\" name=\"lang\" value=\"" + escape(language) +
            "\"><label for=\"key\">" + w.keyPrompt +

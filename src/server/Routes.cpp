@@ -10,6 +10,7 @@
 #include "server/Classes.h"
 #include "server/DashboardPage.h"
 #include "server/HandCode.h"
+#include "server/PageWords.h"
 #include "server/ResultLine.h"
 
 namespace {
@@ -54,8 +55,11 @@ void securityHeaders(httplib::Response& response) {
     response.set_header("Cache-Control", "no-store");
 }
 
+// A "lang" of the address, else the language row's cookie, else the browser's choice.
 std::string languageOf(const httplib::Request& request) {
-    return request.get_param_value("lang") == "en" ? "en" : "de";
+    return pagewords::Choose(request.get_param_value("lang"),
+                             cookieValue(request, pagewords::kCookie),
+                             request.get_header_value("Accept-Language"));
 }
 
 // A form sent from a page of another site says so in its Origin header; browsers send it
@@ -192,15 +196,17 @@ void Routes::list(const httplib::Request&, httplib::Response& response) {
 }
 
 void Routes::page(const httplib::Request& request, httplib::Response& response) {
-    std::optional<std::string> page =
-        dashboard_.Page(DashboardQuery::FromParameters(request.params));
+    DashboardQuery query = DashboardQuery::FromParameters(request.params);
+    query.language = languageOf(request);
+    std::optional<std::string> page = dashboard_.Page(query);
     if (!page) return cannotRead(response);
     response.set_content(*page, kHtml);
 }
 
 void Routes::csv(const httplib::Request& request, httplib::Response& response) {
-    std::shared_ptr<CsvExport> csv =
-        dashboard_.StartCsv(DashboardQuery::FromParameters(request.params));
+    DashboardQuery query = DashboardQuery::FromParameters(request.params);
+    query.language = languageOf(request);
+    std::shared_ptr<CsvExport> csv = dashboard_.StartCsv(query);
     if (!csv) return cannotRead(response);
     response.set_header("Content-Disposition", "attachment; filename=\"lesmora-results.csv\"");
     sendCsv(request, response, csv);

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "server/Access.h"
+#include "server/PageWords.h"
 #include "server/TeacherPages.h"
+#include "text/Percent.h"
 
 namespace {
 
@@ -61,10 +63,57 @@ std::optional<int64_t> numberOf(const std::string& text) {
     return std::stoll(text);
 }
 
-void refuse(httplib::Response& response, int status, const std::string& title,
-            const std::string& sentence) {
+// The page a language link comes back to: the page itself, or for a form the page it was
+// sent from.
+std::string hereOf(const httplib::Request& request) {
+    if (request.method != "POST") return pagewords::SafeBack(request.target);
+    if (request.path == "/teacher/login" || request.path == "/teacher/password")
+        return request.path;
+    if (request.path == "/teacher/join")
+        return "/teacher/join?token=" + text::percentEncode(request.get_param_value("token"));
+    if (request.path == "/teacher/assign" && request.has_file("class"))
+        return "/teacher/class?id=" + text::percentEncode(request.get_file_value("class").content);
+    return "/teacher";
+}
+
+teacherpages::Locale localeOf(const httplib::Request& request) {
+    return {
+        pagewords::Choose(request.get_param_value("lang"), cookieValue(request, pagewords::kCookie),
+                          request.get_header_value("Accept-Language")),
+        hereOf(request)};
+}
+
+// A sentence of the page texts, by name, in the request's language.
+std::string say(const httplib::Request& request, const char* name) {
+    return pagewords::Word(localeOf(request).language, name);
+}
+
+void refuse(const httplib::Request& request, httplib::Response& response, int status,
+            const char* title, const char* sentence) {
     response.status = status;
-    response.set_content(teacherpages::Message(title, sentence), kHtml);
+    const teacherpages::Locale at = localeOf(request);
+    response.set_content(teacherpages::Message(at, pagewords::Word(at.language, title),
+                                               pagewords::Word(at.language, sentence)),
+                         kHtml);
+}
+
+// A refusal whose title is a name (a class's, a learner's) rather than a page text.
+void message(const teacherpages::Locale& at, httplib::Response& response, int status,
+             const std::string& title, const char* sentence) {
+    response.status = status;
+    response.set_content(teacherpages::Message(at, title, pagewords::Word(at.language, sentence)),
+                         kHtml);
+}
+
+// The language link: sets the cookie for a year and goes back. A GET that changes nothing
+// but the language, so it needs no token.
+void chooseLanguage(const httplib::Request& request, httplib::Response& response) {
+    const std::string language = request.get_param_value("to");
+    if (pagewords::Known(language))
+        response.set_header("Set-Cookie", std::string(pagewords::kCookie) + "=" + language +
+                                              "; Path=/; Max-Age=31536000; SameSite=Lax");
+    response.set_header("Cache-Control", "no-store");
+    response.set_redirect(pagewords::SafeBack(request.get_param_value("back")), 303);
 }
 
 void plain(httplib::Response& response, int status, const std::string& text) {
@@ -84,6 +133,7 @@ std::string lineField(std::string text) {
 TeacherRoutes::TeacherRoutes(httplib::Server& server, ResultStore& store, Dashboard& dashboard,
                              const std::string& trustedProxy)
     : accounts_(store), classes_(store), dashboard_(dashboard), trustedProxy_(trustedProxy) {
+    server.Get("/language", chooseLanguage);
     server.Get("/teacher/login", open(&TeacherRoutes::logInPage));
     server.Post("/teacher/login", open(&TeacherRoutes::logIn));
     server.Get("/teacher/join", open(&TeacherRoutes::joinPage));
@@ -129,11 +179,9 @@ httplib::Server::Handler TeacherRoutes::signedIn(Page page, bool changes) {
         std::optional<accounts::Session> session =
             accounts_.SessionOf(cookieValue(request, kSessionCookie), now());
         if (!session && !changes) return response.set_redirect("/teacher/login", 303);
-        if (!session) return refuse(response, 403, "Not logged in", "Log in again, please.");
+        if (!session) return refuse(request, response, 403, "notLoggedIn", "logInAgain");
         if (changes && !gate::SameSecret(field(request, "csrf"), session->csrf))
-            return refuse(response, 403, "Refused",
-                          "The form came without its token; load the page again and send it "
-                          "from there.");
+            return refuse(request, response, 403, "refused", "formNoToken");
         (this->*page)(request, response, *session);
     };
 }
@@ -151,13 +199,13 @@ bool TeacherRoutes::formTokenMatches(const httplib::Request& request) {
 
 void TeacherRoutes::logInPage(const httplib::Request& request, httplib::Response& response) {
     securityHeaders(response);
-    response.set_content(teacherpages::LogIn(formToken(request, response), ""), kHtml);
+    response.set_content(teacherpages::LogIn(localeOf(request), formToken(request, response), ""),
+                         kHtml);
 }
 
 void TeacherRoutes::logIn(const httplib::Request& request, httplib::Response& response) {
     securityHeaders(response);
-    if (!formTokenMatches(request))
-        return refuse(response, 403, "Refused", "Load the log-in page again and log in there.");
+    if (!formTokenMatches(request)) return refuse(request, response, 403, "refused", "reloadLogIn");
     std::string token;
     accounts::Accounts::LogIn result =
         accounts_.TryLogIn(clientOf(request), request.get_param_value("name"),
@@ -170,39 +218,44 @@ void TeacherRoutes::logIn(const httplib::Request& request, httplib::Response& re
             return response.set_redirect("/teacher", 303);
         case accounts::Accounts::LogIn::Wrong:
             response.status = 401;
-            problem = "The name or the password is wrong.";
+            problem = say(request, "wrongLogIn");
             break;
         case accounts::Accounts::LogIn::Wait:
             response.status = 429;
             response.set_header("Retry-After", std::to_string(accounts::Accounts::kFailureWindow));
-            problem = "Too many wrong passwords: try again in 15 minutes.";
+            problem = say(request, "tooMany");
             break;
         case accounts::Accounts::LogIn::Failed:
             response.status = 503;
-            problem = "The server cannot log you in now; try again soon.";
+            problem = say(request, "cannotLogIn");
             break;
     }
-    response.set_content(teacherpages::LogIn(formToken(request, response), problem), kHtml);
+    response.set_content(
+        teacherpages::LogIn(localeOf(request), formToken(request, response), problem), kHtml);
 }
 
 void TeacherRoutes::joinPage(const httplib::Request& request, httplib::Response& response) {
     securityHeaders(response);
     std::string invitation = request.get_param_value("token");
     if (!accounts_.InvitationOpen(invitation, now()))
-        return refuse(response, 404, "Invitation", "The invitation is used or has expired.");
-    response.set_content(teacherpages::Join(formToken(request, response), invitation, ""), kHtml);
+        return refuse(request, response, 404, "invitation", "invitationUsed");
+    response.set_content(
+        teacherpages::Join(localeOf(request), formToken(request, response), invitation, ""), kHtml);
 }
 
 void TeacherRoutes::join(const httplib::Request& request, httplib::Response& response) {
     securityHeaders(response);
     if (!formTokenMatches(request))
-        return refuse(response, 403, "Refused", "Load the invitation page again.");
+        return refuse(request, response, 403, "refused", "reloadInvitation");
     std::string invitation = request.get_param_value("token");
     std::string why = accounts_.Join(invitation, request.get_param_value("name"),
                                      request.get_param_value("password"), now());
     if (why.empty()) return response.set_redirect("/teacher/login", 303);
     response.status = 422;
-    response.set_content(teacherpages::Join(formToken(request, response), invitation, why), kHtml);
+    response.set_content(
+        teacherpages::Join(localeOf(request), formToken(request, response), invitation,
+                           pagewords::FromEnglish(localeOf(request).language, why)),
+        kHtml);
 }
 
 void TeacherRoutes::logOut(const httplib::Request& request, httplib::Response& response,
@@ -212,32 +265,43 @@ void TeacherRoutes::logOut(const httplib::Request& request, httplib::Response& r
     response.set_redirect("/teacher/login", 303);
 }
 
-void TeacherRoutes::classList(const httplib::Request&, httplib::Response& response,
+void TeacherRoutes::classList(const httplib::Request& request, httplib::Response& response,
                               const accounts::Session& session) {
     auto list = classes_.Of(session.teacher.id);
-    if (!list) return refuse(response, 503, "Classes", "The classes cannot be read now.");
-    response.set_content(teacherpages::ClassList(session, *list, "", ""), kHtml);
+    if (!list) return refuse(request, response, 503, "navClasses", "classesUnread");
+    response.set_content(teacherpages::ClassList(localeOf(request), session, *list, "", ""), kHtml);
 }
 
 void TeacherRoutes::makeClass(const httplib::Request& request, httplib::Response& response,
                               const accounts::Session& session) {
     std::string name = request.get_param_value("name").substr(0, 80);
     if (!accounts::NameProblem(name).empty())
-        return refuse(response, 422, "New class", "The class needs a name of 1 to 60 characters.");
+        return refuse(request, response, 422, "newClass", "classNeedsName");
     auto made = classes_.Make(session.teacher.id, name, now());
-    if (!made) return refuse(response, 503, "New class", "The class could not be stored.");
+    if (!made) return refuse(request, response, 503, "newClass", "classNotStored");
     response.set_redirect("/teacher/class?id=" + std::to_string(made->id), 303);
 }
 
-void TeacherRoutes::showClass(httplib::Response& response, const accounts::Session& session,
-                              const classes::Class& c, const std::string& problem) {
+void TeacherRoutes::showClass(const teacherpages::Locale& at, httplib::Response& response,
+                              const accounts::Session& session, const classes::Class& c,
+                              const std::string& problem) {
     auto assignments = classes_.AssignmentsOf(c.id);
     auto learners = classes_.Learners(c, now());
-    if (!assignments || !learners)
-        return refuse(response, 503, c.name, "The class cannot be read now.");
-    response.set_content(teacherpages::ClassPage(session, c, *assignments, *learners,
-                                                 dashboard_.Books("en"), problem),
+    if (!assignments || !learners) return message(at, response, 503, c.name, "classUnread");
+    nameLessons(*assignments, at.language);
+    response.set_content(teacherpages::ClassPage(at, session, c, *assignments, *learners,
+                                                 dashboard_.Books(at.language), problem),
                          kHtml);
+}
+
+// A shipped lesson's name in the page's language; the name stored with the assignment (in
+// the language it was assigned in) where the book has none.
+void TeacherRoutes::nameLessons(std::vector<classes::Assignment>& assignments,
+                                const std::string& language) {
+    for (classes::Assignment& a : assignments)
+        if (!a.book.empty())
+            if (std::string name = dashboard_.LessonName(a.book, a.lesson, language); !name.empty())
+                a.title = name;
 }
 
 // Another teacher's class and no class at all get the same answer.
@@ -245,15 +309,15 @@ void TeacherRoutes::classPage(const httplib::Request& request, httplib::Response
                               const accounts::Session& session) {
     auto id = numberOf(request.get_param_value("id"));
     auto c = id ? classes_.Owned(session.teacher.id, *id) : std::nullopt;
-    if (!c) return refuse(response, 404, "No such class", "You have no class of that number.");
-    showClass(response, session, *c, "");
+    if (!c) return refuse(request, response, 404, "noSuchClass", "noClassOfNumber");
+    showClass(localeOf(request), response, session, *c, "");
 }
 
 void TeacherRoutes::assign(const httplib::Request& request, httplib::Response& response,
                            const accounts::Session& session) {
     auto id = numberOf(field(request, "class"));
     auto c = id ? classes_.Owned(session.teacher.id, *id) : std::nullopt;
-    if (!c) return refuse(response, 404, "No such class", "You have no class of that number.");
+    if (!c) return refuse(request, response, 404, "noSuchClass", "noClassOfNumber");
     std::string due = field(request, "due");
     std::string book = field(request, "book");
     auto lesson = numberOf(field(request, "lesson"));
@@ -261,16 +325,17 @@ void TeacherRoutes::assign(const httplib::Request& request, httplib::Response& r
         request.has_file("lessonfile") ? request.get_file_value("lessonfile").content : "";
     std::string title, problem;
     if (!classes::IsDay(due))
-        problem = "The due date is missing or not a day.";
+        problem = say(request, "dueMissing");
     else if (!book.empty()) {
+        // Stored in English, as the program's list of assignments expects it; pages name it anew.
         title = lesson ? dashboard_.LessonName(book, *lesson, "en") : "";
-        if (title.empty()) problem = "The book has no lesson of that number.";
+        if (title.empty()) problem = say(request, "noLessonOfNumber");
         file.clear();
     } else if (file.empty()) {
-        problem = "Choose a book and a lesson, or a lesson file.";
+        problem = say(request, "chooseLesson");
     } else if (file.size() > kMostLessonBytes || file.find("[Lesen") == std::string::npos ||
                file.find('\0') != std::string::npos) {
-        problem = "The file is not a lesson file (at most 64 KB, with a [Lesen 1] section).";
+        problem = say(request, "notLessonFile");
     } else {
         std::string name = request.get_file_value("lessonfile").filename;
         title = accounts::NameProblem(name).empty() ? name : "lesson file";
@@ -278,10 +343,10 @@ void TeacherRoutes::assign(const httplib::Request& request, httplib::Response& r
     }
     if (problem.empty() &&
         !classes_.Assign(c->id, book, lesson.value_or(0), title, file, due, now()))
-        problem = "The assignment could not be stored.";
+        problem = say(request, "assignmentNotStored");
     if (!problem.empty()) {
         response.status = 422;
-        return showClass(response, session, *c, problem);
+        return showClass(localeOf(request), response, session, *c, problem);
     }
     response.set_redirect("/teacher/class?id=" + std::to_string(c->id), 303);
 }
@@ -290,15 +355,17 @@ void TeacherRoutes::learnerPage(const httplib::Request& request, httplib::Respon
                                 const accounts::Session& session) {
     auto id = numberOf(request.get_param_value("class"));
     auto c = id ? classes_.Owned(session.teacher.id, *id) : std::nullopt;
-    if (!c) return refuse(response, 404, "No such class", "You have no class of that number.");
+    if (!c) return refuse(request, response, 404, "noSuchClass", "noClassOfNumber");
     auto learner = classes_.Learner(*c, request.get_param_value("name"), now());
-    if (!learner) return refuse(response, 503, c->name, "The learner cannot be read now.");
-    response.set_content(teacherpages::LearnerPage(session, *c, *learner), kHtml);
+    if (!learner) return message(localeOf(request), response, 503, c->name, "learnerUnread");
+    nameLessons(learner->assignments, localeOf(request).language);
+    response.set_content(teacherpages::LearnerPage(localeOf(request), session, *c, *learner),
+                         kHtml);
 }
 
-void TeacherRoutes::passwordPage(const httplib::Request&, httplib::Response& response,
+void TeacherRoutes::passwordPage(const httplib::Request& request, httplib::Response& response,
                                  const accounts::Session& session) {
-    response.set_content(teacherpages::Password(session, "", false), kHtml);
+    response.set_content(teacherpages::Password(localeOf(request), session, "", false), kHtml);
 }
 
 void TeacherRoutes::changePassword(const httplib::Request& request, httplib::Response& response,
@@ -307,22 +374,25 @@ void TeacherRoutes::changePassword(const httplib::Request& request, httplib::Res
         accounts_.ChangePassword(session.teacher, cookieValue(request, kSessionCookie),
                                  request.get_param_value("old"), request.get_param_value("new"));
     if (!why.empty()) response.status = 422;
-    response.set_content(teacherpages::Password(session, why, why.empty()), kHtml);
+    response.set_content(teacherpages::Password(
+                             localeOf(request), session,
+                             pagewords::FromEnglish(localeOf(request).language, why), why.empty()),
+                         kHtml);
 }
 
 void TeacherRoutes::invite(const httplib::Request& request, httplib::Response& response,
                            const accounts::Session& session) {
-    if (!session.teacher.admin)
-        return refuse(response, 403, "Invitation", "Only an administrator invites teachers.");
+    if (!session.teacher.admin) return refuse(request, response, 403, "invitation", "onlyAdmin");
     std::string token = accounts_.Invite(session.teacher, now());
     auto list = classes_.Of(session.teacher.id);
     if (token.empty() || !list)
-        return refuse(response, 503, "Invitation", "The invitation could not be stored.");
+        return refuse(request, response, 503, "invitation", "invitationNotStored");
     std::string host = request.get_header_value("Host");
     bool overTls = request.get_header_value("X-Forwarded-Proto") == "https";
     std::string link =
         std::string(overTls ? "https://" : "http://") + host + "/teacher/join?token=" + token;
-    response.set_content(teacherpages::ClassList(session, *list, link, ""), kHtml);
+    response.set_content(teacherpages::ClassList(localeOf(request), session, *list, link, ""),
+                         kHtml);
 }
 
 std::optional<std::pair<classes::Class, std::string>> TeacherRoutes::learnerOf(

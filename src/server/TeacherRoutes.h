@@ -13,6 +13,7 @@
 #include "server/Classes.h"
 #include "server/Dashboard.h"
 #include "server/ResultStore.h"
+#include "server/TeacherPages.h"
 
 class TeacherRoutes {
   public:
@@ -54,8 +55,10 @@ class TeacherRoutes {
     std::optional<std::pair<classes::Class, std::string>> learnerOf(const httplib::Request& request,
                                                                     httplib::Response& response);
 
-    void showClass(httplib::Response& response, const accounts::Session& session,
-                   const classes::Class& c, const std::string& problem);
+    void showClass(const teacherpages::Locale& at, httplib::Response& response,
+                   const accounts::Session& session, const classes::Class& c,
+                   const std::string& problem);
+    void nameLessons(std::vector<classes::Assignment>& assignments, const std::string& language);
     std::string formToken(const httplib::Request& request, httplib::Response& response);
     bool formTokenMatches(const httplib::Request& request);
     std::string clientOf(const httplib::Request& request) const;

@@ -148,12 +148,13 @@ TEST_P(ClassRoad, ReportsAssignmentsAndPracticeReachTheTeachersPages) {
     std::string learner =
         teacher.get("/teacher/learner?class=" + std::to_string(id) + "&name=Anna")->body;
     EXPECT_NE(learner.find("<span class=\"done\">done</span>"), std::string::npos);
-    EXPECT_NE(learner.find("<td>F#5</td><td class=\"n\">7</td>"), std::string::npos);
-    EXPECT_NE(learner.find("<td>C4</td><td class=\"n\">5</td>"), std::string::npos);
-    EXPECT_NE(learner.find("<td>" + monday +
-                           "</td><td><span class=\"bar\" style=\"width:12em\"></span> 40</td>"),
+    EXPECT_NE(learner.find("<b>F#5</b><span>7 times</span>"), std::string::npos);
+    EXPECT_NE(learner.find("<b>C4</b><span>5 times</span>"), std::string::npos);
+    EXPECT_LT(learner.find("<b>F#5</b>"), learner.find("<b>C4</b>")) << "the most missed first";
+    EXPECT_NE(learner.find("height=\"160\" fill=\"#4488cc\"><title>week of " + monday.substr(5, 2) +
+                           "/" + monday.substr(8, 2) + ": 40 min</title>"),
               std::string::npos)
-        << "40 minutes this week, the longest bar";
+        << "40 minutes this week, the longest bar, as high as the scale";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClassRoad, ::testing::Values("sqlite", "postgresql"),

@@ -29,7 +29,8 @@ class DashboardFiles : public ::testing::Test {
     }
     // The shipped files, with one of them changed by the edit.
     void copyShipped() {
-        for (const char* file : {"style.css", "words.de", "words.en"})
+        for (const char* file : {"style.css", "words.en", "words.de", "words.fr", "words.it",
+                                 "words.es", "words.nl", "words.pl"})
             fs::copy_file(std::string(LESMORA_SOURCE_DIR) + "/assets/dashboard/" + file,
                           folder + file);
     }
