@@ -132,12 +132,19 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
         if (!matched) ++tally.extra;
     }
     for (const render::Played& note : played) {
-        int during = 0;
+        std::string during;
+        int count = 0;
         for (const Answer& answer : answers)
             if (answer.note.timeMs >= note.startMs - 60 &&
-                answer.note.timeMs < note.startMs + note.lengthMs + 100)
-                ++during;
-        tally.twice += std::max(0, during - 1);
+                answer.note.timeMs < note.startMs + note.lengthMs + 100) {
+                during += " " + std::to_string(answer.note.midi) + " at +" +
+                          std::to_string(answer.note.timeMs - note.startMs) + " ms";
+                ++count;
+            }
+        tally.twice += std::max(0, count - 1);
+        if (count > 1)
+            std::printf("  %s at %.0f dB SNR: %d answered%s\n", instrument.name, snrDb, note.midi,
+                        during.c_str());
     }
     for (const render::Played& note : played)
         for (const Answer& answer : answers)
@@ -159,14 +166,18 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
 void print(const char* name, const Tally& at20, const Tally& at10) {
     std::printf("%-13s %5d", name, at20.played);
     for (const Tally* at : {&at20, &at10})
-        std::printf(" | %6.1f %%  %5d  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
-                    at->extra, 100.0 * at->firstRight / at->played,
+        std::printf(" | %6.1f %%  %5d  %5d  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
+                    at->extra, at->twice, 100.0 * at->firstRight / at->played,
                     100.0 * at->rightPitch / at->played);
     std::printf("\n");
 }
 
 int answersIn(const std::vector<float>& sound) {
-    return int(listen(sound).size());
+    const std::vector<Answer> answers = listen(sound);
+    if (std::getenv("AUDIOIN_DUMP"))
+        for (const Answer& a : answers)
+            std::printf("  %d at %ld\n", a.note.midi, long(a.note.timeMs));
+    return int(answers.size());
 }
 
 // Upsamples 22.05 kHz speech to 44.1 kHz by linear steps.
@@ -223,8 +234,8 @@ int main(int argc, char** argv) {
         {"violin", 40, 55, 100},   {"trumpet", 56, 54, 82},      {"voice aah", 52, 48, 74},
         {"voice ooh", 53, 48, 74}, {"nylon guitar", 24, 40, 76},
     };
-    std::printf("%-13s %5s | %-32s | %-32s\n", "instrument", "notes",
-                "20 dB SNR: right  extra  first", "10 dB SNR: right  extra  first");
+    std::printf("%-13s %5s | %-39s | %-39s\n", "instrument", "notes",
+                "20 dB SNR: right  extra  twice  first", "10 dB SNR: right  extra  twice  first");
     Tally all20, all10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;

@@ -90,6 +90,11 @@ class NoteListener {
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);
     int64_t hops_ = 0;
     bool rose(int64_t onsetHop) const;
+    // The detector's envelope change of the recent hops, and whether the current voiced
+    // stretch was refused as speech.
+    std::vector<float> envelopes_ = std::vector<float>(32, 0.0f);
+    bool spoken_ = false;
+    bool steadyEnvelope(int hops) const;  // over the last `hops`
     // The meter's half-second peak and one-second noise share, hop by hop.
     std::vector<float> peaks_;
     std::vector<uint8_t> noisy_;
