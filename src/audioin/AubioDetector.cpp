@@ -25,6 +25,7 @@ constexpr float kShortLowest = 50, kQuarterLowest = 60, kShortSure = 0.7f;
 // hardly moves them. Its change is measured over four hops (23 ms), a formant's glide.
 constexpr int kMelBands = 40, kCepstra = 13, kEnvelopeFrom = 1, kEnvelopeTo = 8;
 constexpr int kEnvelopeLag = 4;
+constexpr float kEnvelopeRange = 0.003f;  // -50 dB
 
 class AubioDetector : public PitchDetector {
   public:
@@ -112,6 +113,14 @@ class AubioDetector : public PitchDetector {
     void spectral(PitchEstimate& estimate) {
         if (!pvoc_ || !mfcc_) return;
         aubio_pvoc_do(pvoc_, input_, spectrum_);
+        // Bands far below the loudest are noise floor whose log swings wildly (a pure
+        // sine has nothing else): the envelope counts only the top 50 dB.
+        float loudest = 0;
+        for (uint_t i = 0; i < spectrum_->length; ++i)
+            loudest = std::max(loudest, spectrum_->norm[i]);
+        const float floor = std::max(loudest * kEnvelopeRange, 1e-9f);
+        for (uint_t i = 0; i < spectrum_->length; ++i)
+            spectrum_->norm[i] = std::max(spectrum_->norm[i], floor);
         aubio_mfcc_do(mfcc_, spectrum_, cepstrum_);
         std::vector<float>& now = envelopes_[size_t(hops_ % envelopes_.size())];
         const std::vector<float>& before = envelopes_[size_t((hops_ + 1) % envelopes_.size())];
