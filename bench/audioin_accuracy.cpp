@@ -92,11 +92,39 @@ struct Tally {
     int rightPitch = 0;  // played notes answered with their pitch at any time while they sound
     int firstRight = 0;  // played notes whose first answer while they sound is their pitch
     int twice = 0;       // answers beyond the first while one note sounds
+    // As `firstRight`, but judged against the pitch the font really plays for the note
+    // (some of its samples sit 30 to 40 cents off), heard on the clean rendering.
+    int firstRightOwnTuning = 0;
     std::vector<double> latencyFromC4, latencyFromE2;
 };
 
+// The pitch each note really sounds with in `clean`: the median of the sure pitches heard
+// from 250 to 550 ms into it, 0 where none.
+std::vector<float> ownTuning(const std::vector<float>& clean,
+                             const std::vector<render::Played>& played) {
+    std::unique_ptr<PitchDetector> detector = makeAubioDetector(kRate, "yin", 4096);
+    std::vector<std::vector<float>> heard(played.size());
+    const int hop = detector->hop();
+    for (size_t at = 0; at + size_t(hop) <= clean.size(); at += size_t(hop)) {
+        const PitchEstimate estimate = detector->analyse(clean.data() + at);
+        const double ms = double(at + size_t(hop)) * 1000.0 / kRate;
+        for (size_t i = 0; i < played.size(); ++i)
+            if (ms > played[i].startMs + 250 && ms < played[i].startMs + 550 &&
+                estimate.confidence > 0.8f)
+                heard[i].push_back(estimate.midi);
+    }
+    std::vector<float> out(played.size(), 0.0f);
+    for (size_t i = 0; i < played.size(); ++i) {
+        if (heard[i].empty()) continue;
+        std::sort(heard[i].begin(), heard[i].end());
+        out[i] = heard[i][heard[i].size() / 2];
+    }
+    return out;
+}
+
 void measure(const Instrument& instrument, const std::vector<float>& clean,
              const std::vector<render::Played>& played, double snrDb, Tally& tally) {
+    const std::vector<float> tuning = ownTuning(clean, played);
     // The signal's level while its notes sound.
     double energy = 0;
     size_t counted = 0;
@@ -146,13 +174,32 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
             std::printf("  %s at %.0f dB SNR: %d answered%s\n", instrument.name, snrDb, note.midi,
                         during.c_str());
     }
-    for (const render::Played& note : played)
+    for (size_t n = 0; n < played.size(); ++n) {
+        const render::Played& note = played[n];
+        const Answer* first = nullptr;
         for (const Answer& answer : answers)
             if (answer.note.timeMs >= note.startMs - 60 &&
                 answer.note.timeMs < note.startMs + note.lengthMs) {
-                tally.firstRight += answer.note.midi == note.midi ? 1 : 0;
+                first = &answer;
                 break;
             }
+        tally.firstRight += first && first->note.midi == note.midi ? 1 : 0;
+        // Against the note's own tuning: the heard pitch moved by the font's offset.
+        const float offset = tuning[n] > 0 && std::fabs(tuning[n] - float(note.midi)) < 0.5f
+                                 ? tuning[n] - float(note.midi)
+                                 : 0.0f;
+        if (first &&
+            std::lround(float(first->note.midi) + first->note.cents / 100.0f - offset) == note.midi)
+            ++tally.firstRightOwnTuning;
+        if (std::getenv("AUDIOIN_DUMP") && !(first && first->note.midi == note.midi))
+            std::printf("  %s at %.0f dB SNR: %d missed, first %s\n", instrument.name, snrDb,
+                        note.midi,
+                        first ? (std::to_string(first->note.midi) + " at +" +
+                                 std::to_string(first->note.timeMs - note.startMs) + " ms, " +
+                                 std::to_string(int(first->note.cents)) + " cents")
+                                    .c_str()
+                              : "none");
+    }
     for (const render::Played& note : played)
         for (const Answer& answer : answers)
             if (answer.note.midi == note.midi && answer.note.timeMs >= note.startMs - 60 &&
@@ -166,9 +213,10 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
 void print(const char* name, const Tally& at20, const Tally& at10) {
     std::printf("%-13s %5d", name, at20.played);
     for (const Tally* at : {&at20, &at10})
-        std::printf(" | %6.1f %%  %5d  %5d  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
-                    at->extra, at->twice, 100.0 * at->firstRight / at->played,
-                    100.0 * at->rightPitch / at->played);
+        std::printf(
+            " | %6.1f %%  %5d  %5d  %5.1f %%  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
+            at->extra, at->twice, 100.0 * at->firstRight / at->played,
+            100.0 * at->firstRightOwnTuning / at->played, 100.0 * at->rightPitch / at->played);
     std::printf("\n");
 }
 
@@ -234,8 +282,9 @@ int main(int argc, char** argv) {
         {"violin", 40, 55, 100},   {"trumpet", 56, 54, 82},      {"voice aah", 52, 48, 74},
         {"voice ooh", 53, 48, 74}, {"nylon guitar", 24, 40, 76},
     };
-    std::printf("%-13s %5s | %-39s | %-39s\n", "instrument", "notes",
-                "20 dB SNR: right  extra  twice  first", "10 dB SNR: right  extra  twice  first");
+    std::printf("%-13s %5s | %-47s | %-47s\n", "instrument", "notes",
+                "20 dB SNR: right  extra  twice  first  own",
+                "10 dB SNR: right  extra  twice  first  own");
     Tally all20, all10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;
@@ -254,6 +303,8 @@ int main(int argc, char** argv) {
         all10.played += at10.played, all10.right += at10.right, all10.extra += at10.extra;
         all20.rightPitch += at20.rightPitch, all10.rightPitch += at10.rightPitch;
         all20.firstRight += at20.firstRight, all10.firstRight += at10.firstRight;
+        all20.firstRightOwnTuning += at20.firstRightOwnTuning;
+        all10.firstRightOwnTuning += at10.firstRightOwnTuning;
         all20.twice += at20.twice, all10.twice += at10.twice;
         all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
                                    at20.latencyFromC4.end());
@@ -266,7 +317,9 @@ int main(int argc, char** argv) {
     std::printf(
         "right: the pitch at the attack (within 60 ms); first: the note's first answer while "
         "it sounds is its pitch, whenever it comes (a sung or bowed note swells, so its heard "
-        "attack may lie later than 60 ms); in brackets: the pitch heard at any time while the "
+        "attack may lie later than 60 ms); own: as first, judged against the pitch the font "
+        "really plays for the note (its choir sits up to 40 cents flat); in brackets: the pitch "
+        "heard at any time while the "
         "note sounds\n");
     std::printf(
         "attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
