@@ -217,7 +217,7 @@ void print(const char* name, const Tally& at20, const Tally& at10) {
             " | %6.1f %%  %5d  %5d  %5.1f %%  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
             at->extra, at->twice, 100.0 * at->firstRight / at->played,
             100.0 * at->firstRightOwnTuning / at->played, 100.0 * at->rightPitch / at->played);
-    std::printf("\n");
+    std::printf(" | %5.1f ms\n", median(at20.latencyFromE2));
 }
 
 int answersIn(const std::vector<float>& sound) {
@@ -282,9 +282,9 @@ int main(int argc, char** argv) {
         {"violin", 40, 55, 100},   {"trumpet", 56, 54, 82},      {"voice aah", 52, 48, 74},
         {"voice ooh", 53, 48, 74}, {"nylon guitar", 24, 40, 76},
     };
-    std::printf("%-13s %5s | %-47s | %-47s\n", "instrument", "notes",
+    std::printf("%-13s %5s | %-47s | %-47s | %s\n", "instrument", "notes",
                 "20 dB SNR: right  extra  twice  first  own",
-                "10 dB SNR: right  extra  twice  first  own");
+                "10 dB SNR: right  extra  twice  first  own", "latency at 20 dB, E2 up");
     Tally all20, all10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;
@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
         "heard at any time while the "
         "note sounds\n");
     std::printf(
-        "attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
+        "latency: attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
         "(the tick adds up to 16.7 ms)\n",
         median(all20.latencyFromC4), median(all20.latencyFromE2));
 
