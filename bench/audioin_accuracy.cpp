@@ -228,8 +228,9 @@ int answersIn(const std::vector<float>& sound) {
     return int(answers.size());
 }
 
-// Upsamples 22.05 kHz speech to 44.1 kHz by linear steps.
-std::vector<float> speech(double seconds) {
+// Upsamples 22.05 kHz speech to 44.1 kHz by linear steps. `voice`: espeak-ng's voice,
+// empty for its default (a man's, 100 to 150 Hz).
+std::vector<float> speech(double seconds, const std::string& voice = "") {
     const std::string text =
         "The quick brown fox jumps over the lazy dog. Reading music at sight takes practice: "
         "every day a few minutes, note by note, until the staff speaks as clearly as a page of "
@@ -237,7 +238,8 @@ std::vector<float> speech(double seconds) {
     std::vector<float> out;
     while (double(out.size()) < seconds * kRate) {
         const std::string wav = "/tmp/lesmora-bench-speech.wav";
-        const std::string command = "espeak-ng -w " + wav + " \"" + text + "\" >/dev/null 2>&1";
+        const std::string command = "espeak-ng " + (voice.empty() ? "" : "-v " + voice + " ") +
+                                    "-w " + wav + " \"" + text + "\" >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return {};
         const std::vector<float> half = render::detail::readWav(wav);
         std::remove(wav.c_str());
@@ -335,6 +337,10 @@ int main(int argc, char** argv) {
                 answersIn(quiet), answersIn(room),
                 talk.empty() ? "(espeak-ng missing)" : std::to_string(answersIn(talk)).c_str(),
                 answersIn(metronome(60)));
+    // A woman's voice (about 200 Hz) speaks where notes from G3 to C4 sound.
+    const std::vector<float> higher = speech(60, "en+f3");
+    if (!higher.empty())
+        std::printf("answers in 60 s of a woman's speech: %d\n", answersIn(higher));
     std::printf("listener CPU: %.2f %% of one core (%.1f s of sound in %.2f s)\n",
                 100.0 * analysisCpu / analysedSeconds, analysedSeconds, analysisCpu);
     return 0;
