@@ -92,11 +92,39 @@ struct Tally {
     int rightPitch = 0;  // played notes answered with their pitch at any time while they sound
     int firstRight = 0;  // played notes whose first answer while they sound is their pitch
     int twice = 0;       // answers beyond the first while one note sounds
+    // As `firstRight`, but judged against the pitch the font really plays for the note
+    // (some of its samples sit 30 to 40 cents off), heard on the clean rendering.
+    int firstRightOwnTuning = 0;
     std::vector<double> latencyFromC4, latencyFromE2;
 };
 
+// The pitch each note really sounds with in `clean`: the median of the sure pitches heard
+// from 250 to 550 ms into it, 0 where none.
+std::vector<float> ownTuning(const std::vector<float>& clean,
+                             const std::vector<render::Played>& played) {
+    std::unique_ptr<PitchDetector> detector = makeAubioDetector(kRate, "yin", 4096);
+    std::vector<std::vector<float>> heard(played.size());
+    const int hop = detector->hop();
+    for (size_t at = 0; at + size_t(hop) <= clean.size(); at += size_t(hop)) {
+        const PitchEstimate estimate = detector->analyse(clean.data() + at);
+        const double ms = double(at + size_t(hop)) * 1000.0 / kRate;
+        for (size_t i = 0; i < played.size(); ++i)
+            if (ms > played[i].startMs + 250 && ms < played[i].startMs + 550 &&
+                estimate.confidence > 0.8f)
+                heard[i].push_back(estimate.midi);
+    }
+    std::vector<float> out(played.size(), 0.0f);
+    for (size_t i = 0; i < played.size(); ++i) {
+        if (heard[i].empty()) continue;
+        std::sort(heard[i].begin(), heard[i].end());
+        out[i] = heard[i][heard[i].size() / 2];
+    }
+    return out;
+}
+
 void measure(const Instrument& instrument, const std::vector<float>& clean,
              const std::vector<render::Played>& played, double snrDb, Tally& tally) {
+    const std::vector<float> tuning = ownTuning(clean, played);
     // The signal's level while its notes sound.
     double energy = 0;
     size_t counted = 0;
@@ -132,20 +160,46 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
         if (!matched) ++tally.extra;
     }
     for (const render::Played& note : played) {
-        int during = 0;
+        std::string during;
+        int count = 0;
         for (const Answer& answer : answers)
             if (answer.note.timeMs >= note.startMs - 60 &&
-                answer.note.timeMs < note.startMs + note.lengthMs + 100)
-                ++during;
-        tally.twice += std::max(0, during - 1);
+                answer.note.timeMs < note.startMs + note.lengthMs + 100) {
+                during += " " + std::to_string(answer.note.midi) + " at +" +
+                          std::to_string(answer.note.timeMs - note.startMs) + " ms";
+                ++count;
+            }
+        tally.twice += std::max(0, count - 1);
+        if (count > 1)
+            std::printf("  %s at %.0f dB SNR: %d answered%s\n", instrument.name, snrDb, note.midi,
+                        during.c_str());
     }
-    for (const render::Played& note : played)
+    for (size_t n = 0; n < played.size(); ++n) {
+        const render::Played& note = played[n];
+        const Answer* first = nullptr;
         for (const Answer& answer : answers)
             if (answer.note.timeMs >= note.startMs - 60 &&
                 answer.note.timeMs < note.startMs + note.lengthMs) {
-                tally.firstRight += answer.note.midi == note.midi ? 1 : 0;
+                first = &answer;
                 break;
             }
+        tally.firstRight += first && first->note.midi == note.midi ? 1 : 0;
+        // Against the note's own tuning: the heard pitch moved by the font's offset.
+        const float offset = tuning[n] > 0 && std::fabs(tuning[n] - float(note.midi)) < 0.5f
+                                 ? tuning[n] - float(note.midi)
+                                 : 0.0f;
+        if (first &&
+            std::lround(float(first->note.midi) + first->note.cents / 100.0f - offset) == note.midi)
+            ++tally.firstRightOwnTuning;
+        if (std::getenv("AUDIOIN_DUMP") && !(first && first->note.midi == note.midi))
+            std::printf("  %s at %.0f dB SNR: %d missed, first %s\n", instrument.name, snrDb,
+                        note.midi,
+                        first ? (std::to_string(first->note.midi) + " at +" +
+                                 std::to_string(first->note.timeMs - note.startMs) + " ms, " +
+                                 std::to_string(int(first->note.cents)) + " cents")
+                                    .c_str()
+                              : "none");
+    }
     for (const render::Played& note : played)
         for (const Answer& answer : answers)
             if (answer.note.midi == note.midi && answer.note.timeMs >= note.startMs - 60 &&
@@ -159,18 +213,24 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
 void print(const char* name, const Tally& at20, const Tally& at10) {
     std::printf("%-13s %5d", name, at20.played);
     for (const Tally* at : {&at20, &at10})
-        std::printf(" | %6.1f %%  %5d  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
-                    at->extra, 100.0 * at->firstRight / at->played,
-                    100.0 * at->rightPitch / at->played);
-    std::printf("\n");
+        std::printf(
+            " | %6.1f %%  %5d  %5d  %5.1f %%  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
+            at->extra, at->twice, 100.0 * at->firstRight / at->played,
+            100.0 * at->firstRightOwnTuning / at->played, 100.0 * at->rightPitch / at->played);
+    std::printf(" | %5.1f ms\n", median(at20.latencyFromE2));
 }
 
 int answersIn(const std::vector<float>& sound) {
-    return int(listen(sound).size());
+    const std::vector<Answer> answers = listen(sound);
+    if (std::getenv("AUDIOIN_DUMP"))
+        for (const Answer& a : answers)
+            std::printf("  %d at %ld\n", a.note.midi, long(a.note.timeMs));
+    return int(answers.size());
 }
 
-// Upsamples 22.05 kHz speech to 44.1 kHz by linear steps.
-std::vector<float> speech(double seconds) {
+// Upsamples 22.05 kHz speech to 44.1 kHz by linear steps. `voice`: espeak-ng's voice,
+// empty for its default (a man's, 100 to 150 Hz).
+std::vector<float> speech(double seconds, const std::string& voice = "") {
     const std::string text =
         "The quick brown fox jumps over the lazy dog. Reading music at sight takes practice: "
         "every day a few minutes, note by note, until the staff speaks as clearly as a page of "
@@ -178,7 +238,8 @@ std::vector<float> speech(double seconds) {
     std::vector<float> out;
     while (double(out.size()) < seconds * kRate) {
         const std::string wav = "/tmp/lesmora-bench-speech.wav";
-        const std::string command = "espeak-ng -w " + wav + " \"" + text + "\" >/dev/null 2>&1";
+        const std::string command = "espeak-ng " + (voice.empty() ? "" : "-v " + voice + " ") +
+                                    "-w " + wav + " \"" + text + "\" >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return {};
         const std::vector<float> half = render::detail::readWav(wav);
         std::remove(wav.c_str());
@@ -223,8 +284,9 @@ int main(int argc, char** argv) {
         {"violin", 40, 55, 100},   {"trumpet", 56, 54, 82},      {"voice aah", 52, 48, 74},
         {"voice ooh", 53, 48, 74}, {"nylon guitar", 24, 40, 76},
     };
-    std::printf("%-13s %5s | %-32s | %-32s\n", "instrument", "notes",
-                "20 dB SNR: right  extra  first", "10 dB SNR: right  extra  first");
+    std::printf("%-13s %5s | %-47s | %-47s | %s\n", "instrument", "notes",
+                "20 dB SNR: right  extra  twice  first  own",
+                "10 dB SNR: right  extra  twice  first  own", "latency at 20 dB, E2 up");
     Tally all20, all10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;
@@ -243,6 +305,8 @@ int main(int argc, char** argv) {
         all10.played += at10.played, all10.right += at10.right, all10.extra += at10.extra;
         all20.rightPitch += at20.rightPitch, all10.rightPitch += at10.rightPitch;
         all20.firstRight += at20.firstRight, all10.firstRight += at10.firstRight;
+        all20.firstRightOwnTuning += at20.firstRightOwnTuning;
+        all10.firstRightOwnTuning += at10.firstRightOwnTuning;
         all20.twice += at20.twice, all10.twice += at10.twice;
         all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
                                    at20.latencyFromC4.end());
@@ -255,10 +319,12 @@ int main(int argc, char** argv) {
     std::printf(
         "right: the pitch at the attack (within 60 ms); first: the note's first answer while "
         "it sounds is its pitch, whenever it comes (a sung or bowed note swells, so its heard "
-        "attack may lie later than 60 ms); in brackets: the pitch heard at any time while the "
+        "attack may lie later than 60 ms); own: as first, judged against the pitch the font "
+        "really plays for the note (its choir sits up to 40 cents flat); in brackets: the pitch "
+        "heard at any time while the "
         "note sounds\n");
     std::printf(
-        "attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
+        "latency: attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
         "(the tick adds up to 16.7 ms)\n",
         median(all20.latencyFromC4), median(all20.latencyFromE2));
 
@@ -271,6 +337,10 @@ int main(int argc, char** argv) {
                 answersIn(quiet), answersIn(room),
                 talk.empty() ? "(espeak-ng missing)" : std::to_string(answersIn(talk)).c_str(),
                 answersIn(metronome(60)));
+    // A woman's voice (about 200 Hz) speaks where notes from G3 to C4 sound.
+    const std::vector<float> higher = speech(60, "en+f3");
+    if (!higher.empty())
+        std::printf("answers in 60 s of a woman's speech: %d\n", answersIn(higher));
     std::printf("listener CPU: %.2f %% of one core (%.1f s of sound in %.2f s)\n",
                 100.0 * analysisCpu / analysedSeconds, analysedSeconds, analysisCpu);
     return 0;

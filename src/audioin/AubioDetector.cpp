@@ -2,7 +2,10 @@
 
 #include <aubio/aubio.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "audioin/PitchDetector.h"
 
@@ -17,6 +20,13 @@ float toleranceOf(const std::string& method) {
 // (more from D4 up); they answer sooner after an attack and are taken when they are sure.
 constexpr float kShortLowest = 50, kQuarterLowest = 60, kShortSure = 0.7f;
 
+// The spectral envelope is the mel cepstrum's coefficients 1 to 8 (0 is the level): they
+// follow formants and the balance of partials but not a partial's exact place, so vibrato
+// hardly moves them. Its change is measured over four hops (23 ms), a formant's glide.
+constexpr int kMelBands = 40, kCepstra = 13, kEnvelopeFrom = 1, kEnvelopeTo = 8;
+constexpr int kEnvelopeLag = 4;
+constexpr float kEnvelopeRange = 0.003f;  // -50 dB
+
 class AubioDetector : public PitchDetector {
   public:
     AubioDetector(int rate, const std::string& method, int window, int hop)
@@ -29,7 +39,12 @@ class AubioDetector : public PitchDetector {
               new_aubio_pitch(method.c_str(), uint_t(window / 2), uint_t(hop), uint_t(rate))),
           quarterPitch_(
               new_aubio_pitch(method.c_str(), uint_t(window / 4), uint_t(hop), uint_t(rate))),
-          onset_(new_aubio_onset("specflux", uint_t(window / 2), uint_t(hop), uint_t(rate))) {
+          onset_(new_aubio_onset("specflux", uint_t(window / 2), uint_t(hop), uint_t(rate))),
+          pvoc_(new_aubio_pvoc(uint_t(window), uint_t(hop))),
+          spectrum_(new_cvec(uint_t(window))),
+          mfcc_(new_aubio_mfcc(uint_t(window), kMelBands, kCepstra, uint_t(rate))),
+          cepstrum_(new_fvec(kCepstra)),
+          envelopes_(kEnvelopeLag + 1, std::vector<float>(kCepstra, 0.0f)) {
         for (aubio_pitch_t* pitch : {pitch_, shortPitch_, quarterPitch_}) {
             if (!pitch) continue;
             aubio_pitch_set_unit(pitch, "midi");
@@ -48,6 +63,10 @@ class AubioDetector : public PitchDetector {
         if (pitch_) del_aubio_pitch(pitch_);
         if (shortPitch_) del_aubio_pitch(shortPitch_);
         if (quarterPitch_) del_aubio_pitch(quarterPitch_);
+        if (mfcc_) del_aubio_mfcc(mfcc_);
+        if (pvoc_) del_aubio_pvoc(pvoc_);
+        del_fvec(cepstrum_);
+        del_cvec(spectrum_);
         del_fvec(onsetOut_);
         del_fvec(pitchOut_);
         del_fvec(input_);
@@ -73,6 +92,7 @@ class AubioDetector : public PitchDetector {
             estimate.onset = fvec_get_sample(onsetOut_, 0) > 0;
             if (estimate.onset) estimate.onsetSample = int64_t(aubio_onset_get_last(onset_));
         }
+        spectral(estimate);
         return estimate;
     }
 
@@ -89,6 +109,29 @@ class AubioDetector : public PitchDetector {
         }
     }
 
+    // The envelope's change over the last hops.
+    void spectral(PitchEstimate& estimate) {
+        if (!pvoc_ || !mfcc_) return;
+        aubio_pvoc_do(pvoc_, input_, spectrum_);
+        // Bands far below the loudest are noise floor whose log swings wildly (a pure
+        // sine has nothing else): the envelope counts only the top 50 dB.
+        float loudest = 0;
+        for (uint_t i = 0; i < spectrum_->length; ++i)
+            loudest = std::max(loudest, spectrum_->norm[i]);
+        const float floor = std::max(loudest * kEnvelopeRange, 1e-9f);
+        for (uint_t i = 0; i < spectrum_->length; ++i)
+            spectrum_->norm[i] = std::max(spectrum_->norm[i], floor);
+        aubio_mfcc_do(mfcc_, spectrum_, cepstrum_);
+        std::vector<float>& now = envelopes_[size_t(hops_ % envelopes_.size())];
+        const std::vector<float>& before = envelopes_[size_t((hops_ + 1) % envelopes_.size())];
+        ++hops_;
+        float distance = 0;
+        for (int i = 0; i < kCepstra; ++i) now[size_t(i)] = fvec_get_sample(cepstrum_, uint_t(i));
+        for (int i = kEnvelopeFrom; i <= kEnvelopeTo; ++i)
+            distance += (now[size_t(i)] - before[size_t(i)]) * (now[size_t(i)] - before[size_t(i)]);
+        estimate.envelopeChange = std::sqrt(distance);
+    }
+
     int hop_;
     fvec_t* input_;
     fvec_t* pitchOut_;
@@ -97,6 +140,12 @@ class AubioDetector : public PitchDetector {
     aubio_pitch_t* shortPitch_;
     aubio_pitch_t* quarterPitch_;
     aubio_onset_t* onset_;
+    aubio_pvoc_t* pvoc_;
+    cvec_t* spectrum_;
+    aubio_mfcc_t* mfcc_;
+    fvec_t* cepstrum_;
+    std::vector<std::vector<float>> envelopes_;  // the last hops' cepstra, a ring
+    int64_t hops_ = 0;
 };
 }  // namespace
 

@@ -40,8 +40,26 @@ constexpr float kAttackRiseDb = 6;
 // the confirmation, and not right after a note was heard (its attack may waver).
 constexpr int kLegatoHops = 3;
 constexpr int kLegatoMs = 150;
+// ... and when it lies this far from the pitch heard at the report: a sung or bowed note
+// that sits near the middle between two semitones (a detuned choir sample sits 30 to 40
+// cents flat, with a chorus wobbling around that) otherwise crosses the rounding boundary
+// and answers again; a real semitone step moves a whole semitone.
+constexpr float kLegatoStep = 0.75f;
 // Hops without a pitch that end a sounding note.
 constexpr int kQuietHopsToEnd = 6;
+// Below D3 a voice that speaks sits (a man's speaking pitch, 85 to 150 Hz), and a vowel's
+// formants move while its pitch holds: there a run must keep its spectral envelope steady
+// over the confirmation's hops and the one before (mel cepstrum distance over 23 ms, see
+// the detector). Measured on rendered notes with room noise, no piano or guitar note from
+// E2 to C#3 moved more than 1.4 at its answer, 34 of 36 spoken syllables more than 1.5.
+// A run refused so stays refused until the voicing stops or a new attack comes, or the
+// vowel would answer later once it settles.
+constexpr float kSpeechTop = 50;
+constexpr float kSteadyEnvelope = 1.5f;
+// There, too, a run holds twice the confirmation (70 ms): a spoken vowel may start
+// steady, but within that its pitch drifts or its formants move on. Notes below D3 have
+// 90 ms to answer.
+constexpr int kSpeechHoldShare = 2;
 
 bool octaveRelated(int a, int b) {
     const int d = std::abs(a - b);
@@ -97,6 +115,7 @@ void NoteListener::updateMeter(const float* block, float levelDb, bool voiced, f
 void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<HeardNote>& heard) {
     sounding_ = true;
     soundingMidi_ = midi;
+    soundingPitch_ = pitch;
     if (timeMs <= lastReportMs_) return;  // one attack is one note, whatever it turns into
     lastReportMs_ = timeMs;
     attack_ = false;
@@ -135,6 +154,13 @@ bool NoteListener::steady(int hops) const {
                                           kDriftPerHop * float(count - 1));
 }
 
+bool NoteListener::steadyEnvelope(int hops) const {
+    float most = 0;
+    for (int i = 0; i < std::min<int>(hops, int(envelopes_.size())); ++i)
+        most = std::max(most, envelopes_[size_t((hops_ - i) % int64_t(envelopes_.size()))]);
+    return most <= kSteadyEnvelope;
+}
+
 void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const int size = detector_->hop();
     const int64_t hopStart = samplesIn_;
@@ -145,7 +171,15 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const float levelDb = float(10.0 * std::log10(energy / size + 1e-12));
     const PitchEstimate estimate = detector_->analyse(block);
     ++hops_;
-    levels_[size_t(hops_ % int64_t(levels_.size()))] = levelDb;
+    // The attack test's level is the mean over a few hops: a low note's period is longer
+    // than a hop, so single hops of it beat by 10 dB and a hop that caught more of the
+    // period would pass for an attack.
+    energies_[size_t(hops_ % int64_t(energies_.size()))] = energy / size;
+    double mean = 0;
+    for (double hopEnergy : energies_) mean += hopEnergy;
+    levels_[size_t(hops_ % int64_t(levels_.size()))] =
+        float(10.0 * std::log10(mean / double(energies_.size()) + 1e-12));
+    envelopes_[size_t(hops_ % int64_t(envelopes_.size()))] = estimate.envelopeChange;
     const bool voiced = levelDb >= settings_.thresholdDb &&
                         estimate.confidence >= settings_.minConfidence &&
                         estimate.midi >= kLowest && estimate.midi <= kHighest;
@@ -157,15 +191,19 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         if (onsetMs > lastReportMs_ + kAttackEchoMs && rose(onsetHop)) {
             attack_ = true;
             attackMs_ = onsetMs;
+            spoken_ = false;
             // The detector says so some hops late: a run that began with the attack goes on.
             if (runStartMs_ < onsetMs - kHopSlackMs) run_ = 0;
         }
     }
     if (!voiced) {
         run_ = 0;
-        if (++quietHops_ >= kQuietHopsToEnd && sounding_) {
-            sounding_ = false;
-            floorDb_ = levelDb;
+        if (++quietHops_ >= kQuietHopsToEnd) {
+            spoken_ = false;
+            if (sounding_) {
+                sounding_ = false;
+                floorDb_ = levelDb;
+            }
         }
         if (!sounding_) floorDb_ = std::min(floorDb_, levelDb);
         if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
@@ -182,9 +220,12 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runStartMs_ = msOfSample(hopStart);
     }
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
-    const int need =
-        runPitch_ >= kHighFrom ? settings_.confirmHops * kHighShare / 3 : settings_.confirmHops;
+    const int need = runPitch_ >= kHighFrom   ? settings_.confirmHops * kHighShare / 3
+                     : runPitch_ < kSpeechTop ? settings_.confirmHops * kSpeechHoldShare
+                                              : settings_.confirmHops;
     if (run_ < need || !steady(need)) return;
+    if (runPitch_ < kSpeechTop && !steadyEnvelope(need + 1)) spoken_ = true;
+    if (spoken_) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
         report(midi, runPitch_, attackMs_, heard);
@@ -197,6 +238,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
             report(midi, runPitch_, recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_,
                    heard);
     } else if (midi != soundingMidi_ && !octaveRelated(midi, soundingMidi_) &&
+               std::fabs(runPitch_ - soundingPitch_) >= kLegatoStep &&
                run_ >= kLegatoHops * settings_.confirmHops && nowMs - lastReportMs_ >= kLegatoMs) {
         report(midi, runPitch_, runStartMs_, heard);  // legato to another note
     }

@@ -74,6 +74,7 @@ class NoteListener {
     // The note logic.
     bool sounding_ = false;  // a note has been heard and still sounds
     int soundingMidi_ = 0;
+    float soundingPitch_ = 0;   // its pitch as heard, with the fraction
     int quietHops_ = 0;         // hops in a row without a pitch
     float floorDb_ = -100;      // the lowest level since the last note ended
     int64_t quietUntilMs_ = 0;  // the last hop that was still quiet, while none sounds
@@ -88,8 +89,14 @@ class NoteListener {
     int64_t runStartMs_ = 0;
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);
+    std::vector<double> energies_ = std::vector<double>(4, 0.0);  // the last hops' mean squares
     int64_t hops_ = 0;
     bool rose(int64_t onsetHop) const;
+    // The detector's envelope change of the recent hops, and whether the current voiced
+    // stretch was refused as speech.
+    std::vector<float> envelopes_ = std::vector<float>(32, 0.0f);
+    bool spoken_ = false;
+    bool steadyEnvelope(int hops) const;  // over the last `hops`
     // The meter's half-second peak and one-second noise share, hop by hop.
     std::vector<float> peaks_;
     std::vector<uint8_t> noisy_;

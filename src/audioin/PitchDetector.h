@@ -13,6 +13,9 @@ struct PitchEstimate {
     float confidence = 0;     // 0 to 1
     bool onset = false;       // an attack began in this hop
     int64_t onsetSample = 0;  // where, counted from the first sample analysed
+    // How far the spectral envelope (the mel cepstrum without its level) moved over the
+    // last hops: speech is voiced too, but its formants move while a note's stay.
+    float envelopeChange = 0;
 };
 
 class PitchDetector {

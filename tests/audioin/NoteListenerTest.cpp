@@ -110,6 +110,51 @@ TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
     }
 }
 
+// Speech is voiced, and a vowel may hold its pitch; what gives it away is its formants,
+// which move, and that it does not hold long. A note keeps its spectrum through vibrato,
+// decay and a slow drift across the middle between two semitones.
+TEST(NoteListener, SpeechDoesNotAnswerButNotesStillDo) {
+    const Formants a{700, 1200, 2600}, i{300, 2200, 3000}, o{450, 800, 2600};
+    const std::vector<Case> cases = {
+        // Formants move as fast as in a spoken syllable (a bench of real speech moves them
+        // further still).
+        {"a diphthong on a held pitch",
+         join({silence(200), spokenVowel(46, 46, 110, a, i), silence(300)}),
+         {}},
+        {"a diphthong falling in pitch",
+         join({silence(200), spokenVowel(47, 46.5, 120, i, o), silence(300)}),
+         {}},
+        {"spoken syllables",
+         join({silence(200), spokenVowel(45, 45.3, 100, a, i), noise(60, 0.05),
+               spokenVowel(46, 45.5, 130, i, o), silence(100), spokenVowel(44, 44.3, 110, o, i),
+               silence(300)}),
+         {}},
+        {"a sung vowel that holds",
+         join({silence(200), spokenVowel(46, 46, 800, a, a), silence(300)}),
+         {46}},
+        {"vibrato 30 cents on A2",
+         join({silence(200), tone(45, 1500, 0.3, {1.0, 0.5, 0.3}, 1.0, 30), silence(300)}),
+         {45}},
+        {"a low tone, its decay and a new attack of it",
+         join({silence(200), tone(43, 1500, 0.5, {1.0, 0.6, 0.3}, 0.01),
+               tone(43, 800, 0.5, {1.0, 0.6, 0.3}, 0.1), silence(300)}),
+         {43, 43}},
+        {"a tone, its decay and a new attack of it",
+         join({silence(200), tone(64, 1500, 0.5, {1.0, 0.6, 0.3}, 0.01),
+               tone(64, 800, 0.5, {1.0, 0.6, 0.3}, 0.1), silence(300)}),
+         {64, 64}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(midis(hear(c.signal)), c.expected);
+    }
+    // Near the middle between two semitones the vibrato crosses it: either neighbour may be
+    // heard, but once.
+    const auto between =
+        join({silence(200), tone(61.45, 2000, 0.3, {1.0, 0.5, 0.3}, 1.0, 30), silence(300)});
+    EXPECT_EQ(hear(between).size(), 1u);
+}
+
 TEST(NoteListener, TimesANoteAtItsAttack) {
     const std::vector<HeardNote> heard = hear(join({silence(500), tone(69, 500), silence(200)}));
     ASSERT_EQ(heard.size(), 1u);

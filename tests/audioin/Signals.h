@@ -1,6 +1,7 @@
 #pragma once
 // Generated test signals for the note listener, at 44.1 kHz, amplitude in full scale.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -52,6 +53,41 @@ inline std::vector<float> glide(double fromMidi, double toMidi, double ms, doubl
         const double edge = std::min({1.0, t / 0.005, (ms / 1000.0 - t) / 0.005});
         out[i] = float(amplitude * edge * value);
     }
+    return out;
+}
+
+// A spoken vowel moving into another (a diphthong): glottal-like harmonics up to 4 kHz
+// shaped by three formants that glide from `from` to `to` (Hz), while the pitch glides
+// from `fromMidi` to `toMidi`; 10 ms attack and release.
+struct Formants {
+    double f1, f2, f3;
+};
+inline std::vector<float> spokenVowel(double fromMidi, double toMidi, double ms, Formants from,
+                                      Formants to, double amplitude = 0.3) {
+    std::vector<float> out(frames(ms));
+    double phase = 0, loudest = 0;
+    std::vector<double> raw(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate, along = double(i) / double(out.size());
+        const double f0 = hz(fromMidi + (toMidi - fromMidi) * along);
+        phase += 2 * M_PI * f0 / kRate;
+        const double formants[3] = {from.f1 + (to.f1 - from.f1) * along,
+                                    from.f2 + (to.f2 - from.f2) * along,
+                                    from.f3 + (to.f3 - from.f3) * along};
+        double value = 0;
+        for (int k = 1; k * f0 < 4000; ++k) {
+            double gain = 0;
+            for (double formant : formants) {
+                const double off = (k * f0 - formant) / 80.0;  // 80 Hz half bandwidth
+                gain += 1.0 / (1.0 + off * off);
+            }
+            value += gain / k * std::sin(k * phase);
+        }
+        const double edge = std::min({1.0, t / 0.01, (ms / 1000.0 - t) / 0.01});
+        raw[i] = edge * value;
+        loudest = std::max(loudest, std::fabs(raw[i]));
+    }
+    for (size_t i = 0; i < out.size(); ++i) out[i] = float(amplitude * raw[i] / loudest);
     return out;
 }
 
