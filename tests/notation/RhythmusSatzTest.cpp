@@ -93,6 +93,18 @@ TEST(RhythmusSatz, LoneEighthsAndSixteenthsGetFlags) {
     EXPECT_TRUE(satz.Balken.empty());
 }
 
+// A flag reaches 21 pixels right of its stem: the next symbol stands clear of it, however
+// narrow the bars.
+TEST(RhythmusSatz, TheNextSymbolClearsAFlag) {
+    const RhythmusTakt takt =
+        Takt().n(8).n(16).n(16, "p").n(8, "p").n(8).n(8, "b0").n(8, "b0").n(4);
+    const RhythmusSatzBild satz = SetzeRhythmus({takt}, 100);
+    for (int i : {0, 1, 4}) {
+        ASSERT_GT(satz.Zeichen[i].Faehnchen, 0) << i;
+        EXPECT_GE(satz.Zeichen[i + 1].X, satz.Zeichen[i].HalsX + 3 + 21 + 2) << i;
+    }
+}
+
 struct SecondaryCase {
     const char* what;
     Takt takt;

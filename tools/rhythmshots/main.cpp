@@ -79,6 +79,7 @@ struct Shot {
     std::vector<RhythmusTakt> takte;
     std::vector<RhythmusMarke> marken;
     double cursor = -1;
+    float scale = 1.0f;
 };
 
 std::vector<Shot> shots() {
@@ -176,6 +177,17 @@ std::vector<Shot> shots() {
                     {7, 2, 0.9f, 0}, {8, 1, -0.3f, 0}, {6, 4, 0.0f, 0.55f}};
     marks.cursor = 1.6;
     list.push_back(marks);
+    // Every rest, and dotted ones, at twice the size, to look at the glyphs drawn with strokes.
+    Shot rests{"rhythm-rests-large.png",
+               4,
+               4,
+               {bar(4, 4,
+                    [](Spur& s) {
+                        s.n(16, "p").n(16, "p").n(8, "p").n(8, ".p").n(16, "b0").n(4, "p").n(4);
+                    }),
+                bar(4, 4, [](Spur& s) { s.n(2, "p").n(4, ".p").n(8, "p"); })}};
+    rests.scale = 2.0f;
+    list.push_back(rests);
     return list;
 }
 
@@ -195,13 +207,13 @@ int main(int argc, char** argv) {
     loadData();
     int failures = 0;
     for (const Shot& shot : shots()) {
-        const int width = 1400, height = 320;
+        const int width = 1400, height = shot.scale > 1 ? 640 : 320;
         Gadget* window =
             gui->createWindow("rhythmshots", 0, 0, width, height, nullptr, WindowStyle::Hidden);
         Gadget* canvasGadget = gui->createCanvas(0, 0, width, height, window);
         auto* canvas = static_cast<QtCanvas*>(gui->canvasOf(canvasGadget));
         canvas->clear({44, 55, 88});
-        auto fenster = NotenFenster::CreateIt(10, 10, 1260, 70, 1.0f, 1, 0);
+        auto fenster = NotenFenster::CreateIt(10, 10, 1260, 70, shot.scale, 1, 0);
         fenster->MitGruen = 0;
         fenster->MitTaktart = true;
         fenster->TaktZaehler = shot.zaehler;
