@@ -80,6 +80,7 @@ struct Shot {
     std::vector<RhythmusMarke> marken;
     double cursor = -1;
     float scale = 1.0f;
+    int width = 1400;
 };
 
 std::vector<Shot> shots() {
@@ -90,25 +91,20 @@ std::vector<Shot> shots() {
          4,
          {bar(4, 4,
               [](Spur& s) {
-                  s.n(4, ".")
-                      .n(8, "b0")
-                      .n(8, "b1")
-                      .n(8, "b1")
-                      .n(16, "b2")
-                      .n(16, "b2")
-                      .n(8, "b2")
-                      .n(8, "pb3")
-                      .n(8, "b3");
+                  s.n(4, ".").n(8, "b0").n(16, "b2").n(16, "b2").n(8, "b2").n(8, "pb3").n(8, "b3");
               }),
           bar(4, 4, [](Spur& s) { s.n(8, "t0b0").n(8, "t0b0").n(8, "t0b0").n(4, "p").n(2, "~"); }),
-          bar(4, 4, [](Spur& s) { s.n(4, "c").n(16, "p").n(16, "b0").n(8, "b0").n(2, "p"); })}});
+          bar(4, 4, [](Spur& s) { s.n(4, "c").n(16, "p").n(16, "b0").n(8, "b0").n(2, "p"); }),
+          bar(4, 4,
+              [](Spur& s) { s.n(8, "b0").n(8, "b0").n(8, "b1").n(8, "b1").n(4, "p").n(4); })}});
+    list.back().width = 1800;
     list.push_back(
         {"rhythm-3-4.png",
          3,
          4,
          {bar(3, 4, [](Spur& s) { s.n(2, ".~"); }),
           bar(3, 4, [](Spur& s) { s.n(4, "c").n(8, ".b0").n(16, "b0").n(16, "b1").n(8, ".b1"); }),
-          bar(3, 4, [](Spur& s) { s.n(8, "p").n(8, "t0").n(8, "p").n(2, "p"); })}});
+          bar(3, 4, [](Spur& s) { s.n(8, "p").n(8, "t0").n(8, "p").n(4, "p").n(4); })}});
     // The last bar: an eighth rest and a quarter rest aside a triplet written with a bracket.
     list.back().takte[2] =
         bar(3, 4, [](Spur& s) { s.n(8, "t0b0").n(8, "pt0").n(8, "t0b0").n(4, "p").n(4, ""); });
@@ -118,7 +114,7 @@ std::vector<Shot> shots() {
          4,
          {bar(2, 4, [](Spur& s) { s.n(16, "b0").n(16, "b0").n(16, "b0").n(16, "b0").n(4, "~"); }),
           bar(2, 4, [](Spur& s) { s.n(8, "cb0").n(8, "b0").n(4, "p"); }),
-          bar(2, 4, [](Spur& s) { s.n(2, "p"); })}});
+          bar(2, 4, [](Spur& s) { s.n(4, "p").n(4); })}});
     list.push_back(
         {"rhythm-6-8.png",
          6,
@@ -207,13 +203,13 @@ int main(int argc, char** argv) {
     loadData();
     int failures = 0;
     for (const Shot& shot : shots()) {
-        const int width = 1400, height = shot.scale > 1 ? 640 : 320;
+        const int width = shot.width, height = shot.scale > 1 ? 640 : 320;
         Gadget* window =
             gui->createWindow("rhythmshots", 0, 0, width, height, nullptr, WindowStyle::Hidden);
         Gadget* canvasGadget = gui->createCanvas(0, 0, width, height, window);
         auto* canvas = static_cast<QtCanvas*>(gui->canvasOf(canvasGadget));
         canvas->clear({44, 55, 88});
-        auto fenster = NotenFenster::CreateIt(10, 10, 1260, 70, shot.scale, 1, 0);
+        auto fenster = NotenFenster::CreateIt(10, 10, shot.width - 140, 70, shot.scale, 1, 0);
         fenster->MitGruen = 0;
         fenster->MitTaktart = true;
         fenster->TaktZaehler = shot.zaehler;
