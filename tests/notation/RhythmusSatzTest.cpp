@@ -291,6 +291,20 @@ TEST_F(RhythmusPitchTest, HeadsStandAtTheirStepsWithAccidentalsAgainstTheBar) {
         << "room for the accidental";
 }
 
+// A tie carries its note's accidental over the bar line; the bar after it starts afresh.
+TEST_F(RhythmusPitchTest, TheEndOfATieRepeatsNoAccidental) {
+    const int fis = trebleNatural(10) + 1;
+    RhythmusTakt erster = Takt().n(2).n(2, "~", fis);
+    RhythmusTakt zweiter = Takt().n(2, "", fis).n(2, "", fis);
+    zweiter.Ereignisse[0].IstFortsetzung = true;
+    RhythmusTakt dritter = Takt().n(1, "", fis);
+    const RhythmusSatzBild satz = SetzeRhythmus({erster, zweiter, dritter}, 900);
+    EXPECT_EQ(satz.Zeichen[1].Vorzeichen, 1);
+    EXPECT_EQ(satz.Zeichen[2].Vorzeichen, 0) << "the tied end";
+    EXPECT_EQ(satz.Zeichen[3].Vorzeichen, 0) << "valid from the tied end on";
+    EXPECT_EQ(satz.Zeichen[4].Vorzeichen, 1) << "a new bar";
+}
+
 TEST_F(RhythmusPitchTest, ABeamedGroupTurnsItsStemsAsItsFarthestHeadAsks) {
     const RhythmusTakt takt = Takt()
                                   .n(8, "b0", trebleNatural(14))

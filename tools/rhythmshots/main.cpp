@@ -184,6 +184,43 @@ std::vector<Shot> shots() {
                 bar(4, 4, [](Spur& s) { s.n(2, "p").n(4, ".p").n(8, "p"); })}};
     rests.scale = 2.0f;
     list.push_back(rests);
+    // Bars as the rhythm model writes them at random, three per signature, the first two tied
+    // over their bar lines when the dice say so.
+    const struct {
+        int zaehler, nenner;
+        const char* werte;
+    } generated[] = {{2, 4, "4|8|8|16|16|p8|t8|4."},
+                     {3, 4, "4|8|8|8.|16|p4|2|t8"},
+                     {4, 4, "4|4|8|8|16|p8|2|4.|t8"},
+                     {6, 8, "8|8|4|4.|16|p8|8."},
+                     {3, 8, "8|8|16|16|4|p8|8."}};
+    MersenneRandom dice;
+    dice.seed(7);
+    for (const auto& g : generated) {
+        std::vector<Rhythmus::Wert> werte;
+        std::string rest = g.werte;
+        for (size_t pos = 0; pos != std::string::npos;) {
+            const size_t bar = rest.find('|', pos);
+            if (auto wert = Rhythmus::WertAusToken(rest.substr(pos, bar - pos)))
+                werte.push_back(*wert);
+            pos = bar == std::string::npos ? bar : bar + 1;
+        }
+        Shot shot{"rhythm-generated-" + std::to_string(g.zaehler) + "-" + std::to_string(g.nenner) +
+                      ".png",
+                  g.zaehler,
+                  g.nenner,
+                  {}};
+        shot.width = 1800;
+        bool fortsetzung = false;
+        for (int t = 0; t < 3; ++t) {
+            auto takt =
+                Rhythmus::FuelleTakt({g.zaehler, g.nenner}, werte, dice, t < 2, fortsetzung);
+            if (!takt) break;
+            fortsetzung = !takt->Ereignisse.empty() && takt->Ereignisse.back().BindungZurNaechsten;
+            shot.takte.push_back(*takt);
+        }
+        list.push_back(shot);
+    }
     return list;
 }
 
