@@ -244,7 +244,7 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
         x += kRandHinten;
         // A rest filling the bar stands in the bar's middle.
         if (ereignisse.size() == 1 && ereignisse.front().Pause)
-            satz.Zeichen.back().X = (satz.TaktAnfang.back() + x) / 2 - 10;
+            satz.Zeichen.back().X = (satz.TaktAnfang.back() + x) / 2 - 12;  // ink 24 wide
         x = std::max(x, satz.TaktAnfang.back() + 60);
         satz.Taktstrich.push_back(x);
         satz.TaktTicks.push_back(ticks);

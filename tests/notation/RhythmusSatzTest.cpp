@@ -261,6 +261,19 @@ TEST(RhythmusSatz, PositionsIncreaseWithTimeAndLongerValuesTakeMoreRoom) {
     }
 }
 
+// A bar of nothing but rest shows one whole rest in the bar's middle, in any signature.
+TEST(RhythmusSatz, ARestingBarHasItsWholeRestInTheMiddle) {
+    for (auto [zaehler, nenner] : {std::pair{3, 4}, std::pair{6, 8}, std::pair{4, 4}}) {
+        RhythmusTakt leer = Takt(zaehler, nenner).n(1, "p");
+        leer.Ereignisse[0].Dauer = Rhythmus::kProViertel * 4 * zaehler / nenner;
+        const RhythmusTakt voll = Takt().n(4).n(4).n(4).n(4);
+        const RhythmusSatzBild satz = SetzeRhythmus({voll, leer}, 900);
+        const SatzZeichen& pause = satz.Zeichen[4];
+        const float mitte = (satz.TaktAnfang[1] + satz.Taktstrich[1]) / 2;
+        EXPECT_NEAR(pause.X + 12, mitte, 1) << zaehler << "/" << nenner;
+    }
+}
+
 class RhythmusPitchTest : public NotationTest {};
 
 TEST_F(RhythmusPitchTest, HeadsStandAtTheirStepsWithAccidentalsAgainstTheBar) {
