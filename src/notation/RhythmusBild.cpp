@@ -62,11 +62,14 @@ void drawHead(const Stift& p, const SatzZeichen& z) {
         return;
     }
     if (!bild) return;
-    // The head alone, cut from the down-stem cell of its kind.
+    // The head alone, cut from the down-stem cell of its kind: rows 59 to 78 whole, and the
+    // last row of the head (79) without the stem's first pixels at its left.
     const int cell = z.Basis == 2 ? Note::kHalbeHoch + 1 : Note::kViertelHoch + 1;
     int sx = 0, sy = 0;
     bild->cellOrigin(cell, sx, sy);
     p.c.imagePart(bild, z.X * p.s, (z.KopfY() - 10) * p.s, 24 * p.s, 20 * p.s, sx, sy + 59, 24, 20);
+    p.c.imagePart(bild, (z.X + 4) * p.s, (z.KopfY() + 10) * p.s, 20 * p.s, 1 * p.s, sx + 4, sy + 79,
+                  20, 1);
 }
 
 void drawLedgers(const Stift& p, const SatzZeichen& z) {
@@ -79,7 +82,8 @@ void drawLedgers(const Stift& p, const SatzZeichen& z) {
 void drawAccidental(const Stift& p, const SatzZeichen& z) {
     if (z.Vorzeichen <= 0) return;
     p.c.setScale(p.s, p.s);
-    p.c.image(Note::NotenBild.get(), (z.X - 24) * p.s, (z.KopfY() - 69) * p.s, z.Vorzeichen + 8);
+    p.c.image(Note::NotenBild.get(), (z.VorzeichenLinks() - 1) * p.s, (z.KopfY() - 69) * p.s,
+              z.Vorzeichen + 8);
     p.c.setScale(1, 1);
 }
 

@@ -39,7 +39,8 @@ struct SatzZeichen {
     float PunktX = 0, PunktY = 0;  // the dot's centre, when dotted
     std::vector<int> Hilfslinien;  // steps of its ledger lines
     float Oben = 0;                // the highest y any of its glyphs reaches
-    float Mitte() const { return X + 12; }  // across the head's centre
+    float Mitte() const { return X + 12; }            // across the head's centre
+    float VorzeichenLinks() const { return X - 23; }  // the printed accidental's left ink edge
     float KopfY() const { return 240.0f - 10.0f * static_cast<float>(Schritt); }
 };
 

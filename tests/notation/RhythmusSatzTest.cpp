@@ -304,6 +304,61 @@ TEST_F(RhythmusPitchTest, HeadsStandAtTheirStepsWithAccidentalsAgainstTheBar) {
         << "room for the accidental";
 }
 
+// An accidental inside a beamed group keeps clear of the stem (or head) before it, even when
+// the bar is set as tightly as it goes.
+TEST_F(RhythmusPitchTest, AnAccidentalInABeamedGroupClearsThePreviousStem) {
+    const struct {
+        int step;   // of the group's notes; low ones turn the stems up
+        int shift;  // the third note's accidental: +1 sharp, -1 flat
+    } cases[] = {{10, 1}, {11, -1}, {8, 1}, {15, 1}, {14, -1}};
+    for (const auto& c : cases) {
+        for (float breite : {100.0f, 700.0f}) {
+            const RhythmusTakt takt = Takt()
+                                          .n(8, "b0", trebleNatural(c.step))
+                                          .n(16, "b0", trebleNatural(c.step + 1))
+                                          .n(16, "b0", trebleNatural(c.step) + c.shift)
+                                          .n(8, "b1", trebleNatural(c.step + 1))
+                                          .n(8, "b1", trebleNatural(c.step))
+                                          .n(2, "", trebleNatural(c.step));
+            const RhythmusSatzBild satz = SetzeRhythmus({takt}, breite);
+            const SatzZeichen& prev = satz.Zeichen[1];
+            const SatzZeichen& z = satz.Zeichen[2];
+            ASSERT_GT(z.Vorzeichen, 0) << c.step;
+            const float prevRight = std::max(prev.X + 24, prev.HalsX + 3);
+            EXPECT_GE(z.VorzeichenLinks() - prevRight, 10) << c.step << " at " << breite;
+        }
+    }
+}
+
+// A black or white head is cut from the note sheet whole: its ink runs from row 59 to row 79
+// of the cell, centred on the head's step; no row of it is lost.
+TEST_F(RhythmusPitchTest, AHeadIsDrawnWithAllItsRows) {
+    auto staff = mainStaff(1, 0);
+    for (int basis : {2, 4, 8}) {
+        RhythmusBild bild;
+        bild.Setze({Takt().n(basis, "", trebleNatural(10)).n(basis, "", trebleNatural(16))});
+        RecordingCanvas canvas;
+        bild.Zeichne(canvas, *staff);
+        const RhythmusSatzBild satz = bild.Satz(*staff);
+        for (int i : {0, 1}) {
+            const SatzZeichen& z = satz.Zeichen[i];
+            float top = 1e9f, bottom = -1e9f;
+            int rowTop = 1000, rowBottom = -1;
+            for (const DrawCall& call : callsOf(canvas, DrawCall::ImagePart, "Noten.png")) {
+                if (call.sourceHeight > 30 || std::abs(call.y - z.KopfY()) > 11) continue;
+                if (call.x < z.X - 1 || call.x > z.X + 24) continue;  // a flag, not the head
+                top = std::min(top, call.y);
+                bottom = std::max(bottom, call.y + call.height);
+                rowTop = std::min(rowTop, call.sourceY);
+                rowBottom = std::max(rowBottom, call.sourceY + call.sourceHeight);
+            }
+            EXPECT_EQ(rowTop, 59) << basis;
+            EXPECT_EQ(rowBottom, 80) << basis << ": the head's last row";
+            EXPECT_FLOAT_EQ((top + bottom) / 2, z.KopfY() + 0.5f) << basis;
+        }
+    }
+}
+
 // A tie carries its note's accidental over the bar line; the bar after it starts afresh.
 TEST_F(RhythmusPitchTest, TheEndOfATieRepeatsNoAccidental) {
     const int fis = trebleNatural(10) + 1;
