@@ -62,14 +62,12 @@ void drawHead(const Stift& p, const SatzZeichen& z) {
         return;
     }
     if (!bild) return;
-    // The head alone, cut from the down-stem cell of its kind: rows 59 to 78 whole, and the
-    // last row of the head (79) without the stem's first pixels at its left.
-    const int cell = z.Basis == 2 ? Note::kHalbeHoch + 1 : Note::kViertelHoch + 1;
+    // The head alone (rows 59 to 79), cut from the cell whose stem leaves it where this
+    // note's own stem is drawn: the stem's first pixels there meet the head's edge unseen.
+    const int kind = z.Basis == 2 ? Note::kHalbeHoch : Note::kViertelHoch;
     int sx = 0, sy = 0;
-    bild->cellOrigin(cell, sx, sy);
-    p.c.imagePart(bild, z.X * p.s, (z.KopfY() - 10) * p.s, 24 * p.s, 20 * p.s, sx, sy + 59, 24, 20);
-    p.c.imagePart(bild, (z.X + 4) * p.s, (z.KopfY() + 10) * p.s, 20 * p.s, 1 * p.s, sx + 4, sy + 79,
-                  20, 1);
+    bild->cellOrigin(z.Hals == 1 ? kind + 1 : kind, sx, sy);
+    p.c.imagePart(bild, z.X * p.s, (z.KopfY() - 10) * p.s, 24 * p.s, 21 * p.s, sx, sy + 59, 24, 21);
 }
 
 void drawLedgers(const Stift& p, const SatzZeichen& z) {

@@ -331,7 +331,8 @@ TEST_F(RhythmusPitchTest, AnAccidentalInABeamedGroupClearsThePreviousStem) {
 }
 
 // A black or white head is cut from the note sheet whole: its ink runs from row 59 to row 79
-// of the cell, centred on the head's step; no row of it is lost.
+// of the cell, centred on the head's step; no row of it is lost, and the corner where the
+// cell's stem leaves it lies under this note's own stem.
 TEST_F(RhythmusPitchTest, AHeadIsDrawnWithAllItsRows) {
     auto staff = mainStaff(1, 0);
     for (int basis : {2, 4, 8}) {
@@ -343,7 +344,7 @@ TEST_F(RhythmusPitchTest, AHeadIsDrawnWithAllItsRows) {
         for (int i : {0, 1}) {
             const SatzZeichen& z = satz.Zeichen[i];
             float top = 1e9f, bottom = -1e9f;
-            int rowTop = 1000, rowBottom = -1;
+            int rowTop = 1000, rowBottom = -1, sourceX = -1;
             for (const DrawCall& call : callsOf(canvas, DrawCall::ImagePart, "Noten.png")) {
                 if (call.sourceHeight > 30 || std::abs(call.y - z.KopfY()) > 11) continue;
                 if (call.x < z.X - 1 || call.x > z.X + 24) continue;  // a flag, not the head
@@ -351,7 +352,11 @@ TEST_F(RhythmusPitchTest, AHeadIsDrawnWithAllItsRows) {
                 bottom = std::max(bottom, call.y + call.height);
                 rowTop = std::min(rowTop, call.sourceY);
                 rowBottom = std::max(rowBottom, call.sourceY + call.sourceHeight);
+                sourceX = call.sourceX;
             }
+            const int kind = basis == 2 ? Note::kHalbeHoch : Note::kViertelHoch;
+            EXPECT_EQ(sourceX, (z.Hals == 1 ? kind + 1 : kind) * 60)
+                << basis << ": the cell whose stem stands where this note's is drawn";
             EXPECT_EQ(rowTop, 59) << basis;
             EXPECT_EQ(rowBottom, 80) << basis << ": the head's last row";
             EXPECT_FLOAT_EQ((top + bottom) / 2, z.KopfY() + 0.5f) << basis;
