@@ -70,10 +70,12 @@ void drawHead(const Stift& p, const SatzZeichen& z) {
     p.c.imagePart(bild, z.X * p.s, (z.KopfY() - 10) * p.s, 24 * p.s, 21 * p.s, sx, sy + 59, 24, 21);
 }
 
+// A ledger line stands out 8 pixels on both sides of the head; the whole note's wider head
+// (ink 3 to 37 of its cell) takes a longer one.
 void drawLedgers(const Stift& p, const SatzZeichen& z) {
     const bool whole = z.Basis == 1;
     for (int schritt : z.Hilfslinien)
-        p.rect(z.X - (whole ? 5 : 8), 240.0f - 10.0f * static_cast<float>(schritt), whole ? 40 : 40,
+        p.rect(z.X - (whole ? 5 : 8), 240.0f - 10.0f * static_cast<float>(schritt), whole ? 50 : 40,
                1.2f);
 }
 

@@ -364,6 +364,32 @@ TEST_F(RhythmusPitchTest, AHeadIsDrawnWithAllItsRows) {
     }
 }
 
+// A ledger line stands out on both sides of its head, the whole note's wider head too
+// (ink from 3 to 37 pixels of its cell; a black or white head is 24 wide).
+TEST_F(RhythmusPitchTest, LedgerLinesStandOutOnBothSidesOfTheHead) {
+    auto staff = mainStaff(1, 0);
+    for (int basis : {1, 2, 4}) {
+        for (int step : {7, 5, 19}) {
+            RhythmusBild bild;
+            bild.Setze({Takt().n(basis, "", trebleNatural(step))});
+            RecordingCanvas canvas;
+            bild.Zeichne(canvas, *staff);
+            const SatzZeichen& z = bild.Satz(*staff).Zeichen[0];
+            const float left = z.X + (basis == 1 ? 3.0f : 0.0f);
+            const float right = z.X + (basis == 1 ? 37.0f : 24.0f);
+            int ledgers = 0;
+            for (const DrawCall& call : callsOf(canvas, DrawCall::Rect, "")) {
+                if (call.height > 2 || call.width < 20) continue;
+                ++ledgers;
+                EXPECT_LE(call.x, left - 5) << basis << " at " << step;
+                EXPECT_GE(call.x + call.width, right + 5) << basis << " at " << step;
+            }
+            EXPECT_EQ(ledgers, static_cast<int>(z.Hilfslinien.size())) << basis << " at " << step;
+            EXPECT_FALSE(z.Hilfslinien.empty());
+        }
+    }
+}
+
 // A tie carries its note's accidental over the bar line; the bar after it starts afresh.
 TEST_F(RhythmusPitchTest, TheEndOfATieRepeatsNoAccidental) {
     const int fis = trebleNatural(10) + 1;
