@@ -523,6 +523,32 @@ TEST_F(RhythmusPitchTest, MarksStandAboveTheirNotesOffsetByTheErrorInTheirColour
     EXPECT_FLOAT_EQ(green[0].state.originX, origin);
 }
 
+// A whole note's wide head takes its on-time mark and its ring over its own centre.
+TEST_F(RhythmusPitchTest, AMarkOnAWholeNoteStandsOverItsHead) {
+    auto staff = mainStaff(1, 0);
+    RhythmusBild bild;
+    bild.Setze({Takt().n(1, "", trebleNatural(9)), Takt().n(1, "", trebleNatural(9))});
+    bild.SetzeMarken({{0, 0, 0.0f, 0}, {1, 3, 0.0f, 0}});
+    RecordingCanvas canvas;
+    bild.Zeichne(canvas, *staff);
+    const RhythmusSatzBild satz = bild.Satz(*staff);
+    std::vector<DrawCall> green, ring;
+    for (const DrawCall& call : canvas.calls) {
+        if (call.kind == DrawCall::Rect && call.state.colour == kMarkePuenktlich)
+            green.push_back(call);
+        if (call.kind == DrawCall::Oval && call.state.colour == kMarkeFehler) ring.push_back(call);
+    }
+    ASSERT_EQ(green.size(), 1u);
+    EXPECT_NEAR(green[0].x + 2, satz.Zeichen[0].X + 20, 0.5f) << "over the ink's centre";
+    ASSERT_FALSE(ring.empty());
+    float left = 1e9f, right = -1e9f;
+    for (const DrawCall& dot : ring) {
+        left = std::min(left, dot.x);
+        right = std::max(right, dot.x + dot.width);
+    }
+    EXPECT_NEAR((left + right) / 2, satz.Zeichen[1].X + 20, 0.5f) << "the ring around the head";
+}
+
 TEST_F(RhythmusPitchTest, TheCursorIsAThinLineAtItsPlace) {
     auto staff = mainStaff(1, 0);
     RhythmusBild bild;
