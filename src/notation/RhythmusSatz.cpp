@@ -279,8 +279,10 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
                 const SatzZeichen& bis = satz.Zeichen[flat + 1];
                 const bool unten = von.Hals != 1;
                 const float y = von.KopfY() + (unten ? 12.0f : -12.0f);
-                const float x1 = von.X + kKopfBreit - 2;  // under or over the dot
-                satz.Boegen.push_back({von.Index, bis.Index, x1, bis.X + 2, y, unten});
+                // From the right of the head (under or over the dot) to the left of the next one;
+                // from the centres, as a whole note's head is wider.
+                const float x1 = von.Mitte() + 10;
+                satz.Boegen.push_back({von.Index, bis.Index, x1, bis.Mitte() - 10, y, unten});
             }
             ++flat;
         }

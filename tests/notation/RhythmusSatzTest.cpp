@@ -206,6 +206,19 @@ TEST(RhythmusSatz, TiesRunFromHeadToTheNextHeadAlsoOverTheBarLine) {
     EXPECT_GT(satz.Boegen[1].X2, satz.Taktstrich[0]) << "over the bar line";
 }
 
+// A whole note's head is wider than the others: a tie leaves it at the right of its ink and
+// reaches the next whole note at the left of its ink, not in the middle of the head.
+TEST(RhythmusSatz, ATieMeetsAWholeNoteAtTheEdgeOfItsHead) {
+    const RhythmusTakt erster = Takt().n(1, "~");
+    const RhythmusTakt zweiter = Takt().n(1);
+    const RhythmusSatzBild satz = SetzeRhythmus({erster, zweiter}, 900);
+    ASSERT_EQ(satz.Boegen.size(), 1u);
+    const SatzBogen& b = satz.Boegen[0];
+    // Ink of a whole note's head: 3 to 37 pixels right of X.
+    EXPECT_NEAR(b.X1, satz.Zeichen[0].X + 37, 8) << "at the right of the first head";
+    EXPECT_NEAR(b.X2, satz.Zeichen[1].X + 3, 8) << "at the left of the second head";
+}
+
 TEST(RhythmusSatz, ATripletsBracketSpansItsThreeNotes) {
     const RhythmusTakt beamed = Takt().n(8, "t0b0").n(8, "t0b0").n(8, "t0b0").n(4, "p").n(2);
     const RhythmusTakt open = Takt().n(8, "t0").n(8, "pt0").n(8, "t0").n(4).n(2);
