@@ -62,24 +62,28 @@ void drawHead(const Stift& p, const SatzZeichen& z) {
         return;
     }
     if (!bild) return;
-    // The head alone, cut from the down-stem cell of its kind.
-    const int cell = z.Basis == 2 ? Note::kHalbeHoch + 1 : Note::kViertelHoch + 1;
+    // The head alone (rows 59 to 79), cut from the cell whose stem leaves it where this
+    // note's own stem is drawn: the stem's first pixels there meet the head's edge unseen.
+    const int kind = z.Basis == 2 ? Note::kHalbeHoch : Note::kViertelHoch;
     int sx = 0, sy = 0;
-    bild->cellOrigin(cell, sx, sy);
-    p.c.imagePart(bild, z.X * p.s, (z.KopfY() - 10) * p.s, 24 * p.s, 20 * p.s, sx, sy + 59, 24, 20);
+    bild->cellOrigin(z.Hals == 1 ? kind + 1 : kind, sx, sy);
+    p.c.imagePart(bild, z.X * p.s, (z.KopfY() - 10) * p.s, 24 * p.s, 21 * p.s, sx, sy + 59, 24, 21);
 }
 
+// A ledger line stands out 8 pixels on both sides of the head; the whole note's wider head
+// (ink 3 to 37 of its cell) takes a longer one.
 void drawLedgers(const Stift& p, const SatzZeichen& z) {
     const bool whole = z.Basis == 1;
     for (int schritt : z.Hilfslinien)
-        p.rect(z.X - (whole ? 5 : 8), 240.0f - 10.0f * static_cast<float>(schritt), whole ? 40 : 40,
+        p.rect(z.X - (whole ? 5 : 8), 240.0f - 10.0f * static_cast<float>(schritt), whole ? 50 : 40,
                1.2f);
 }
 
 void drawAccidental(const Stift& p, const SatzZeichen& z) {
     if (z.Vorzeichen <= 0) return;
     p.c.setScale(p.s, p.s);
-    p.c.image(Note::NotenBild.get(), (z.X - 24) * p.s, (z.KopfY() - 69) * p.s, z.Vorzeichen + 8);
+    p.c.image(Note::NotenBild.get(), (z.VorzeichenLinks() - 1) * p.s, (z.KopfY() - 69) * p.s,
+              z.Vorzeichen + 8);
     p.c.setScale(1, 1);
 }
 

@@ -17,6 +17,7 @@ constexpr float kBalkenAbstand = 11;  // primary to secondary beam
 constexpr float kStummel = 13;        // a partial secondary beam
 constexpr float kMaxNeigung = 15;     // a beam rises or falls this much at most
 constexpr float kVorzeichenRaum = 22;
+constexpr float kVorzeichenLuft = 10;  // an accidental clears the symbol before it by this
 constexpr float kPunktRaum = 12;
 constexpr float kFahnenRaum = 18;
 constexpr float kErsterRand = 34;  // after the time signature
@@ -222,6 +223,7 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
         int ticks = 0;
         const size_t first = satz.Zeichen.size();
         const std::vector<bool> flagged = flaggedIn(takte[t]);
+        float previousEnd = 0;  // right of the ink of the symbol before
         for (size_t i = 0; i < ereignisse.size(); ++i) {
             const auto& e = ereignisse[i];
             SatzZeichen z;
@@ -233,11 +235,18 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
             z.Punktiert = e.Punktiert;
             z.Pause = e.Pause;
             b.placeHead(z, e, imTakt);
-            if (z.Vorzeichen > 0) x += kVorzeichenRaum;
+            if (z.Vorzeichen > 0) {
+                // Tight spacing (sixteenths beamed with stems up) would let the sign touch the
+                // stem, flag or dot before it.
+                x += kVorzeichenRaum;
+                if (i > 0)
+                    x = std::max(x, previousEnd + kVorzeichenLuft + (z.X - z.VorzeichenLinks()));
+            }
             z.X = x;
             z.Faehnchen = e.Pause ? 0 : flagsOf(e.Basis);
             b.setStem(z);
             x += weight(e) * einheit + fixedRoom(e, flagged[i]);
+            previousEnd = z.X + kKopfBreit + fixedRoom(e, flagged[i]);  // an up-stem ends there too
             ticks = std::max(ticks, e.Start + e.Dauer);
             satz.Zeichen.push_back(z);
         }
@@ -270,8 +279,10 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
                 const SatzZeichen& bis = satz.Zeichen[flat + 1];
                 const bool unten = von.Hals != 1;
                 const float y = von.KopfY() + (unten ? 12.0f : -12.0f);
-                const float x1 = von.X + kKopfBreit - 2;  // under or over the dot
-                satz.Boegen.push_back({von.Index, bis.Index, x1, bis.X + 2, y, unten});
+                // From the right of the head (under or over the dot) to the left of the next one;
+                // from the centres, as a whole note's head is wider.
+                const float x1 = von.Mitte() + 10;
+                satz.Boegen.push_back({von.Index, bis.Index, x1, bis.Mitte() - 10, y, unten});
             }
             ++flat;
         }

@@ -39,7 +39,9 @@ struct SatzZeichen {
     float PunktX = 0, PunktY = 0;  // the dot's centre, when dotted
     std::vector<int> Hilfslinien;  // steps of its ledger lines
     float Oben = 0;                // the highest y any of its glyphs reaches
-    float Mitte() const { return X + 12; }  // across the head's centre
+    // Across the head's centre; the whole note's head is wider (its ink 3 to 37 from X).
+    float Mitte() const { return X + (Basis == 1 && !Pause ? 20.0f : 12.0f); }
+    float VorzeichenLinks() const { return X - 23; }  // the printed accidental's left ink edge
     float KopfY() const { return 240.0f - 10.0f * static_cast<float>(Schritt); }
 };
 

@@ -206,6 +206,19 @@ TEST(RhythmusSatz, TiesRunFromHeadToTheNextHeadAlsoOverTheBarLine) {
     EXPECT_GT(satz.Boegen[1].X2, satz.Taktstrich[0]) << "over the bar line";
 }
 
+// A whole note's head is wider than the others: a tie leaves it at the right of its ink and
+// reaches the next whole note at the left of its ink, not in the middle of the head.
+TEST(RhythmusSatz, ATieMeetsAWholeNoteAtTheEdgeOfItsHead) {
+    const RhythmusTakt erster = Takt().n(1, "~");
+    const RhythmusTakt zweiter = Takt().n(1);
+    const RhythmusSatzBild satz = SetzeRhythmus({erster, zweiter}, 900);
+    ASSERT_EQ(satz.Boegen.size(), 1u);
+    const SatzBogen& b = satz.Boegen[0];
+    // Ink of a whole note's head: 3 to 37 pixels right of X.
+    EXPECT_NEAR(b.X1, satz.Zeichen[0].X + 37, 8) << "at the right of the first head";
+    EXPECT_NEAR(b.X2, satz.Zeichen[1].X + 3, 8) << "at the left of the second head";
+}
+
 TEST(RhythmusSatz, ATripletsBracketSpansItsThreeNotes) {
     const RhythmusTakt beamed = Takt().n(8, "t0b0").n(8, "t0b0").n(8, "t0b0").n(4, "p").n(2);
     const RhythmusTakt open = Takt().n(8, "t0").n(8, "pt0").n(8, "t0").n(4).n(2);
@@ -302,6 +315,92 @@ TEST_F(RhythmusPitchTest, HeadsStandAtTheirStepsWithAccidentalsAgainstTheBar) {
     EXPECT_EQ(inG.Zeichen[2].Vorzeichen, 3);
     EXPECT_GT(satz.Zeichen[0].X - satz.TaktAnfang[0], inG.Zeichen[0].X - inG.TaktAnfang[0])
         << "room for the accidental";
+}
+
+// An accidental inside a beamed group keeps clear of the stem (or head) before it, even when
+// the bar is set as tightly as it goes.
+TEST_F(RhythmusPitchTest, AnAccidentalInABeamedGroupClearsThePreviousStem) {
+    const struct {
+        int step;   // of the group's notes; low ones turn the stems up
+        int shift;  // the third note's accidental: +1 sharp, -1 flat
+    } cases[] = {{10, 1}, {11, -1}, {8, 1}, {15, 1}, {14, -1}};
+    for (const auto& c : cases) {
+        for (float breite : {100.0f, 700.0f}) {
+            const RhythmusTakt takt = Takt()
+                                          .n(8, "b0", trebleNatural(c.step))
+                                          .n(16, "b0", trebleNatural(c.step + 1))
+                                          .n(16, "b0", trebleNatural(c.step) + c.shift)
+                                          .n(8, "b1", trebleNatural(c.step + 1))
+                                          .n(8, "b1", trebleNatural(c.step))
+                                          .n(2, "", trebleNatural(c.step));
+            const RhythmusSatzBild satz = SetzeRhythmus({takt}, breite);
+            const SatzZeichen& prev = satz.Zeichen[1];
+            const SatzZeichen& z = satz.Zeichen[2];
+            ASSERT_GT(z.Vorzeichen, 0) << c.step;
+            const float prevRight = std::max(prev.X + 24, prev.HalsX + 3);
+            EXPECT_GE(z.VorzeichenLinks() - prevRight, 10) << c.step << " at " << breite;
+        }
+    }
+}
+
+// A black or white head is cut from the note sheet whole: its ink runs from row 59 to row 79
+// of the cell, centred on the head's step; no row of it is lost, and the corner where the
+// cell's stem leaves it lies under this note's own stem.
+TEST_F(RhythmusPitchTest, AHeadIsDrawnWithAllItsRows) {
+    auto staff = mainStaff(1, 0);
+    for (int basis : {2, 4, 8}) {
+        RhythmusBild bild;
+        bild.Setze({Takt().n(basis, "", trebleNatural(10)).n(basis, "", trebleNatural(16))});
+        RecordingCanvas canvas;
+        bild.Zeichne(canvas, *staff);
+        const RhythmusSatzBild satz = bild.Satz(*staff);
+        for (int i : {0, 1}) {
+            const SatzZeichen& z = satz.Zeichen[i];
+            float top = 1e9f, bottom = -1e9f;
+            int rowTop = 1000, rowBottom = -1, sourceX = -1;
+            for (const DrawCall& call : callsOf(canvas, DrawCall::ImagePart, "Noten.png")) {
+                if (call.sourceHeight > 30 || std::abs(call.y - z.KopfY()) > 11) continue;
+                if (call.x < z.X - 1 || call.x > z.X + 24) continue;  // a flag, not the head
+                top = std::min(top, call.y);
+                bottom = std::max(bottom, call.y + call.height);
+                rowTop = std::min(rowTop, call.sourceY);
+                rowBottom = std::max(rowBottom, call.sourceY + call.sourceHeight);
+                sourceX = call.sourceX;
+            }
+            const int kind = basis == 2 ? Note::kHalbeHoch : Note::kViertelHoch;
+            EXPECT_EQ(sourceX, (z.Hals == 1 ? kind + 1 : kind) * 60)
+                << basis << ": the cell whose stem stands where this note's is drawn";
+            EXPECT_EQ(rowTop, 59) << basis;
+            EXPECT_EQ(rowBottom, 80) << basis << ": the head's last row";
+            EXPECT_FLOAT_EQ((top + bottom) / 2, z.KopfY() + 0.5f) << basis;
+        }
+    }
+}
+
+// A ledger line stands out on both sides of its head, the whole note's wider head too
+// (ink from 3 to 37 pixels of its cell; a black or white head is 24 wide).
+TEST_F(RhythmusPitchTest, LedgerLinesStandOutOnBothSidesOfTheHead) {
+    auto staff = mainStaff(1, 0);
+    for (int basis : {1, 2, 4}) {
+        for (int step : {7, 5, 19}) {
+            RhythmusBild bild;
+            bild.Setze({Takt().n(basis, "", trebleNatural(step))});
+            RecordingCanvas canvas;
+            bild.Zeichne(canvas, *staff);
+            const SatzZeichen& z = bild.Satz(*staff).Zeichen[0];
+            const float left = z.X + (basis == 1 ? 3.0f : 0.0f);
+            const float right = z.X + (basis == 1 ? 37.0f : 24.0f);
+            int ledgers = 0;
+            for (const DrawCall& call : callsOf(canvas, DrawCall::Rect, "")) {
+                if (call.height > 2 || call.width < 20) continue;
+                ++ledgers;
+                EXPECT_LE(call.x, left - 5) << basis << " at " << step;
+                EXPECT_GE(call.x + call.width, right + 5) << basis << " at " << step;
+            }
+            EXPECT_EQ(ledgers, static_cast<int>(z.Hilfslinien.size())) << basis << " at " << step;
+            EXPECT_FALSE(z.Hilfslinien.empty());
+        }
+    }
 }
 
 // A tie carries its note's accidental over the bar line; the bar after it starts afresh.
@@ -435,6 +534,32 @@ TEST_F(RhythmusPitchTest, MarksStandAboveTheirNotesOffsetByTheErrorInTheirColour
     EXPECT_GT(extra[0].x + 2, satz.Zeichen[1].Mitte()) << "three eighths into the bar";
     EXPECT_LT(extra[0].x + 2, satz.Zeichen[2].Mitte());
     EXPECT_FLOAT_EQ(green[0].state.originX, origin);
+}
+
+// A whole note's wide head takes its on-time mark and its ring over its own centre.
+TEST_F(RhythmusPitchTest, AMarkOnAWholeNoteStandsOverItsHead) {
+    auto staff = mainStaff(1, 0);
+    RhythmusBild bild;
+    bild.Setze({Takt().n(1, "", trebleNatural(9)), Takt().n(1, "", trebleNatural(9))});
+    bild.SetzeMarken({{0, 0, 0.0f, 0}, {1, 3, 0.0f, 0}});
+    RecordingCanvas canvas;
+    bild.Zeichne(canvas, *staff);
+    const RhythmusSatzBild satz = bild.Satz(*staff);
+    std::vector<DrawCall> green, ring;
+    for (const DrawCall& call : canvas.calls) {
+        if (call.kind == DrawCall::Rect && call.state.colour == kMarkePuenktlich)
+            green.push_back(call);
+        if (call.kind == DrawCall::Oval && call.state.colour == kMarkeFehler) ring.push_back(call);
+    }
+    ASSERT_EQ(green.size(), 1u);
+    EXPECT_NEAR(green[0].x + 2, satz.Zeichen[0].X + 20, 0.5f) << "over the ink's centre";
+    ASSERT_FALSE(ring.empty());
+    float left = 1e9f, right = -1e9f;
+    for (const DrawCall& dot : ring) {
+        left = std::min(left, dot.x);
+        right = std::max(right, dot.x + dot.width);
+    }
+    EXPECT_NEAR((left + right) / 2, satz.Zeichen[1].X + 20, 0.5f) << "the ring around the head";
 }
 
 TEST_F(RhythmusPitchTest, TheCursorIsAThinLineAtItsPlace) {

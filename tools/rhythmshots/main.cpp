@@ -134,12 +134,12 @@ std::vector<Shot> shots() {
                     4,
                     {bar(4, 4,
                          [](Spur& s) {
-                             s.n(4, "", treble(6))
+                             s.n(4, "", treble(7))
                                  .n(8, "b0", treble(10))
                                  .n(8, "b0", treble(12))
                                  .n(8, "b1", treble(14))
                                  .n(16, "b1", treble(15))
-                                 .n(16, "b1", treble(13) + 1)
+                                 .n(16, "b1", treble(14) + 1)
                                  .n(4, "~", treble(11));
                          }),
                      bar(4, 4,
@@ -148,9 +148,9 @@ std::vector<Shot> shots() {
                                  .n(8, "t0b0", treble(18))
                                  .n(8, "t0b0", treble(16))
                                  .n(8, "t0b0", treble(17))
-                                 .n(2, "", treble(13) + 1);
+                                 .n(2, "", treble(14) + 1);
                          }),
-                     bar(4, 4, [](Spur& s) { s.n(1, "", treble(8)); })}});
+                     bar(4, 4, [](Spur& s) { s.n(1, "", treble(7)); })}});
     list.push_back({"rhythm-pitch-3-4.png",
                     3,
                     4,
