@@ -60,8 +60,12 @@ int AudioMixer::reanchors() const {
 void AudioMixer::anchor(int64_t nowUs, uint64_t frame) {
     const double elapsedFrames = double(frame - anchorFrame_);
     const double error = double(nowUs) - (anchorUs_ + elapsedFrames * 1e6 / rate_);
-    if (!anchored_ || std::abs(error) > double(kReanchorUs)) {
+    // One late callback is the scheduler's doing and the next ones catch up; a stream that
+    // stays off (an underrun's gap, a reopened device) is anchored afresh.
+    offMixes_ = std::abs(error) > double(kReanchorUs) ? offMixes_ + 1 : 0;
+    if (!anchored_ || offMixes_ >= kOffMixes) {
         anchored_ = true;
+        offMixes_ = 0;
         anchorUs_ = double(nowUs);
         anchorFrame_ = frame;
         lastAnchorFrame_ = frame;
@@ -69,6 +73,7 @@ void AudioMixer::anchor(int64_t nowUs, uint64_t frame) {
         return;
     }
     // At most kSlewPpm of the stream time since the last mix.
+    if (offMixes_ > 0) return;
     const double limit = double(frame - lastAnchorFrame_) / rate_ * kSlewPpm;
     anchorUs_ += std::clamp(error, -limit, limit);
     lastAnchorFrame_ = frame;

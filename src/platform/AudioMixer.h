@@ -10,8 +10,9 @@
 // The anchor keeps the nominal rate, so the frames between two starts are exact to the
 // sample; it slews toward the clock by at most kSlewPpm of the time elapsed (enough for a
 // sound card's crystal against the system clock), and starts again where the two are more
-// than kReanchorUs apart (an underrun, a reopened device, a driver that does not keep
-// time). Callback jitter therefore moves the anchor by at most the slew, not by the jitter.
+// than kReanchorUs apart for kOffMixes mixes in a row (an underrun, a reopened device, a
+// driver that does not keep time). Callback jitter therefore moves the anchor by at most
+// the slew, not by the jitter, and a single callback held up by a loaded machine not at all.
 
 #include <atomic>
 #include <cstdint>
@@ -49,6 +50,7 @@ class AudioMixer : public AudioOutput {
 
     static constexpr double kSlewPpm = 200;
     static constexpr int64_t kReanchorUs = 20000;
+    static constexpr int kOffMixes = 8;
     // Times the anchor was set from scratch (the first mix with a time counts).
     int reanchors() const;
 
@@ -89,4 +91,5 @@ class AudioMixer : public AudioOutput {
     double anchorUs_ = 0;
     uint64_t anchorFrame_ = 0, lastAnchorFrame_ = 0;
     int reanchors_ = 0;
+    int offMixes_ = 0;
 };

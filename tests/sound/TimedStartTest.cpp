@@ -76,14 +76,18 @@ TEST(TimedStartAnchor, AStalledStreamIsAnchoredAgain) {
     mixer.mix(out.data(), 441, 0);
     mixer.mix(out.data(), 441, 10'000);
     EXPECT_EQ(mixer.reanchors(), 1);
-    mixer.mix(out.data(), 441, 120'000);  // 100 ms late
+    // 100 ms late, and staying so: one such mix is taken for a held-up callback.
+    for (int k = 0; k < AudioMixer::kOffMixes; ++k) {
+        EXPECT_EQ(mixer.reanchors(), 1) << k;
+        mixer.mix(out.data(), 441, 120'000 + 10'000 * k);
+    }
     EXPECT_EQ(mixer.reanchors(), 2);
     uint64_t reported = 0;
     mixer.setStartListener([&](int, uint64_t frame) { reported = frame; });
     const int channel = mixer.cue(Gleichstrom(4410, 44100));
-    mixer.resumeAt(channel, 130'000);  // 10 ms after the new anchor at frame 882
-    for (int k = 0; k < 4; ++k) mixer.mix(out.data(), 441, 130'000 + 10'000 * k);
-    EXPECT_EQ(reported, 882u + 441u);
+    mixer.resumeAt(channel, 200'000);  // 10 ms after the new anchor: frame 3969 at 190 ms
+    for (int k = 0; k < 4; ++k) mixer.mix(out.data(), 441, 200'000 + 10'000 * k);
+    EXPECT_EQ(reported, 3969u + 441u);
 }
 
 // Callbacks that wander by a millisecond either way move the anchor by the slew only, so
