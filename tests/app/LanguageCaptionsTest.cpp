@@ -10,6 +10,7 @@
 #include "dialogs/Parameter.h"
 #include "dialogs/SettingsChoices.h"
 #include "i18n/Sprache.h"
+#include "lessons/LektionsBuch.h"
 #include "music/Akkord.h"
 #include "platform/HeadlessGui.h"
 #include "platform/SystemLanguage.h"
@@ -85,5 +86,43 @@ TEST(ChordNamePattern, PutsThePartsWhereTheLanguageSaysThem) {
     for (const Case& c : cases)
         EXPECT_EQ(FuelleAkkordMuster(c.pattern, "C", "Minor", "first"), c.name) << c.pattern;
 }
+
+// The lesson browser names the books in the learner's language, Polish letters too: the book
+// file is UTF-8 behind a byte-order mark.
+struct BookRow {
+    const char* code;
+    const char* name;         // the first book
+    const char* description;  // the start of its description
+};
+
+const BookRow kBooks[] = {
+    {"en", "Treble clef", "Reading the treble clef"},
+    {"de", "Violinschl\u00fcssel", "Notenlesen im Violinschl\u00fcssel"},
+    {"fr", "Cl\u00e9 de sol", "Lire les notes en cl\u00e9 de sol"},
+    {"it", "Chiave di violino", "Leggere le note in chiave di violino"},
+    {"es", "Clave de sol", "Leer en clave de sol"},
+    {"nl", "Solsleutel", "Noten lezen in de solsleutel"},
+    {"pl", "Klucz wiolinowy", "Czytanie nut w kluczu wiolinowym dla prawej r\u0119ki"},
+};
+
+class BookNames : public FreshProgramTest, public ::testing::WithParamInterface<BookRow> {
+  protected:
+    HeadlessGui gui;
+};
+
+TEST_P(BookNames, AreThoseOfTheLanguage) {
+    const BookRow& row = GetParam();
+    SystemLanguage::override(row.code);
+    IniClass::SetzeStartwerte();
+    diagnosticsOf([&] { Programm::StartUp(gui); });
+    ASSERT_EQ(AktSprache, SprachNummer(row.code));
+    const auto buch = LektionsBuch::Lies(1);
+    ASSERT_TRUE(buch.has_value());
+    EXPECT_EQ(buch->Name, row.name);
+    EXPECT_EQ(buch->Beschreibung.rfind(row.description, 0), 0u) << buch->Beschreibung;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BookNames, ::testing::ValuesIn(kBooks),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

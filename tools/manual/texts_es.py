@@ -94,7 +94,7 @@ ejercicio</b> y <b>Salir</b>.</li>
 (alemán)</b>; debajo, los <b>Pasos</b> <b>1. Aprende y mira</b>, <b>2. Práctica</b>,
 <b>3. Examen</b>, y abajo del todo <b>Parar</b>. <b>Dictado</b> está en gris: todavía no
 existe.</li>
-<li><b>Opciones</b>: <b>Acerca de Lesmora</b>, <b>Ajustes</b>, <b>Homepage Corvello</b> (la
+<li><b>Opciones</b>: <b>Acerca de Lesmora</b>, <b>Ajustes</b>, <b>Sitio web de Corvello</b> (la
 web de quien hizo el programa), <b>Ayuda</b> (este manual), <b>Progreso</b>, <b>Escribir tu
 nombre</b>, <b>Leer código de alumno</b> y <b>Prueba del ratón</b>.</li>
 </ul>

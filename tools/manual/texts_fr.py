@@ -95,7 +95,7 @@ exercice</b> et <b>Quitter</b>.</li>
 (allemand)</b> ; en dessous, les <b>Étapes</b> <b>1. Apprendre et voir</b>,
 <b>2. Entraînement</b>, <b>3. Examen</b>, et tout en bas <b>Stop</b>. <b>Dictée</b> est
 grisée : elle n'existe pas encore.</li>
-<li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Homepage Corvello</b>
+<li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Site web de Corvello</b>
 (le site web de l'éditeur), <b>Aide</b> (ce mode d'emploi), <b>Progrès</b>, <b>Écrire ton
 prénom</b>, <b>Lire le code d'un élève</b> et <b>Test de la souris</b>.</li>
 </ul>

@@ -94,8 +94,8 @@ qualche clic torna alla grandezza di partenza.</p>
 (tedesco)</b>; sotto ci sono le <b>Fasi</b> <b>1. Impara e guarda</b>,
 <b>2. Allenamento</b>, <b>3. Esame</b>, e in fondo <b>Stop</b>. <b>Dettato</b> è grigio:
 non esiste ancora.</li>
-<li><b>Opzioni</b>: <b>Informazioni su Lesmora</b>, <b>Impostazioni</b>, <b>Homepage
-Corvello</b> (il sito di chi ha fatto il programma), <b>Aiuto</b> (questo manuale),
+<li><b>Opzioni</b>: <b>Informazioni su Lesmora</b>, <b>Impostazioni</b>, <b>Sito web
+di Corvello</b> (il sito di chi ha fatto il programma), <b>Aiuto</b> (questo manuale),
 <b>Progressi</b>, <b>Scrivi il tuo nome</b>, <b>Leggi il codice dell'allievo</b> e
 <b>Prova del mouse</b>.</li>
 </ul>

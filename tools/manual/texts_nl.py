@@ -92,7 +92,7 @@ is hij weer even groot als in het begin.</p>
 <li><b>Oefenvorm</b>: <b>Losse noten</b>, <b>Lopende noten</b> en <b>Woorden raden</b>;
 daaronder de <b>Stappen</b> <b>1. Leren en kijken</b>, <b>2. Oefenen</b>, <b>3. Toets</b>,
 en helemaal onderaan <b>Stop</b>. <b>Dictee</b> is grijs: dat bestaat nog niet.</li>
-<li><b>Opties</b>: <b>Over Lesmora</b>, <b>Instellingen</b>, <b>Homepage Corvello</b> (de
+<li><b>Opties</b>: <b>Over Lesmora</b>, <b>Instellingen</b>, <b>Website van Corvello</b> (de
 website van de maker), <b>Help</b> (deze handleiding), <b>Voortgang</b>, <b>Voornaam
 invullen</b>, <b>Leerlingcode bekijken</b> en <b>Muistest</b>.</li>
 </ul>

@@ -93,7 +93,7 @@ do swojej pierwszej wielkości.</p>
 niemieckich słów</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwicz</b>,
 <b>3. Sprawdzian</b>, a na samym dole <b>Stop</b>. <b>Dyktando</b> jest szare: jeszcze go
 nie ma.</li>
-<li><b>Opcje</b>: <b>O programie Lesmora</b>, <b>Ustawienia</b>, <b>Homepage Corvello</b>
+<li><b>Opcje</b>: <b>O programie Lesmora</b>, <b>Ustawienia</b>, <b>Strona internetowa Corvello</b>
 (strona internetowa twórcy), <b>Pomoc</b> (ta instrukcja), <b>Postępy</b>, <b>Wpisz
 imię</b>, <b>Sprawdź kod ucznia</b> i <b>Test myszy</b>.</li>
 </ul>
