@@ -59,7 +59,7 @@ const MenuEntry kMenuEntries[] = {
     {MDI::MENU_OPTI, 0, "{{Options}}   "},
     {MDI::MENU_ABOUT, MDI::MENU_OPTI, "{{Info about}} Lesmora"},
     {MDI::MENU_PARA, MDI::MENU_OPTI, "{{Settings}}"},
-    {MDI::MENU_INTERNET, MDI::MENU_OPTI, "Homepage Corvello"},
+    {MDI::MENU_INTERNET, MDI::MENU_OPTI, "{{Homepage Corvello}}"},
     {MDI::MENU_HELP, MDI::MENU_OPTI, "{{Help}}"},
     {MDI::MENU_FORTSCHRITT, MDI::MENU_OPTI, "{{Progress}}"},
     {MDI::MENU_NAME, MDI::MENU_OPTI, "{{Input Name}}"},

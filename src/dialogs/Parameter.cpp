@@ -165,7 +165,7 @@ void goalChanged() {
 }
 
 void buildTeacherPage(Gadget* page) {
-    P::Label[P::LABEL_HOMEPAGE] = G::label("{{Teacher}} ID:", 40, 40, 150, 23, page);
+    P::Label[P::LABEL_HOMEPAGE] = G::label("{{Teacher ID}}", 40, 40, 150, 23, page);
     P::TextField[P::LEHRER_ID_TEXT] = G::textField(40, 70, 100, 26, page);
     P::Label[P::LABEL_LEHRER_FALSCH] = G::label("", 150, 72, 400, 23, page);
     // The field's form is said before anything is typed, not only on a refusal.

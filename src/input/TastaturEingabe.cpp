@@ -1,6 +1,7 @@
 #include "input/TastaturEingabe.h"
 
 #include <iostream>
+#include <string>
 
 #include "lessons/Worte.h"
 #include "music/ChromaTyp.h"
@@ -34,6 +35,24 @@ int TastaturEingabe::Buchstabe(int keyCode) {
     }
 }
 
+int TastaturEingabe::NamensBuchstabe(int keyCode) {
+    if (keyCode < 'A' || keyCode > 'Z') return -1;
+    const std::string letter(1, static_cast<char>(keyCode));
+    for (int s = 0; s < 21; ++s)
+        if (ChromaTyp::Chroma[s]._Name == letter) return s;
+    return -1;
+}
+
+int TastaturEingabe::Note(int keyCode) {
+    if (Stufe(keyCode) >= 0) return Stufe(keyCode) + MitKreuz - MitBee;
+    const int named = NamensBuchstabe(keyCode);
+    // A letter that already names an altered note (German and Polish B) is that note: an
+    // arrow held from the last note must not turn it into A sharp or B natural.
+    if (named >= 0 && ChromaTyp::Chroma[named]._VorZeichen != 0) return named;
+    const int natural = named >= 0 ? named : Buchstabe(keyCode);
+    return natural < 0 ? -1 : natural + MitKreuz - MitBee;
+}
+
 int TastaturEingabe::Stufe(int keyCode) {
     static constexpr int kNatural[7] = {1, 4, 7, 10, 13, 16, 19};  // Do Re Mi Fa Sol La Si
     if (keyCode < '1' || keyCode > '7' || !ChromaTyp::IstSolfege()) return -1;
@@ -62,10 +81,9 @@ void ScanTasten(int keyCode, int down) {
         ScanWorte(keyCode);
         return;
     }
-    const int natural = T::Stufe(keyCode) >= 0 ? T::Stufe(keyCode) : T::Buchstabe(keyCode);
-    if (natural < 0) return;
-    AntwortEmpfaenger::Aktiv().EmpfangeChroma(natural + T::MitKreuz - T::MitBee,
-                                              AntwortEmpfaenger::Tastatur);
+    const int spelling = T::Note(keyCode);
+    if (spelling < 0) return;
+    AntwortEmpfaenger::Aktiv().EmpfangeChroma(spelling, AntwortEmpfaenger::Tastatur);
 }
 
 void LoslassenTaste(int keyCode) {

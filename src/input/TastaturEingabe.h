@@ -1,5 +1,6 @@
 #pragma once
-// Note letters typed on the computer keyboard: C D E F G A and H (or B) for B natural, with
+// Note letters typed on the computer keyboard: C D E F G A and H (or B) for B natural (B
+// is B flat where the name set says so, as German and Polish do), with
 // the up arrow held for a sharp and the down arrow held for a flat; with a solfège name
 // set also the number keys 1 to 7 for Do to Si. Each letter goes to
 // the answer evaluation as a spelled pitch; in the word exercise the keys spell words.
@@ -16,6 +17,14 @@ struct TastaturEingabe {
     // The spelling index of a letter key's natural note (C 1, D 4, E 7, F 10, G 13, A 16,
     // H and B 19); -1 for every other key.
     static int Buchstabe(int keyCode);
+    // The spelling index the current name set gives a capital letter as a whole name: B is
+    // B flat (18) in the German and Polish sets, B natural (19) in the English and Dutch
+    // ones; -1 when no name of the set is that letter (H in the English set).
+    static int NamensBuchstabe(int keyCode);
+    // The spelling a key answers with now: a number key of a solfège set or a letter, as the
+    // name set reads it (else as Buchstabe does), moved by a held arrow unless the letter
+    // names an altered note itself; -1 for a key that names no note.
+    static int Note(int keyCode);
     // With a solfège name set (C named "Do"), the spelling index of a number key's natural
     // note: 1 Do (C) ... 7 Si (B); -1 for every other key and without such a set.
     static int Stufe(int keyCode);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <utility>
 
@@ -220,8 +221,32 @@ std::string StapelName(const StapelFrage& frage) {
     const int c = ChromaOhneSchluessel(frage.grundton);
     if (frage.akkord < 0 || frage.akkord >= akkord::kAnzahl || c < 0) return "";
     if (frage.umkehrung < 0 || frage.umkehrung > 3) return "";
-    return Lokalisiere("{{TON_" + std::to_string(c % kSpellings) + "}} {{CHO_" +
-                       std::to_string(frage.akkord) + "}}, " + kInversionKeys[frage.umkehrung]);
+    return FuelleAkkordMuster(Lokalisiere("{{STA_NAME}}"),
+                              Lokalisiere("{{TON_" + std::to_string(c % kSpellings) + "}}"),
+                              Lokalisiere("{{CHO_" + std::to_string(frage.akkord) + "}}"),
+                              Lokalisiere(kInversionKeys[frage.umkehrung]));
+}
+
+std::string FuelleAkkordMuster(const std::string& muster, const std::string& grundton,
+                               const std::string& art, const std::string& umkehrung) {
+    // A language without the key (or a pattern that names no part) speaks the English order.
+    const std::string form =
+        muster.find("%1") == std::string::npos ? std::string("%1 %2, %3") : muster;
+    std::string name;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const bool klein = form.compare(i, 2, "%k") == 0 && i + 2 < form.size();
+        const size_t ziffer = klein ? i + 2 : i + 1;
+        if (form[i] != '%' || ziffer >= form.size() || form[ziffer] < '1' || form[ziffer] > '3') {
+            name += form[i];
+            continue;
+        }
+        std::string teil = form[ziffer] == '1' ? grundton : form[ziffer] == '2' ? art : umkehrung;
+        if (klein && !teil.empty())
+            teil[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(teil[0])));
+        name += teil;
+        i = ziffer;
+    }
+    return name;
 }
 
 std::string StapelArtName(const std::string& schluessel) {

@@ -56,6 +56,11 @@ std::optional<StapelFrage> ErkenneAkkord(std::vector<int> chroma,
 std::vector<int> BaueAkkord(int grundtonChroma, int akkord, int umkehrung);
 // The stack's name in the current language: "Major third", "C Minor, first inversion".
 std::string StapelName(const StapelFrage& frage);
+// A chord's name from the language's pattern (the key "STA_NAME"): "%1" the root, "%2" the
+// chord type, "%3" the inversion; "%k2" writes a part with a small first letter ("C
+// majeur" where the type alone reads "Majeur"). A pattern without "%1" reads "%1 %2, %3".
+std::string FuelleAkkordMuster(const std::string& muster, const std::string& grundton,
+                               const std::string& art, const std::string& umkehrung);
 
 // The kind of a stack key ("M3", "maj/1") in the current language: "Third", "Major, first
 // inversion"; the key itself when it names no kind.

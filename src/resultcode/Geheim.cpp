@@ -314,9 +314,9 @@ std::string Geheim::lessonName(const std::string& kurz, const std::string& lekti
 }
 
 std::string Geheim::staffText(const std::string& system) {
-    if (system == "1") return "{{Treble}}";
-    if (system == "2") return "{{Bass}}";
-    if (system == "3") return "{{Treble}} & {{Bass}}";
+    // One key per staff, so that a language names both clefs of the grand staff in its own
+    // words ("Clés de sol et de fa") where "Treble" and "Bass" joined would mix two forms.
+    if (system == "1" || system == "2" || system == "3") return "{{Staff short " + system + "}}";
     const int nummer = LenientInt(system);
     if (nummer >= 4 && std::to_string(nummer) == system && IstBekanntesSystem(nummer))
         return SchluesselFuerSystem(nummer).Token;

@@ -93,7 +93,8 @@ class Geheim {
     // read from the archive's book file and the book's lesson file in that language.
     static std::string bookName(const std::string& kurz, int sprache);
     static std::string lessonName(const std::string& kurz, const std::string& lektion, int sprache);
-    // The staff text of a staff number: "{{Treble}}", "{{Bass}}", "{{Treble}} & {{Bass}}";
+    // The staff text of a staff number: "{{Staff short 1}}" to "{{Staff short 3}}" (treble,
+    // bass, both: "Treble", "Bass", "Treble & Bass"), a clef's name key for 4 to 7;
     // any other text as it is, HTML-escaped.
     static std::string staffText(const std::string& system);
 

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"C", {{Down, 'C'}}, {1}}, KeyCase{"D", {{Down, 'D'}}, {4}},
         KeyCase{"E", {{Down, 'E'}}, {7}}, KeyCase{"F", {{Down, 'F'}}, {10}},
         KeyCase{"G", {{Down, 'G'}}, {13}}, KeyCase{"A", {{Down, 'A'}}, {16}},
-        KeyCase{"H", {{Down, 'H'}}, {19}}, KeyCase{"B is H as well", {{Down, 'B'}}, {19}},
+        KeyCase{"H", {{Down, 'H'}}, {19}},
+        KeyCase{"B in the German names is B flat", {{Down, 'B'}}, {18}},
         KeyCase{"up arrow held, D", {{Down, Key::Up}, {Down, 'D'}}, {5}},
         KeyCase{"down arrow held, D", {{Down, Key::Down}, {Down, 'D'}}, {3}},
         KeyCase{"up arrow held, C", {{Down, Key::Up}, {Down, 'C'}}, {2}},
@@ -185,5 +186,48 @@ INSTANTIATE_TEST_SUITE_P(
         SolfegeCase{"8, 9 and 0 name nothing", "2", {{Down, '8'}, {Down, '9'}, {Down, '0'}}, {}},
         SolfegeCase{"letter names: the digits name nothing", "0", {{Down, '1'}, {Down, '5'}}, {}},
         SolfegeCase{"Dutch letter names: the digits name nothing", "5", {{Down, '3'}}, {}}));
+
+// The letters B and H as each language's name set reads them: German and Polish learners
+// write B for B flat and H for B natural; English and Dutch B is B natural.
+class NameSetLetters : public EverySpelling, public ::testing::WithParamInterface<SolfegeCase> {};
+
+TEST_P(NameSetLetters, AnswerWhatTheSetCallsThem) {
+    const SolfegeCase& c = GetParam();
+    IniClass::Schreiben("", "Allgemein", "NotenNamen", c.set);
+    ChromaTyp::SwitchNotenNamen();
+    auto& liste = SpielFenster::Haupt->Liste;
+    const size_t before = liste.size();
+    for (const Step& step : c.steps) post(step.first, step.second);
+    ASSERT_EQ(liste.size(), before + c.spellings.size()) << c.what;
+    auto note = std::next(liste.begin(), static_cast<long>(before));
+    for (int spelling : c.spellings) EXPECT_EQ((*note++)->ChromaPos % 21, spelling) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameSetLetters,
+    ::testing::Values(
+        SolfegeCase{"German and Polish: B is B flat", "1", {{Down, 'B'}}, {18}},
+        SolfegeCase{"German and Polish: H is B natural", "1", {{Down, 'H'}}, {19}},
+        SolfegeCase{"German and Polish: down arrow and H is B flat",
+                    "1",
+                    {{Down, Key::Down}, {Down, 'H'}},
+                    {18}},
+        SolfegeCase{"German and Polish: an arrow leaves B as B flat",
+                    "1",
+                    {{Down, Key::Down},
+                     {Down, 'B'},
+                     {Up, 'B'},
+                     {Up, Key::Down},
+                     {Down, Key::Up},
+                     {Down, 'B'}},
+                    {18, 18}},
+        SolfegeCase{"German and Polish: C is C", "1", {{Down, 'C'}}, {1}},
+        SolfegeCase{"English: B is B natural", "0", {{Down, 'B'}}, {19}},
+        SolfegeCase{
+            "English: down arrow and B is B flat", "0", {{Down, Key::Down}, {Down, 'B'}}, {18}},
+        SolfegeCase{"Dutch: B is B natural", "5", {{Down, 'B'}}, {19}},
+        SolfegeCase{"Dutch: down arrow and B is Bes", "5", {{Down, Key::Down}, {Down, 'B'}}, {18}},
+        SolfegeCase{"Dutch: up arrow and B is Bis", "5", {{Down, Key::Up}, {Down, 'B'}}, {20}},
+        SolfegeCase{"Do Re Mi: the letter B stays B natural", "2", {{Down, 'B'}}, {19}}));
 
 }  // namespace

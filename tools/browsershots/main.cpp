@@ -1,6 +1,7 @@
 // browsershots <folder>: opens the lesson browser of the real program off screen, drives
 // its gadgets as a learner would (a book, a lesson, the staff buttons, the circle of
-// fifths) and saves each window as a PNG file, in German and in English.
+// fifths) and saves each window as a PNG file, in German and in English and in each
+// further language named by its code after the folder.
 
 #include <QApplication>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include "exercise/Spiel.h"
 #include "history/Verlauf.h"
 #include "history/Wiederholung.h"
+#include "i18n/Sprache.h"
 #include "platform/Clock.h"
 #include "platform/PixelCanvas.h"
 #include "platform/QtPlatform.h"
@@ -197,8 +199,8 @@ void shootClefBooks(const std::string& sprache) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("usage: browsershots <folder>\n");
+    if (argc < 2) {
+        std::printf("usage: browsershots <folder> [language code...]\n");
         return 2;
     }
     folder = argv[1];
@@ -217,6 +219,18 @@ int main(int argc, char** argv) {
     shootLanguage("en");
     shootReview("en");
     shootClefBooks("en");
+    // Further languages named by their codes: the browser and the circle under their codes.
+    for (int a = 2; a < argc; ++a) {
+        const std::string code = argv[a];
+        if (code == "de" || code == "en") continue;  // shot above
+        if (SprachNummer(code) < 0) {
+            std::printf("browsershots: no language '%s' in the list\n", code.c_str());
+            ++failures;
+            continue;
+        }
+        SettingsChoices::chooseLanguage(SprachNummer(code));
+        shootLanguage(code);
+    }
     std::filesystem::remove_all(data);
     return failures == 0 ? 0 : 1;
 }

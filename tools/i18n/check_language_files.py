@@ -45,8 +45,10 @@ import re
 import sys
 
 BOM = "\ufeff"
-# Keys every language defines, English too: the solfège hint and guess words' menu entry.
-NEW_KEYS = ["HomeHintSolfege", "Guess Words German"]
+# Keys every language defines, English too: the solfège hint, guess words' menu entry, the
+# teacher ID label, the maker's home page, a chord name's order and a code's staff names.
+NEW_KEYS = ["HomeHintSolfege", "Guess Words German", "Teacher ID", "Homepage Corvello",
+            "STA_NAME", "Staff short 1", "Staff short 2", "Staff short 3"]
 
 # ---------------------------------------------------------------------------
 # Reading a language file
@@ -523,7 +525,7 @@ PROGRAM_TEXTS = [
     "3. {{Examination}}", "{{Stopp}}", "{{Options}}   ", "{{Info about}} Lesmora", "{{Settings}}",
     "{{Help}}", "{{Input Name}}", "{{Analyse Student Code}}", "{{Mouse Test}}",
     "{{Select exercise}}...", "{{Select Scale}}...", "{{Select Scale}}... {{Minor}} ({{melodic}})",
-    "{{chosen on the circle of fifths}}, {{Minor}} ({{natural}})", "{{C sharp minor}} ({{harmonic}})", "{{Violin}}+{{Bass}}", "{{Teacher}} ID:",
+    "{{chosen on the circle of fifths}}, {{Minor}} ({{natural}})", "{{C sharp minor}} ({{harmonic}})", "{{Violin}}+{{Bass}}", "{{Teacher ID}}",
     "{{Sight Read training}} Version", "{{Treble}} & {{Bass}}", "{{This note is named}}: ",
     "{{Student}} = <b>x</b><br>{{Book}} = {{Exercise}} = {{Scale}} = {{System}} = {{Date}} = "
     "{{Needed time}} = {{Performance}} = {{Mistakes made}} = {{Checksum}} = {{Valid}} {{Invalid}}",
@@ -865,7 +867,12 @@ def book_texts(root: pathlib.Path, suffix: str) -> list[tuple[str, str]]:
         path = assets / name
         if not path.exists():
             return
-        for n, line in enumerate(path.read_bytes().decode("cp1252", "replace").splitlines(), 1):
+        raw = path.read_bytes()
+        # As the program reads it: UTF-8 behind a byte-order mark (the book file), else
+        # Windows-1252 (the lesson files).
+        text = (raw[3:].decode("utf-8", "replace") if raw[:3] == b"\xef\xbb\xbf"
+                else raw.decode("cp1252", "replace"))
+        for n, line in enumerate(text.splitlines(), 1):
             key, _, value = line.partition("=")
             if key in keys:
                 texts.append((f"{name}:{n}", value))
@@ -1100,11 +1107,17 @@ GADGETS = [
     ("Note received", 100, "settings: input test label (100 px)"),
     ("Key sound on", 130, "settings: check box (150 px)"),
     ("Test", 80, "settings: button (90 px)"),
+    ("Teacher ID", 150, "settings: teacher page label (150 px)"),
     ("Input test", 430, "settings: group title (450 px)"),
 ]
 
 TOKEN = re.compile(r"\{\{[^{}]*\}\}")
-PLACEHOLDER = re.compile(r"%\w|\$\w+\$")
+PLACEHOLDER = re.compile(r"%k?\d|%\w|\$\w+\$")
+
+
+def placeholders(text: str) -> list[str]:
+    """The placeholders of a text, "%k2" (the part with a small first letter) as "%2"."""
+    return sorted(re.sub(r"^%k", "%", p) for p in PLACEHOLDER.findall(text))
 TAG = re.compile(r"</?([a-zA-Z]+)[^>]*>")
 
 
@@ -1143,8 +1156,8 @@ def check_intact(report: Report, label: str, key: str, text: str, german: str) -
     """Tokens, placeholders, tags, line bars and a leading blank as in the German text."""
     report.check(sorted(TOKEN.findall(text)) == sorted(TOKEN.findall(german)),
                  f"{label}: {key!r} keeps the tokens {sorted(TOKEN.findall(german))}")
-    report.check(sorted(PLACEHOLDER.findall(text)) == sorted(PLACEHOLDER.findall(german)),
-                 f"{label}: {key!r} keeps the placeholders {sorted(PLACEHOLDER.findall(german))}")
+    report.check(placeholders(text) == placeholders(german),
+                 f"{label}: {key!r} keeps the placeholders {placeholders(german)}")
     report.check(sorted(TAG.findall(text)) == sorted(TAG.findall(german)),
                  f"{label}: {key!r} keeps the tags {sorted(TAG.findall(german))}")
     if key.lower() in {k.lower() for k, _ in VOCABULARY} or key.lower().startswith("paper"):

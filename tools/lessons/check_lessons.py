@@ -629,14 +629,8 @@ class Report:
         self.errors.append(f"{where}: {message}")
 
 
-def check_text_file(path: pathlib.Path, rep: Report, allowed_keys: set[str],
-                    header: re.Pattern) -> tuple[str, dict[str, dict[str, str]]] | None:
-    """Byte-level and line-level checks; returns the text and a strict parse."""
-    where = path.name
-    if not path.is_file():
-        rep.error(where, "missing")
-        return None
-    raw = path.read_bytes()
+def decode_single_byte(raw: bytes, where: str, rep: Report) -> str | None:
+    """A lesson file: Windows-1252 text that the program reads as the same text."""
     if raw[:3] == b"\xef\xbb\xbf" or raw[:2] in (b"\xff\xfe", b"\xfe\xff"):
         rep.error(where, "starts with a byte-order mark")
     if any(0x80 <= b <= 0x9F for b in raw):
@@ -646,9 +640,35 @@ def check_text_file(path: pathlib.Path, rep: Report, allowed_keys: set[str],
     except UnicodeDecodeError:
         rep.error(where, "is not Windows-1252 text")
         return None
-    text = decode_like_program(raw)
-    if text != cp:
+    if decode_like_program(raw) != cp:
         rep.error(where, "the program would not read it as the Windows-1252 text it is")
+    return cp
+
+
+def decode_utf8_with_mark(raw: bytes, where: str, rep: Report) -> str | None:
+    """The book file: UTF-8 behind a byte-order mark, which the program detects."""
+    if raw[:3] != b"\xef\xbb\xbf":
+        rep.error(where, "does not start with the UTF-8 byte-order mark")
+        return None
+    try:
+        return raw[3:].decode("utf-8")
+    except UnicodeDecodeError:
+        rep.error(where, "is not UTF-8 text")
+        return None
+
+
+def check_text_file(path: pathlib.Path, rep: Report, allowed_keys: set[str],
+                    header: re.Pattern,
+                    utf8: bool = False) -> tuple[str, dict[str, dict[str, str]]] | None:
+    """Byte-level and line-level checks; returns the text and a strict parse."""
+    where = path.name
+    if not path.is_file():
+        rep.error(where, "missing")
+        return None
+    raw = path.read_bytes()
+    text = (decode_utf8_with_mark if utf8 else decode_single_byte)(raw, where, rep)
+    if text is None:
+        return None
     if not raw.endswith(b"\r\n"):
         rep.error(where, "does not end with CR LF")
     if re.search(rb"(?<!\r)\n", raw) or re.search(rb"\r(?!\n)", raw):
@@ -1011,7 +1031,7 @@ def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict
 def check_books(assets: pathlib.Path, rep: Report) -> list[str]:
     res = check_text_file(assets / "Buch.ini", rep,
                           set(BOOK_KEYS + ENGLISH_BOOK_KEYS + other_language_book_keys(assets)),
-                          re.compile(r"\[DE [1-9][0-9]?\]"))
+                          re.compile(r"\[DE [1-9][0-9]?\]"), utf8=True)
     if res is None:
         return []
     text, sections = res

@@ -2195,12 +2195,17 @@ def lesson_lines(number: int, lesson: Lesson, lang: str) -> list[str]:
     ]
 
 
-def write_ini(path: pathlib.Path, lines: list[str]) -> None:
+def write_ini(path: pathlib.Path, lines: list[str], utf8: bool = False) -> None:
+    """Writes single-byte text, or with `utf8` UTF-8 behind a byte-order mark (the book
+    file, whose names in Polish and later languages need letters beyond one byte)."""
     for line in lines:
         # A "[" anywhere else would end the section for the reader.
         if "[" in line and not (line.startswith("[") and line.endswith("]")):
             raise ValueError(f"{path.name}: '[' outside a section header: {line}")
     text = "\r\n".join(lines) + "\r\n"
+    if utf8:
+        path.write_bytes(b"\xef\xbb\xbf" + text.encode("utf-8"))
+        return
     for ch in text:
         # Only characters that Windows-1252 and Latin-1 encode alike: the
         # program decodes files without a byte-order mark as Latin-1.
@@ -2226,7 +2231,7 @@ def translated_book_lines(path: pathlib.Path) -> dict[str, list[str]]:
         return kept
     raw = path.read_bytes()
     try:
-        text = raw.decode("utf-8")
+        text = raw.decode("utf-8-sig")
     except UnicodeDecodeError:
         text = raw.decode("latin-1")
     section = ""
@@ -2533,10 +2538,12 @@ def docs() -> str:
         "",
         "## Format decisions",
         "",
-        "- Files are Windows-1252 with CR LF line ends and use only characters that "
+        "- Lesson files are Windows-1252 with CR LF line ends and use only characters that "
         "Windows-1252 and Latin-1 encode alike (no curly quotes or dashes), because a file "
-        "without a byte-order mark is decoded as Latin-1. No value contains \"[\", which would "
-        "end the section for the reader.",
+        "without a byte-order mark is decoded as Latin-1. `Buch.ini` is UTF-8 behind a "
+        "byte-order mark (CR LF), so that book names in Polish and any later language keep "
+        "their letters; the program detects the mark and still reads a single-byte book file "
+        "of old. No value contains \"[\", which would end the section for the reader.",
         "- Every lesson writes all twelve keys the program reads, in the order `Name`, `Noten`, "
         "`System`, `Tonart`, `Transpose`, `Intervall`, `ZweiHand`, `SpielZeit`, `MaxRichtig`, "
         "`MaxFalsch`, `Level`, `Beschreibung`. A minor lesson adds `Moll` and an instrument's "
@@ -2587,7 +2594,8 @@ def main() -> int:
         pathlib.Path(__file__).resolve().parents[2]
     assets = root / "assets"
     assets.mkdir(exist_ok=True)
-    write_ini(assets / "Buch.ini", book_file(translated_book_lines(assets / "Buch.ini")))
+    write_ini(assets / "Buch.ini", book_file(translated_book_lines(assets / "Buch.ini")),
+              utf8=True)
     for book in BOOKS:
         write_ini(assets / book.file, lesson_file(book.name, book.lessons, "de"))
         write_ini(assets / book.file_en(), lesson_file(book.title_en, book.lessons, "en"))

@@ -82,7 +82,8 @@ SHOTS = {
 TOOL_ARGUMENTS = {"exerciseshots": ["manual"]}
 # The tools that take language codes after their arguments and name their pictures by
 # them ({language} is the code for every language but German and English).
-TOOLS_WITH_LANGUAGES = {"exerciseshots", "settingsshots"}
+TOOLS_WITH_LANGUAGES = {"exerciseshots", "settingsshots", "browsershots", "wizardshots",
+                        "progressshots"}
 LANGUAGE_WORDS = {"de": "german", "en": "english"}
 
 

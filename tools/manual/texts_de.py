@@ -285,7 +285,7 @@ Klavier. Unter <b>Notennamen</b> wählst du, ob die Noten „C Cis Des …“, �
 werden, zum Beispiel c' oder C4. Die <b>Notenlängen</b> bestimmen, welche Notenwerte bei den
 fließenden Noten vorkommen. Unter <b>Language/Sprache</b> stellst du Deutsch oder Englisch
 ein.</li>
-<li><b>Seite 2</b> ist die Lehrer-Seite mit <b>Lehrer ID</b>, <b>Ergebnis-Server</b> und
+<li><b>Seite 2</b> ist die Lehrer-Seite mit <b>Lehrer-ID</b>, <b>Ergebnis-Server</b> und
 <b>Listenschlüssel</b>. Die füllt am besten deine Lehrerin oder dein Lehrer aus, siehe
 <a href="#lehrer">Für Lehrerinnen und Lehrer</a>.</li>
 <li><b>IN</b>: Womit antwortest du? Mit dem <b>Computer</b> (Maus und Tastatur) oder mit
@@ -386,13 +386,13 @@ bei <b>Ergebnis-Server</b> die Adresse des Servers ein, in der Form
 <b>Rechnername:Port</b>. Beispiele: <b>musikraum:80</b> oder <b>192.168.1.20:8080</b>.
 Ohne Port nimmt Lesmora Port 80. Bleibt das Feld leer, sucht Lesmora den Rechner
 <b>lesmora-code.local</b>.</li>
-<li>Unter <b>Lehrer ID</b> tragen Sie Ihre Lehrernummer ein (nur Ziffern). Sie reist mit
+<li>Unter <b>Lehrer-ID</b> tragen Sie Ihre Lehrernummer ein (nur Ziffern). Sie reist mit
 jedem Ergebnis mit, so finden Sie im Dashboard Ihre eigenen Schüler.</li>
 <li>Auf Ihrem eigenen Computer tragen Sie den Dashboard-Schlüssel zusätzlich als
 <b>Listenschlüssel</b> ein. Damit darf Ihr Lesmora die Ergebnisliste vom Server
 holen.</li>
 </ol>
-[[Lehrer|Die Lehrer-Seite der Einstellungen: Lehrer ID, Ergebnis-Server und Listenschlüssel]]
+[[Lehrer|Die Lehrer-Seite der Einstellungen: Lehrer-ID, Ergebnis-Server und Listenschlüssel]]
 <h3>Das Dashboard</h3>
 <p>Öffnen Sie im Browser die Adresse des Servers, zum Beispiel <b>http://musikraum/</b>.
 Das Dashboard fragt nach dem Schlüssel. Danach bleiben Sie zwölf Stunden angemeldet, oder

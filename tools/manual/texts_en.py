@@ -90,7 +90,7 @@ exercise</b> and <b>Exit</b>.</li>
 below them the <b>Work steps</b> <b>1. Learn and see</b>, <b>2. Practice</b>,
 <b>3. Examination</b>, and at the bottom <b>Stop</b>. <b>Dictation</b> is grey: it does not
 exist yet.</li>
-<li><b>Options</b>: <b>Info about Lesmora</b>, <b>Settings</b>, <b>Homepage Corvello</b> (the
+<li><b>Options</b>: <b>Info about Lesmora</b>, <b>Settings</b>, <b>Corvello website</b> (the
 maker's web site), <b>Help</b> (this manual),
 <b>Progress</b>, <b>Input Name</b>, <b>Analyse Student Code</b> and <b>Mouse Test</b>.</li>
 </ul>

@@ -94,7 +94,7 @@ ejercicio</b> y <b>Salir</b>.</li>
 (alemán)</b>; debajo, los <b>Pasos</b> <b>1. Aprende y mira</b>, <b>2. Práctica</b>,
 <b>3. Examen</b>, y abajo del todo <b>Parar</b>. <b>Dictado</b> está en gris: todavía no
 existe.</li>
-<li><b>Opciones</b>: <b>Acerca de Lesmora</b>, <b>Ajustes</b>, <b>Homepage Corvello</b> (la
+<li><b>Opciones</b>: <b>Acerca de Lesmora</b>, <b>Ajustes</b>, <b>Sitio web de Corvello</b> (la
 web de quien hizo el programa), <b>Ayuda</b> (este manual), <b>Progreso</b>, <b>Escribir tu
 nombre</b>, <b>Leer código de alumno</b> y <b>Prueba del ratón</b>.</li>
 </ul>
@@ -284,7 +284,7 @@ En <b>Nombre de las notas</b> eliges si las notas se llaman «Do Do# Reb …», 
 octavas, por ejemplo Do3 para el Do central. Las casillas de <b>Duración de las notas</b>
 deciden qué figuras usan las notas que pasan. <b>Language/Sprache</b> cambia el
 idioma.</li>
-<li><b>La página 2</b> es la página del profesor, con <b>Profesor</b>, <b>Servidor de
+<li><b>La página 2</b> es la página del profesor, con <b>Código del profesor</b>, <b>Servidor de
 resultados</b> y <b>Clave de la lista</b>. Quien mejor la rellena es tu profesor; mira
 <a href="#lehrer">Para profesores</a>.</li>
 <li><b>IN</b>: ¿cómo respondes? Con el <b>Ordenador</b> (ratón y teclado), con <b>MIDI IN</b>
@@ -386,7 +386,7 @@ dirección del servidor en <b>Servidor de resultados</b>, con la forma <b>host:p
 Por ejemplo: <b>aulademusica:80</b> o <b>192.168.1.20:8080</b>. Sin puerto, Lesmora usa el
 puerto 80. Si el campo se queda vacío, Lesmora busca el ordenador
 <b>lesmora-code.local</b>.</li>
-<li>Escriba su número de profesor en <b>Profesor</b> (solo números). Viaja con cada
+<li>Escriba su número de profesor en <b>Código del profesor</b> (solo números). Viaja con cada
 resultado, así encuentra a sus propios alumnos en el panel.</li>
 <li>En su propio ordenador, escriba también la clave del panel como <b>Clave de la
 lista</b>. Así su Lesmora puede traer la lista de resultados del servidor.</li>

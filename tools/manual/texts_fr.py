@@ -95,7 +95,7 @@ exercice</b> et <b>Quitter</b>.</li>
 (allemand)</b> ; en dessous, les <b>Étapes</b> <b>1. Apprendre et voir</b>,
 <b>2. Entraînement</b>, <b>3. Examen</b>, et tout en bas <b>Stop</b>. <b>Dictée</b> est
 grisée : elle n'existe pas encore.</li>
-<li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Homepage Corvello</b>
+<li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Site web de Corvello</b>
 (le site web de l'éditeur), <b>Aide</b> (ce mode d'emploi), <b>Progrès</b>, <b>Écrire ton
 prénom</b>, <b>Lire le code d'un élève</b> et <b>Test de la souris</b>.</li>
 </ul>
@@ -289,7 +289,7 @@ Reb … », « C C# Db … » ou « C Cis Des … ». Le <b>Nom des octaves
 octaves s'écrivent, par exemple Do3 pour le Do central. Les cases <b>Durée des notes</b>
 décident quelles valeurs de notes les notes qui défilent utilisent. <b>Language/Sprache</b>
 change la langue.</li>
-<li><b>La page 2</b> est la page du professeur, avec <b>Professeur</b>, <b>Serveur des
+<li><b>La page 2</b> est la page du professeur, avec <b>Numéro du professeur</b>, <b>Serveur des
 résultats</b> et <b>Clé de la liste</b>. C'est ton professeur qui la remplit le mieux ;
 voir <a href="#lehrer">Pour les professeurs</a>.</li>
 <li><b>IN</b> : comment réponds-tu ? Avec <b>Ordinateur</b> (souris et clavier), avec
@@ -394,7 +394,7 @@ l'adresse du serveur dans <b>Serveur des résultats</b>, sous la forme <b>hôte:
 exemple : <b>salledemusique:80</b> ou <b>192.168.1.20:8080</b>. Sans port, Lesmora utilise
 le port 80. Si le champ reste vide, Lesmora cherche l'ordinateur
 <b>lesmora-code.local</b>.</li>
-<li>Entrez votre numéro de professeur dans <b>Professeur</b> (des chiffres seulement). Il
+<li>Entrez votre numéro de professeur dans <b>Numéro du professeur</b> (des chiffres seulement). Il
 accompagne chaque résultat : vous retrouvez ainsi vos propres élèves sur le tableau de
 bord.</li>
 <li>Sur votre propre ordinateur, entrez aussi la clé du tableau de bord comme <b>Clé de la

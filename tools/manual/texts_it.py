@@ -94,8 +94,8 @@ qualche clic torna alla grandezza di partenza.</p>
 (tedesco)</b>; sotto ci sono le <b>Fasi</b> <b>1. Impara e guarda</b>,
 <b>2. Allenamento</b>, <b>3. Esame</b>, e in fondo <b>Stop</b>. <b>Dettato</b> è grigio:
 non esiste ancora.</li>
-<li><b>Opzioni</b>: <b>Informazioni su Lesmora</b>, <b>Impostazioni</b>, <b>Homepage
-Corvello</b> (il sito di chi ha fatto il programma), <b>Aiuto</b> (questo manuale),
+<li><b>Opzioni</b>: <b>Informazioni su Lesmora</b>, <b>Impostazioni</b>, <b>Sito web
+di Corvello</b> (il sito di chi ha fatto il programma), <b>Aiuto</b> (questo manuale),
 <b>Progressi</b>, <b>Scrivi il tuo nome</b>, <b>Leggi il codice dell'allievo</b> e
 <b>Prova del mouse</b>.</li>
 </ul>
@@ -283,7 +283,7 @@ grande. In <b>Nomi delle note</b> scegli se le note si chiamano «Do Do# Reb …
 …», «C C# Db …» o «C Cis Des …». Il <b>Nome delle ottave</b> stabilisce come si scrivono le
 ottave, per esempio Do3 per il Do centrale. Le caselle <b>Durata delle note</b> decidono quali
 valori usano le note che scorrono. <b>Language/Sprache</b> cambia la lingua.</li>
-<li><b>La pagina 2</b> è la pagina dell'insegnante, con <b>Insegnante</b>, <b>Server dei
+<li><b>La pagina 2</b> è la pagina dell'insegnante, con <b>Codice insegnante</b>, <b>Server dei
 risultati</b> e <b>Chiave della lista</b>. Chi la compila meglio è il tuo insegnante; vedi
 <a href="#lehrer">Per gli insegnanti</a>.</li>
 <li><b>IN</b>: come rispondi? Con il <b>Computer</b> (mouse e tastiera), con <b>MIDI IN</b>
@@ -384,7 +384,7 @@ non datela agli allievi.</li>
 l'indirizzo del server in <b>Server dei risultati</b>, nella forma <b>host:porta</b>. Per
 esempio: <b>aulamusica:80</b> o <b>192.168.1.20:8080</b>. Senza porta Lesmora usa la porta
 80. Se il campo resta vuoto, Lesmora cerca il computer <b>lesmora-code.local</b>.</li>
-<li>Scrivete il vostro numero di insegnante in <b>Insegnante</b> (solo cifre). Viaggia con
+<li>Scrivete il vostro numero di insegnante in <b>Codice insegnante</b> (solo cifre). Viaggia con
 ogni risultato, così trovate i vostri allievi sul pannello.</li>
 <li>Sul vostro computer inserite anche la chiave del pannello come <b>Chiave della
 lista</b>. Allora il vostro Lesmora può prendere la lista dei risultati dal server.</li>

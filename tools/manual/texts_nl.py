@@ -92,7 +92,7 @@ is hij weer even groot als in het begin.</p>
 <li><b>Oefenvorm</b>: <b>Losse noten</b>, <b>Lopende noten</b> en <b>Woorden raden</b>;
 daaronder de <b>Stappen</b> <b>1. Leren en kijken</b>, <b>2. Oefenen</b>, <b>3. Toets</b>,
 en helemaal onderaan <b>Stop</b>. <b>Dictee</b> is grijs: dat bestaat nog niet.</li>
-<li><b>Opties</b>: <b>Over Lesmora</b>, <b>Instellingen</b>, <b>Homepage Corvello</b> (de
+<li><b>Opties</b>: <b>Over Lesmora</b>, <b>Instellingen</b>, <b>Website van Corvello</b> (de
 website van de maker), <b>Help</b> (deze handleiding), <b>Voortgang</b>, <b>Voornaam
 invullen</b>, <b>Leerlingcode bekijken</b> en <b>Muistest</b>.</li>
 </ul>
@@ -280,7 +280,7 @@ Nederlandse muziekscholen, „C C# Db …”, „C Cis Des … B H” zoals in h
 „Do Re Mi …”. De <b>Octaafaanduiding</b> bepaalt hoe octaven geschreven worden, bijvoorbeeld
 c1 of C4. De vakjes bij <b>Nootwaarden</b> bepalen welke nootwaarden de lopende noten
 gebruiken. <b>Language/Sprache</b> kiest een van de zeven talen.</li>
-<li><b>Pagina 2</b> is de docentenpagina, met <b>Docent ID</b>, <b>Resultatenserver</b> en
+<li><b>Pagina 2</b> is de docentenpagina, met <b>Docentnummer</b>, <b>Resultatenserver</b> en
 <b>Lijstsleutel</b>. Die vult je docent het best zelf in; zie
 <a href="#lehrer">Voor docenten</a>.</li>
 <li><b>IN</b>: hoe antwoord je? Met de <b>Computer</b> (muis en toetsenbord) of met
@@ -384,12 +384,12 @@ adres van de server bij <b>Resultatenserver</b>, in de vorm <b>computer:poort</b
 Bijvoorbeeld: <b>muzieklokaal:80</b> of <b>192.168.1.20:8080</b>. Zonder poort gebruikt
 Lesmora poort 80. Blijft het veld leeg, dan zoekt Lesmora de computer
 <b>lesmora-code.local</b>.</li>
-<li>Vul bij <b>Docent ID</b> uw docentnummer in (alleen cijfers). Het reist met elk resultaat
+<li>Vul bij <b>Docentnummer</b> uw docentnummer in (alleen cijfers). Het reist met elk resultaat
 mee, zodat u uw eigen leerlingen op het dashboard terugvindt.</li>
 <li>Vul op uw eigen computer ook de dashboardsleutel in als <b>Lijstsleutel</b>. Dan mag uw
 Lesmora de lijst met resultaten van de server ophalen.</li>
 </ol>
-[[Lehrer|De docentenpagina van de instellingen: Docent ID, resultatenserver en lijstsleutel]]
+[[Lehrer|De docentenpagina van de instellingen: docentnummer, resultatenserver en lijstsleutel]]
 <h3>Het dashboard</h3>
 <p>Open het adres van de server in een webbrowser, bijvoorbeeld <b>http://muzieklokaal/</b>.
 Het dashboard vraagt om de sleutel. Daarna blijft u twaalf uur ingelogd, of tot u op

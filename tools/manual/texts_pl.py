@@ -93,7 +93,7 @@ do swojej pierwszej wielkości.</p>
 niemieckich słów</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwicz</b>,
 <b>3. Sprawdzian</b>, a na samym dole <b>Stop</b>. <b>Dyktando</b> jest szare: jeszcze go
 nie ma.</li>
-<li><b>Opcje</b>: <b>O programie Lesmora</b>, <b>Ustawienia</b>, <b>Homepage Corvello</b>
+<li><b>Opcje</b>: <b>O programie Lesmora</b>, <b>Ustawienia</b>, <b>Strona internetowa Corvello</b>
 (strona internetowa twórcy), <b>Pomoc</b> (ta instrukcja), <b>Postępy</b>, <b>Wpisz
 imię</b>, <b>Sprawdź kod ucznia</b> i <b>Test myszy</b>.</li>
 </ul>
@@ -276,7 +276,7 @@ duży fortepian. W <b>Nazwach dźwięków</b> wybierasz, jak nazywają się dźw
 w polskiej szkole muzycznej, „C C# Db …” jak po angielsku albo „Do Re Mi …”.
 <b>Oznaczenie oktaw</b> ustala, jak zapisuje się oktawy, na przykład c1 (c razkreślne) albo
 C4. Pola <b>Wartości nut</b> decydują, jakich wartości rytmicznych używają płynące nuty. <b>Language/Sprache</b> wybiera jeden z siedmiu języków.</li>
-<li><b>Strona 2</b> to strona nauczyciela, z polami <b>Nauczyciel ID</b>, <b>Serwer
+<li><b>Strona 2</b> to strona nauczyciela, z polami <b>Numer nauczyciela</b>, <b>Serwer
 wyników</b> i <b>Klucz listy</b>. Najlepiej, żeby wypełnił ją twój nauczyciel; zobacz
 <a href="#lehrer">Dla nauczycieli</a>.</li>
 <li><b>IN</b>: jak odpowiadasz? <b>Komputer</b> (myszką i klawiaturą) albo <b>MIDI IN</b>
@@ -380,12 +380,12 @@ uczniom.</li>
 serwera w polu <b>Serwer wyników</b>, w postaci <b>komputer:port</b>. Na przykład:
 <b>salamuzyczna:80</b> albo <b>192.168.1.20:8080</b>. Bez portu Lesmora używa portu 80.
 Jeśli pole zostanie puste, Lesmora szuka komputera <b>lesmora-code.local</b>.</li>
-<li>W polu <b>Nauczyciel ID</b> wpisz swój numer nauczyciela (tylko cyfry). Wędruje on z
+<li>W polu <b>Numer nauczyciela</b> wpisz swój numer nauczyciela (tylko cyfry). Wędruje on z
 każdym wynikiem, więc w panelu łatwo znajdziesz swoich uczniów.</li>
 <li>Na własnym komputerze wpisz też klucz panelu jako <b>Klucz listy</b>. Wtedy twoja
 Lesmora może pobierać z serwera listę wyników.</li>
 </ol>
-[[Lehrer|Strona nauczyciela w ustawieniach: Nauczyciel ID, serwer wyników i klucz listy]]
+[[Lehrer|Strona nauczyciela w ustawieniach: numer nauczyciela, serwer wyników i klucz listy]]
 <h3>Panel</h3>
 <p>Otwórz adres serwera w przeglądarce, na przykład <b>http://salamuzyczna/</b>. Panel pyta
 o klucz. Zalogowanie trwa potem dwanaście godzin albo do kliknięcia <b>Wyloguj</b>.

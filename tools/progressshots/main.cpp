@@ -25,6 +25,7 @@
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
 #include "history/Verlauf.h"
+#include "i18n/Sprache.h"
 #include "lessons/LektionsDatei.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -272,6 +273,19 @@ int main(int argc, char** argv) {
         copyNotesPicture(folder, "progress-memory-" + language, "FortschrittGedaechtnis.png");
         Programm::HandleEvent({EventId::GadgetAction, InfoFenster::Button[InfoFenster::BUT_BACK]});
         saveInfoWindowShot(folder, "progress-clear-question-" + language);
+        Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
+    }
+    // progressshots DIR [CODE...]: the page of each further language under its code.
+    for (int a = 2; a < argc; ++a) {
+        const std::string code = argv[a];
+        if (code == "de" || code == "en") continue;
+        if (SprachNummer(code) < 0) {
+            std::printf("progressshots: no language '%s' in the list\n", code.c_str());
+            continue;
+        }
+        MDI::SwitchSprache(SprachNummer(code));
+        Programm::HandleEvent({EventId::MenuAction, nullptr, MDI::MENU_FORTSCHRITT});
+        saveInfoWindowShot(folder, "progress-" + code);
         Programm::HandleEvent({EventId::WindowClose, InfoFenster::Window});
     }
     for (int sprache : {1, 0}) {

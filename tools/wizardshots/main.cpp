@@ -16,6 +16,7 @@
 #include "app/Programm.h"
 #include "dialogs/LektionenAssistent.h"
 #include "dialogs/LektionenBrowser.h"
+#include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
 #include "notation/TextTyp.h"
 #include "platform/QtPlatform.h"
@@ -187,8 +188,8 @@ void shootLanguage(const std::string& sprache) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("usage: wizardshots <folder>\n");
+    if (argc < 2) {
+        std::printf("usage: wizardshots <folder> [language code...]\n");
         return 2;
     }
     folder = argv[1];
@@ -201,6 +202,17 @@ int main(int argc, char** argv) {
     shootLanguage("de");
     MDI::SwitchSprache(0);
     shootLanguage("en");
+    for (int a = 2; a < argc; ++a) {  // further languages, under their codes
+        const std::string code = argv[a];
+        if (code == "de" || code == "en") continue;
+        if (SprachNummer(code) < 0) {
+            std::printf("wizardshots: no language '%s' in the list\n", code.c_str());
+            ++failures;
+            continue;
+        }
+        MDI::SwitchSprache(SprachNummer(code));
+        shootLanguage(code);
+    }
     std::filesystem::remove_all(data);
     return failures == 0 ? 0 : 1;
 }
