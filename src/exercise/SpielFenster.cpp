@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/Spiel.h"
 #include "exercise/StapelSpiel.h"
 #include "history/Verlauf.h"
@@ -429,7 +430,28 @@ void SpielFenster::AddEinenGanzenTakt() {
     }
 }
 
+namespace {
+// The time of the answer being delivered now.
+int64_t ereignisZeitUs() {
+    return Runtime::millisecs() * 1000;
+}
+
+// In the rhythm method the staff is a drum pad: each press of the left button on it is a hit.
+bool warGedrueckt = false;
+void trommel() {
+    const bool gedrueckt = Maus::MausLinks != 0;
+    const bool neu = gedrueckt && !warGedrueckt;
+    warGedrueckt = gedrueckt;
+    if (!neu || !RhythmusSpiel::NimmtSchlaege() || RhythmusSpiel::LektionsArt() != 1) return;
+    const RhythmusSpiel::Flaeche f = RhythmusSpiel::Trommelflaeche();
+    if (Maus::MausX >= f.x && Maus::MausX < f.x + f.breite && Maus::MausY >= f.y &&
+        Maus::MausY < f.y + f.hoehe)
+        SpielFenster::EmpfangeNote(0, AntwortEmpfaenger::Maus);
+}
+}  // namespace
+
 void SpielFenster::CheckMaus() {
+    if (S::SpielMode == S::Rhythmus) return trommel();
     if (Maus::MausLinks + Maus::MausRechts == 0 || S::SpielMode == S::KeinSpiel || !Haupt) return;
     bool imGriff = Maus::MausX > Haupt->FensterX &&
                    Maus::MausX < Haupt->FensterX + Haupt->EchtFensterB &&
@@ -493,7 +515,7 @@ class ExerciseAnswers : public AntwortEmpfaenger {
     void EmpfangeMidi(std::list<MidiMessageTyp>& wartend) override {
         if (Spiel::SpielMode == Spiel::KeinSpiel)
             wartend.clear();
-        else if (StapelSpiel::Gefragt() || lerntStapel())
+        else if (StapelSpiel::Gefragt() || lerntStapel() || Spiel::SpielMode == Spiel::Rhythmus)
             allNoteOns(wartend);  // the notes of a chord come together
         else
             AntwortEmpfaenger::EmpfangeMidi(wartend);
@@ -534,6 +556,7 @@ void writeAndName(int chroma, int eng) {
 void SpielFenster::EmpfangeNote(int midi, int quelle) {
     S::SpielerIstAnwesend = Runtime::millisecs();
     if (S::SpielMode == S::Diktat) return;
+    if (S::SpielMode == S::Rhythmus) return RhythmusSpiel::Schlag(midi, ereignisZeitUs());
     auto lektion = aktLektion();
     if (S::AktGrade == S::Lernen && StapelSpiel::LektionFragtStapel()) {
         StapelSpiel::LerneNote(midi);  // the keys played together are written as one stack
@@ -552,6 +575,9 @@ void SpielFenster::EmpfangeNote(int midi, int quelle) {
 void SpielFenster::EmpfangeChroma(int chroma, int quelle) {
     S::SpielerIstAnwesend = Runtime::millisecs();
     if (S::SpielMode == S::Diktat) return;
+    // A named note is a hit; with pitch it sounds where the buttons play it.
+    if (S::SpielMode == S::Rhythmus)
+        return RhythmusSpiel::Schlag(KlingendeMidi(ChromaTyp::Midi(chroma)), ereignisZeitUs());
     auto lektion = aktLektion();
     // A name the lesson does not use is ignored in every work step, never counted wrong.
     // A button stands for a spelling in an octave (bass octaves carry the offset 100),
@@ -676,4 +702,7 @@ void SpielFenster::SetzeStartwerte() {
     ankunft.clear();
     letzteRichtige = 0;
     ZweiHandMenu = [](int) {};
+    RhythmusMenu = [](int) {};
+    warGedrueckt = false;
+    RhythmusSpiel::SetzeStartwerte();
 }

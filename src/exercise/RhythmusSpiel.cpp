@@ -1,0 +1,500 @@
+#include "exercise/RhythmusSpiel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "lessons/Lektion.h"
+#include "lessons/LektionsDatei.h"
+#include "lessons/LektionsInstrument.h"
+#include "music/ChromaTyp.h"
+#include "platform/Clock.h"
+#include "platform/Diagnostics.h"
+#include "settings/IniClass.h"
+#include "sound/SoundTyp.h"
+#include "state/ExerciseState.h"
+#include "text/Text.h"
+
+namespace RhythmusSpiel {
+namespace {
+using S = Spiel;
+
+constexpr int kTempoMin = 30, kTempoMax = 240;
+// Time from the start of an exercise to its first click, so that no click is planned in the
+// past of the tick that starts it.
+constexpr int64_t kVorlaufUs = 200000;
+// Learn and see shows this many bars at a time.
+constexpr int kLernTakte = 2;
+// The attacks of one bar are coded with their bar: bar * kProTakt + symbol.
+constexpr int kProTakt = 1000;
+
+// The sound of the method: the metronome's clicks and the rhythm's notes, each at its time.
+// The sound list starts what falls due on the tick; its latency is that of the sound path.
+namespace klang {
+constexpr int kKlickHoch = 76, kKlickTief = 77;
+void Klick(int64_t zeitUs, bool betont) {
+    SoundTyp::AddSound(static_cast<int>(zeitUs / 1000), betont ? kKlickHoch : kKlickTief,
+                       SoundTyp::MidiOutKanal, betont ? 110 : 80, 80);
+}
+void Plane(int64_t startUs, int bpm, const Rhythmus::Taktart& art, int takte) {
+    const int schlag = std::max(1, Rhythmus::SchlagLaenge(art));
+    const int laenge = Rhythmus::TaktLaenge(art);
+    const double usProTick = 60e6 / bpm / Rhythmus::kProViertel;
+    for (int takt = 0; takt < takte; ++takt)
+        for (int tick = 0; tick < laenge; tick += schlag)
+            Klick(startUs + std::llround((takt * laenge + tick) * usProTick), tick == 0);
+}
+void SpieleTon(int64_t zeitUs, int midi, int langMs) {
+    SoundTyp::AddSound(static_cast<int>(zeitUs / 1000), midi == 0 ? kKlickHoch : midi,
+                       SoundTyp::MidiOutKanal, 90, langMs);
+}
+void Stopp() {
+    SoundTyp::ResetListe();
+}
+int64_t LatenzUs() {
+    return 0;
+}
+}  // namespace klang
+
+struct Lauf {
+    Vorgaben vorgaben;
+    int tempo = 60;
+    int64_t taktBeginn = 0;                     // the first bar after the count-in, as scheduled
+    std::vector<Rhythmus::RhythmusTakt> takte;  // learn: the bars shown; practice: the bar
+                                                // before and the bar played; examination: all
+    int erster = 0;  // index in `takte` of the first bar judged (practice: the last)
+    std::vector<Marke> marken;
+    std::vector<int64_t> soll;
+    std::unique_ptr<RhythmusRichter> richter;
+    int64_t ende = 0;  // when the judged bars' last window has closed
+    int richtigImTakt = 0, fehlerImTakt = 0;
+    bool laeuft = false;
+};
+Lauf lauf;
+PruefungsStand pruefung;
+
+std::vector<Rhythmus::Wert> werteAus(const std::string& text) {
+    std::vector<Rhythmus::Wert> werte;
+    for (std::string token : text::split(text, '|')) {
+        std::erase(token, ' ');
+        if (auto wert = Rhythmus::WertAusToken(token)) werte.push_back(*wert);
+    }
+    return werte;
+}
+
+int geklemmt(int bpm, const char* was) {
+    if (bpm >= kTempoMin && bpm <= kTempoMax) return bpm;
+    const int neu = std::clamp(bpm, kTempoMin, kTempoMax);
+    diagnostic() << "rhythm: " << was << " " << bpm << " bpm lies outside 30 to 240; " << neu
+                 << " is taken";
+    return neu;
+}
+
+int64_t taktUs(const Lauf& l) {
+    return std::llround(60e6 / l.tempo / Rhythmus::kProViertel *
+                        Rhythmus::TaktLaenge(l.vorgaben.Takt));
+}
+int64_t tickUs(const Lauf& l, int ticks) {
+    return std::llround(60e6 / l.tempo / Rhythmus::kProViertel * ticks);
+}
+
+// A new bar of the lesson's values; the notes of a lesson with pitch get its notes at random,
+// a tie's end the pitch it continues.
+std::optional<Rhythmus::RhythmusTakt> neuerTakt(const Vorgaben& v) {
+    auto takt = Rhythmus::FuelleTakt(v.Takt, v.Werte, *Runtime::random);
+    if (!takt) return std::nullopt;
+    int letzter = 0;
+    for (auto& e : takt->Ereignisse) {
+        if (e.Pause || v.Art != 2 || v.Toene.empty()) {
+            e.Chroma = 0;
+            continue;
+        }
+        if (!e.IstFortsetzung || letzter == 0)
+            letzter = v.Toene[Runtime::rand(0, static_cast<int>(v.Toene.size()) - 1)];
+        e.Chroma = letzter;
+    }
+    return takt;
+}
+
+bool fuelle(Lauf& l, int anzahl) {
+    for (int i = 0; i < anzahl; ++i) {
+        auto takt = neuerTakt(l.vorgaben);
+        if (!takt) {
+            diagnostic() << "rhythm: the lesson's values cannot fill a bar of "
+                         << l.vorgaben.Takt.Zaehler << "/" << l.vorgaben.Takt.Nenner;
+            return false;
+        }
+        l.takte.push_back(*takt);
+    }
+    return true;
+}
+
+// The judge for bars `von` to the end, the first of them beginning at `beginn`.
+void richte(Lauf& l, int von, int64_t beginn) {
+    const int64_t latenz = klang::LatenzUs();
+    std::vector<int> chroma, index;
+    l.soll.clear();
+    l.erster = von;
+    for (int t = von; t < static_cast<int>(l.takte.size()); ++t)
+        for (const Rhythmus::Einsatz& e : Rhythmus::Einsaetze(l.takte[t])) {
+            l.soll.push_back(beginn + (t - von) * taktUs(l) + tickUs(l, e.Tick) + latenz);
+            chroma.push_back(e.Chroma);
+            index.push_back(t * kProTakt + e.Index);
+        }
+    l.richter = std::make_unique<RhythmusRichter>(l.soll, chroma, index, l.tempo);
+    const int64_t letzteSoll = l.soll.empty() ? 0 : l.soll.back() + FangFensterUs(l.tempo);
+    l.ende = std::max(beginn + (static_cast<int>(l.takte.size()) - von) * taktUs(l) + latenz,
+                      letzteSoll);
+}
+
+int taktBei(const Lauf& l, int64_t zeitUs) {
+    const int64_t t = taktUs(l);
+    const int n = t > 0 ? static_cast<int>((zeitUs - l.taktBeginn) / t) : 0;
+    return l.erster + std::clamp(n, 0, static_cast<int>(l.takte.size()) - 1 - l.erster);
+}
+
+// Counts one judgement: practice counts right and wrong, the examination counts questions
+// down and loses a life for a missed or extra note or a wrong pitch.
+void zaehle(const RichterEintrag& e) {
+    const bool richtig = e.urteil == Urteil::Puenktlich && e.TonRichtig;
+    if (richtig)
+        ++lauf.richtigImTakt;
+    else
+        ++lauf.fehlerImTakt;
+    if (S::AktGrade == S::Ueben) {
+        (richtig ? S::SpielerRichtig : S::SpielerFalsch) += 1;
+        return;
+    }
+    if (S::AktGrade != S::Pruefung) return;
+    PruefungsStand& p = pruefung;
+    const bool tonFalsch =
+        e.urteil != Urteil::Verpasst && e.urteil != Urteil::Extra && !e.TonRichtig;
+    if (tonFalsch)
+        ++p.TonFalsch;  // a wrong pitch earns nothing for its time
+    else if (e.urteil == Urteil::Puenktlich)
+        ++p.Puenktlich;
+    else if (e.urteil == Urteil::Frueh)
+        ++p.Frueh;
+    else if (e.urteil == Urteil::Spaet)
+        ++p.Spaet;
+    if (e.urteil == Urteil::Verpasst) ++p.Verpasst;
+    if (e.urteil == Urteil::Extra) ++p.Extra;
+    if (e.urteil != Urteil::Extra) S::SpielerRichtig -= 1;
+    if (e.urteil == Urteil::Verpasst || e.urteil == Urteil::Extra || tonFalsch)
+        S::SpielerFalsch -= 1;
+}
+
+void merke(RichterEintrag e, int64_t zeitUs) {
+    Marke m;
+    if (e.Index >= 0) {
+        m.Takt = e.Index / kProTakt;
+        e.Index %= kProTakt;
+    } else {
+        m.Takt = taktBei(lauf, zeitUs);
+    }
+    m.Eintrag = e;
+    m.ZeitUs = zeitUs;
+    lauf.marken.push_back(m);
+    zaehle(e);
+}
+
+void schliesse(int64_t jetztUs) {
+    if (!lauf.richter) return;
+    for (const RichterEintrag& e : lauf.richter->Bis(jetztUs)) merke(e, jetztUs);
+}
+
+// Practice: a bar of clicks from `startUs`, then the bar to play; the bar played before stays
+// shown with its marks.
+void naechsterUebungsTakt(int64_t startUs) {
+    if (lauf.takte.size() >= 2) {
+        lauf.takte.erase(lauf.takte.begin());
+        std::erase_if(lauf.marken, [](const Marke& m) { return m.Takt == 0; });
+        for (Marke& m : lauf.marken) --m.Takt;
+    }
+    if (!fuelle(lauf, 1)) return Stopp();
+    lauf.taktBeginn = startUs + taktUs(lauf);
+    klang::Plane(startUs, lauf.tempo, lauf.vorgaben.Takt, 2);
+    richte(lauf, static_cast<int>(lauf.takte.size()) - 1, lauf.taktBeginn);
+    lauf.richtigImTakt = lauf.fehlerImTakt = 0;
+}
+
+// Learn and see: a bar of clicks, then the bars sounding in their rhythm with the clicks.
+void zeigeLernTakte(int64_t startUs) {
+    lauf.takte.clear();
+    lauf.marken.clear();
+    if (!fuelle(lauf, kLernTakte)) return Stopp();
+    lauf.erster = 0;
+    lauf.taktBeginn = startUs + taktUs(lauf);
+    klang::Plane(startUs, lauf.tempo, lauf.vorgaben.Takt, kLernTakte + 1);
+    for (int t = 0; t < kLernTakte; ++t)
+        for (const Rhythmus::Einsatz& e : Rhythmus::Einsaetze(lauf.takte[t])) {
+            const auto& symbol = lauf.takte[t].Ereignisse[e.Index];
+            const int midi = e.Chroma != 0 ? KlingendeMidi(ChromaTyp::Midi(e.Chroma)) : 0;
+            const int langMs = static_cast<int>(tickUs(lauf, symbol.Dauer) / 1000);
+            klang::SpieleTon(lauf.taktBeginn + t * taktUs(lauf) + tickUs(lauf, e.Tick), midi,
+                             langMs);
+        }
+    // The next bars come a beat after these have sounded.
+    lauf.ende = lauf.taktBeginn + kLernTakte * taktUs(lauf) +
+                tickUs(lauf, Rhythmus::SchlagLaenge(lauf.vorgaben.Takt));
+}
+
+void starteUebung(int64_t jetztUs) {
+    lauf.tempo = lauf.vorgaben.TempoVon;
+    naechsterUebungsTakt(jetztUs + kVorlaufUs);
+}
+
+void startePruefung(int64_t jetztUs) {
+    const Vorgaben& v = lauf.vorgaben;
+    lauf.tempo = v.Tempo > 0 ? std::clamp(v.Tempo, kTempoMin, kTempoMax) : v.TempoVon;
+    pruefung = PruefungsStand{};
+    pruefung.Gelaufen = true;
+    if (!fuelle(lauf, std::max(1, v.PruefungsTakte))) return Stopp();
+    const int64_t start = jetztUs + kVorlaufUs;
+    lauf.taktBeginn = start + taktUs(lauf);
+    klang::Plane(start, lauf.tempo, v.Takt, static_cast<int>(lauf.takte.size()) + 1);
+    richte(lauf, 0, lauf.taktBeginn);
+    pruefung.Einsaetze = static_cast<int>(lauf.soll.size());
+    pruefung.Sekunden = static_cast<int>((lauf.ende - jetztUs + 999999) / 1000000);
+    // Every attack is a question; the clock gives the bars their time and a second more.
+    const int64_t jetztMs = jetztUs / 1000;
+    S::SpielerRichtig = pruefung.Einsaetze;
+    S::SpielerZeit = jetztMs + (pruefung.Sekunden + 1) * 1000LL;
+    if (const auto& lektion = Lektion::AktLektion; lektion && lektion->MaxFalsch > 0)
+        S::SpielerFalsch = lektion->MaxFalsch;
+    else
+        S::SpielerFalsch = 3;
+    pruefung.Leben = S::SpielerFalsch;
+}
+}  // namespace
+
+Vorgaben LektionsVorgaben() {
+    Vorgaben v;
+    const auto& lektion = Lektion::AktLektion;
+    if (!lektion || Lektion::AktLektionNr <= 0) return v;
+    const std::string datei = lessonFile(),
+                      sektion = "Lesen " + std::to_string(Lektion::AktLektionNr);
+    auto zahl = [&](const char* key) { return IniClass::Value(datei, sektion, key); };
+    v.Art = std::clamp(zahl("Rhythmus"), 0, 2);
+    if (v.Art == 0) return v;
+    v.Takt = {lektion->TaktZaehler, lektion->TaktNenner};
+    v.Werte = werteAus(IniClass::Lesen(datei, sektion, "Werte"));
+    if (v.Werte.empty()) v.Werte = {Rhythmus::Wert{}};  // quarters
+    v.TempoVon = geklemmt(zahl("TempoVon") > 0 ? zahl("TempoVon") : 60, "the lower tempo");
+    v.TempoBis = geklemmt(zahl("TempoBis") > 0 ? zahl("TempoBis") : v.TempoVon, "the upper tempo");
+    v.TempoBis = std::max(v.TempoBis, v.TempoVon);
+    v.Tempo = lektion->Tempo;
+    v.PruefungsTakte = zahl("Takte") > 0 ? zahl("Takte") : 8;
+    for (int i = 0; i < lektion->Anzahl; ++i) v.Toene.push_back(lektion->Chroma[i]);
+    return v;
+}
+
+int LektionsArt() {
+    return LektionsVorgaben().Art;
+}
+
+void Start(int64_t jetztUs) {
+    Stopp();
+    lauf.vorgaben = LektionsVorgaben();
+    if (lauf.vorgaben.Art == 0) return;
+    if (!Rhythmus::Unterstuetzt(lauf.vorgaben.Takt)) {
+        diagnostic() << "rhythm: the time signature " << lauf.vorgaben.Takt.Zaehler << "/"
+                     << lauf.vorgaben.Takt.Nenner << " is not one of 2/4 3/4 4/4 6/8 3/8";
+        return;
+    }
+    lauf.laeuft = true;
+    if (S::AktGrade == S::Lernen) {
+        lauf.tempo = lauf.vorgaben.TempoVon;
+        zeigeLernTakte(jetztUs + kVorlaufUs);
+    } else if (S::AktGrade == S::Ueben) {
+        starteUebung(jetztUs);
+    } else if (S::AktGrade == S::Pruefung) {
+        startePruefung(jetztUs);
+    }
+}
+
+void Tick(int64_t jetztUs) {
+    if (!lauf.laeuft) return;
+    if (S::AktGrade == S::Lernen) {
+        if (jetztUs >= lauf.ende) zeigeLernTakte(jetztUs + kVorlaufUs);
+        return;
+    }
+    schliesse(jetztUs);
+    if (jetztUs < lauf.ende) return;
+    if (S::AktGrade == S::Ueben) {
+        const int alt = lauf.tempo;
+        lauf.tempo = NaechstesTempo(lauf.tempo, lauf.richtigImTakt, lauf.fehlerImTakt,
+                                    lauf.vorgaben.TempoVon, lauf.vorgaben.TempoBis);
+        if (lauf.tempo != alt) diagnostic() << "rhythm: tempo " << alt << " -> " << lauf.tempo;
+        naechsterUebungsTakt(jetztUs + kVorlaufUs);
+    } else {
+        lauf.richter.reset();  // the examination's bars are over; its clock ends it
+    }
+}
+
+void Schlag(int midi, int64_t zeitUs) {
+    if (!NimmtSchlaege()) return;
+    merke(lauf.richter->Schlag(zeitUs, midi), zeitUs);
+}
+
+bool NimmtSchlaege() {
+    return lauf.laeuft && lauf.richter && (S::AktGrade == S::Ueben || S::AktGrade == S::Pruefung);
+}
+
+void Stopp() {
+    if (lauf.laeuft) klang::Stopp();
+    lauf = Lauf{};
+}
+
+int Tempo() {
+    return lauf.tempo;
+}
+
+const std::vector<Rhythmus::RhythmusTakt>& Takte() {
+    return lauf.takte;
+}
+
+double Cursor(int64_t jetztUs) {
+    const int64_t t = taktUs(lauf);
+    if (!lauf.laeuft || t <= 0 || jetztUs < lauf.taktBeginn) return -1;
+    const double pos = lauf.erster + static_cast<double>(jetztUs - lauf.taktBeginn) / t;
+    return pos < static_cast<double>(lauf.takte.size()) ? pos : -1;
+}
+
+const std::vector<Marke>& Marken() {
+    return lauf.marken;
+}
+
+const std::vector<int64_t>& SollZeiten() {
+    return lauf.soll;
+}
+
+int64_t TaktBeginnUs() {
+    return lauf.taktBeginn;
+}
+
+const PruefungsStand& Pruefung() {
+    return pruefung;
+}
+
+int Bewertung(const PruefungsStand& p) {
+    if (p.Einsaetze <= 0) return 0;
+    const int halbe = p.Frueh + p.Spaet;
+    return (200 * p.Puenktlich + 100 * halbe) / (2 * p.Einsaetze);
+}
+
+namespace {
+// The drawing of the bars on a one-line staff: heads, stems, rests and dots placed by their
+// start in the bar, bar lines, the cursor and a coloured tick above each judged note, moved
+// in proportion to its error.
+constexpr float kLinks = 20, kOben = 20, kBreite = 660, kHoehe = 170, kLinie = 110;
+constexpr float kRand = 40;
+
+float xVon(int takt, double anteil, int anzahl) {
+    const float taktBreite = (kBreite - 2 * kRand) / std::max(1, anzahl);
+    return kLinks + kRand + taktBreite * (takt + static_cast<float>(anteil));
+}
+
+void zeichneSymbol(Canvas& c, const Rhythmus::RhythmusEreignis& e, float x) {
+    if (e.Pause) {
+        c.setColour(20, 20, 20);
+        const float h = e.Basis <= 2 ? 5 : 16;
+        c.rect(x - 4, kOben + kLinie - (e.Basis == 1 ? 0 : h), 8, h);
+        return;
+    }
+    c.setColour(20, 20, 20);
+    c.oval(x - 6, kOben + kLinie - 4, 12, 9);
+    if (e.Basis <= 2) {
+        c.setColour(255, 255, 255);
+        c.oval(x - 3, kOben + kLinie - 2, 6, 5);
+        c.setColour(20, 20, 20);
+    }
+    if (e.Basis >= 2) c.line(x + 5, kOben + kLinie, x + 5, kOben + kLinie - 32);
+    for (int fahne = 8, n = 0; fahne <= e.Basis; fahne *= 2, ++n)
+        c.line(x + 5, kOben + kLinie - 32 + 6 * n, x + 13, kOben + kLinie - 24 + 6 * n);
+    if (e.Punktiert) c.oval(x + 9, kOben + kLinie - 2, 3, 3);
+    if (e.BindungZurNaechsten) c.line(x, kOben + kLinie + 10, x + 24, kOben + kLinie + 10);
+}
+
+void setzeFarbe(Canvas& c, Urteil u) {
+    switch (u) {
+        case Urteil::Puenktlich:
+            return c.setColour(20, 150, 40);
+        case Urteil::Frueh:
+            return c.setColour(220, 150, 0);
+        case Urteil::Spaet:
+            return c.setColour(40, 90, 220);
+        case Urteil::Verpasst:
+            return c.setColour(200, 30, 30);
+        case Urteil::Extra:
+            return c.setColour(150, 30, 160);
+    }
+}
+}  // namespace
+
+void Zeichne(Canvas& c, int64_t jetztUs) {
+    const auto& takte = lauf.takte;
+    if (takte.empty()) return;
+    // The examination shows the bar played and the one after it.
+    const int von = S::AktGrade == S::Pruefung
+                        ? std::clamp(taktBei(lauf, jetztUs), 0, static_cast<int>(takte.size()) - 1)
+                        : 0;
+    const int anzahl = std::min<int>(2, static_cast<int>(takte.size()) - von);
+    DrawStateGuard guard(c);
+    c.setAlpha(1.0f);
+    c.setColour(255, 255, 255);
+    c.rect(kLinks, kOben, kBreite, kHoehe);
+    c.setColour(20, 20, 20);
+    c.line(kLinks + 10, kOben + kLinie, kLinks + kBreite - 10, kOben + kLinie);
+    c.text(std::to_string(lauf.vorgaben.Takt.Zaehler), kLinks + 14, kOben + kLinie - 30);
+    c.text(std::to_string(lauf.vorgaben.Takt.Nenner), kLinks + 14, kOben + kLinie - 8);
+    c.text(std::to_string(lauf.tempo) + " bpm", kLinks + 14, kOben + 8);
+    for (int i = 0; i < anzahl; ++i) {
+        const auto& takt = takte[von + i];
+        const int laenge = std::max(1, Rhythmus::TaktLaenge(takt.Art));
+        for (const auto& e : takt.Ereignisse)
+            zeichneSymbol(c, e, xVon(i, static_cast<double>(e.Start) / laenge, anzahl) + 8);
+        const float strich = xVon(i + 1, 0, anzahl);
+        c.line(strich, kOben + kLinie - 20, strich, kOben + kLinie + 20);
+    }
+    const int64_t fang = std::max<int64_t>(1, FangFensterUs(lauf.tempo));
+    for (const Marke& m : lauf.marken) {
+        const int i = m.Takt - von;
+        if (i < 0 || i >= anzahl) continue;
+        const auto& takt = takte[m.Takt];
+        const int laenge = std::max(1, Rhythmus::TaktLaenge(takt.Art));
+        double anteil = 0;
+        if (m.Eintrag.Index >= 0 && m.Eintrag.Index < static_cast<int>(takt.Ereignisse.size()))
+            anteil = static_cast<double>(takt.Ereignisse[m.Eintrag.Index].Start) / laenge;
+        else
+            anteil = std::clamp(static_cast<double>(m.ZeitUs - lauf.taktBeginn -
+                                                    (m.Takt - lauf.erster) * taktUs(lauf)) /
+                                    std::max<int64_t>(1, taktUs(lauf)),
+                                0.0, 1.0);
+        const float versatz =
+            std::clamp(static_cast<float>(m.Eintrag.AbweichungUs) / fang, -1.0f, 1.0f) * 14;
+        const float x = xVon(i, anteil, anzahl) + 8 + versatz;
+        setzeFarbe(c, m.Eintrag.urteil);
+        c.rect(x - 2, kOben + 40, 4, 14);
+        if (!m.Eintrag.TonRichtig) c.rect(x - 6, kOben + 34, 12, 4);
+    }
+    const double cursor = Cursor(jetztUs);
+    if (cursor >= von && cursor < von + anzahl) {
+        c.setColour(220, 40, 40);
+        const float x = xVon(0, cursor - von, anzahl) + 8;
+        c.rect(x - 1, kOben + 30, 2, kHoehe - 40);
+    }
+}
+
+Flaeche Trommelflaeche() {
+    return {static_cast<int>(kLinks), static_cast<int>(kOben), static_cast<int>(kBreite),
+            static_cast<int>(kHoehe)};
+}
+
+void SetzeStartwerte() {
+    lauf = Lauf{};
+    pruefung = PruefungsStand{};
+}
+
+}  // namespace RhythmusSpiel
