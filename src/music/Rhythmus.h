@@ -5,6 +5,7 @@
 // Time inside a bar is counted in ticks, 48 to a quarter note: whole 192, half 96, quarter 48,
 // eighth 24, sixteenth 12, triplet eighth 16; a dot adds half the value.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct Taktart {
 
 // One of 2/4, 3/4, 4/4, 6/8 and 3/8.
 bool Unterstuetzt(const Taktart&);
+// Microseconds `ticks` last at `bpm` quarter notes per minute (in every signature, 6/8 and
+// 3/8 included), rounded to the nearest; 0 for a tempo of 0 or less.
+int64_t TicksInUs(int ticks, int bpm);
 // Ticks of a bar; 0 for a signature that is not supported.
 int TaktLaenge(const Taktart&);
 // The beat: a quarter, or a dotted quarter in 6/8 and 3/8; 0 when not supported.
@@ -66,9 +70,20 @@ struct RhythmusTakt {
 // often a token occurs), written as a reader expects: values split and tied at the middle of
 // a 4/4 bar and where they hide a beat, beams grouped by the beat. `bindeUeberTaktstrich`: the
 // last note may tie into the next bar (the caller writes the continuation). None when the
-// values cannot fill it.
+// values cannot fill it. Drawn values start where a plain reading puts them: eighths on the
+// eighth, sixteenths on the sixteenth, quarters and longer on the beat (in 6/8 and 3/8 a
+// quarter also on the second eighth of a beat), dotted eighths and triplets on the beat.
+// `beginntMitFortsetzung`: the bar begins with a note that continues the previous bar's tie
+// (marked IstFortsetzung; none when only rests or triplets could begin it). Pitches stay 0:
+// the caller writes Chroma, the same on both ends of a tie.
 std::optional<RhythmusTakt> FuelleTakt(const Taktart&, const std::vector<Wert>& erlaubt,
-                                       RandomSource&, bool bindeUeberTaktstrich = false);
+                                       RandomSource&, bool bindeUeberTaktstrich = false,
+                                       bool beginntMitFortsetzung = false);
+
+// Writes the given values in order as one bar, by the same rules as FuelleTakt but wherever
+// they fall (a syncopation is tied over the beat it would hide). None when they do not fill
+// the signature exactly or a triplet group does not begin on a beat of 2/4, 3/4 or 4/4.
+std::optional<RhythmusTakt> SchreibeTakt(const Taktart&, const std::vector<Wert>& folge);
 
 // Whether some combination of the values fills the signature exactly.
 bool KannFuellen(const Taktart&, const std::vector<Wert>& erlaubt);
