@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "music/Akkord.h"
+#include "music/Rhythmus.h"
 
 class NotenFenster;
 
@@ -86,6 +87,15 @@ class Lektion {
     std::vector<int> StapelUmkehrungen{0};  // the allowed inversions of a chord, 0 to 3
     int StapelSpanne = 0;   // largest span of a stack in semitones; 0 up to kMaxStapelSpanne
     int StapelAntwort = 0;  // 0 the settings decide, 1 play the stack, 2 name it
+    // Rhythm reading: bars filled at random from the lesson's values in its time signature
+    // (lesson keys "Rhythmus", "Werte", "TempoVon", "TempoBis", "Takte" beside "Takt";
+    // lessons/LektionRhythmus.h reads and checks them).
+    int Rhythmus = 0;  // 0 none, 1 rhythm only (any key answers), 2 rhythm with the notes
+    // The values a bar is filled from, a value as often as the lesson names it; empty: the
+    // lesson asks nothing rhythmic (also when its values cannot fill its time signature).
+    std::vector<Rhythmus::Wert> RhythmusWerte;
+    int TempoVon = 0, TempoBis = 0;  // the tempo range, quarter notes per minute
+    int PruefungsTakte = 8;          // bars of the examination
 
     // The length of a bar in eighths by the time signature.
     int TaktAchtel() const;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/Daten.h"
+#include "lessons/LektionRhythmus.h"
 #include "lessons/LektionStapel.h"
 #include "music/Instrument.h"
 #include "music/Schluessel.h"
@@ -258,6 +259,7 @@ std::shared_ptr<Lektion> readLesson(int nummer, int wahl) {
     readReadThrough(*lektion, lies("Folge"), lies("Takt"), sektion);
     lektion->Tempo = std::max(0, zahl("Tempo"));
     readStacks(*lektion, lies, sektion);
+    LiesRhythmusSchluessel(*lektion, lies, sektion);
     if (lektion->Anzahl == 0)
         diagnostic() << "lessons: " << sektion << " of " << datei << " has no notes";
     return lektion;

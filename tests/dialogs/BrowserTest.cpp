@@ -246,7 +246,7 @@ TEST_F(BrowserTest, AnUnusableSavedBookKeepsTheLessonsAndOpensOnTheBooks) {
         const char* what;
     };
     for (const Row& row :
-         {Row{"DE 10", "a book Buch.ini lacks"}, Row{"Nonsense", "no book section"}}) {
+         {Row{"DE 90", "a book Buch.ini lacks"}, Row{"Nonsense", "no book section"}}) {
         IniClass::Schreiben("", "Allgemein", "Buch", row.buch);
         const std::string before = readFile(lessonFile());
         {

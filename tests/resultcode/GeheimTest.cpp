@@ -352,7 +352,7 @@ std::string clampedText(int value, int largest, const std::string& unit) {
 
 TEST_F(ResultCode, EveryResultRoundTripsThroughItsHandCode) {
     std::vector<std::string> books = shippedBooks();
-    ASSERT_EQ(books.size(), 9u);
+    ASSERT_EQ(books.size(), 10u);
     const std::regex grouping("([A-Z]{2,4}-)*[A-Z]{1,4}");
     for (int i = 0; i < 1500; ++i) {
         Result r = randomResult(dice, books);
@@ -529,7 +529,7 @@ class MinorBook : public ResultCode {
         archive = DatenPfad;
         writeFile(folder + "/Buch.ini",
                   books +
-                      "\r\n[DE 10]\r\nKurz=M\r\nName=Moll\r\nDatei=Moll.ini\r\n"
+                      "\r\n[DE 90]\r\nKurz=M\r\nName=Moll\r\nDatei=Moll.ini\r\n"
                       "Name.en=Minor\r\nDatei.en=Moll.ini\r\n");
         writeFile(folder + "/Moll.ini",
                   "[Lesen 1]\r\nName=E minor\r\nTonart=7\r\nMoll=2\r\n"

@@ -35,7 +35,7 @@ class DashboardClefs : public ::testing::Test {
         fs::create_directories(folder + "data");
         std::ofstream(folder + "data/Buch.ini", std::ios::binary)
             << fileText(std::string(LESMORA_SOURCE_DIR) + "/assets/Buch.ini")
-            << "\r\n[DE 10]\r\nKurz=M\r\nName=Moll\r\nDatei=Moll.ini\r\nName.en=Minor\r\n"
+            << "\r\n[DE 90]\r\nKurz=M\r\nName=Moll\r\nDatei=Moll.ini\r\nName.en=Minor\r\n"
                "Datei.en=Moll.ini\r\n";
         std::ofstream(folder + "data/Moll.ini", std::ios::binary)
             << "[Lesen 1]\r\nName=E minor\r\nTonart=7\r\nMoll=2\r\n"

@@ -26,18 +26,23 @@ import sys
 GERMAN_FILES = ["Lektionen.ini.de", "ViolinLektionen.ini.de", "BassLektionen.ini.de",
                 "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
                 "OktavSchluesselLektionen.ini.de", "MollLektionen.ini.de",
-                "InstrumentLektionen.ini.de", "IntervallLektionen.ini.de"]
+                "InstrumentLektionen.ini.de", "IntervallLektionen.ini.de",
+                "RhythmusLektionen.ini.de"]
 # Every book in both languages: the same lessons, names and descriptions translated.
 LESSON_FILES = GERMAN_FILES + [f[: -len(".de")] + ".en" for f in GERMAN_FILES]
 REQUIRED_BOOK_FILES = ["ViolinLektionen.ini.de", "BassLektionen.ini.de",
                        "TonartenLektionen.ini.de", "SchluesselLektionen.ini.de",
                        "OktavSchluesselLektionen.ini.de", "MollLektionen.ini.de",
-                       "InstrumentLektionen.ini.de", "IntervallLektionen.ini.de"]
+                       "InstrumentLektionen.ini.de", "IntervallLektionen.ini.de",
+                       "RhythmusLektionen.ini.de"]
 LESSON_KEYS = ["Name", "Noten", "System", "Tonart", "Transpose", "Intervall", "ZweiHand",
                "SpielZeit", "MaxRichtig", "MaxFalsch", "Level", "Beschreibung"]
 # The stack keys: a lesson that asks intervals or chords (see docs/lessons.md).
 STACK_KEYS = ["Stapel", "StapelArten", "Umkehrungen", "Spanne", "StapelAntwort"]
-OPTIONAL_LESSON_KEYS = ["Oktave", "Notenfenster", "-", "Moll", "Instrument"] + STACK_KEYS
+# The rhythm keys: a lesson that asks rhythm reading (see docs/lessons.md).
+RHYTHM_KEYS = ["Rhythmus", "Takt", "Werte", "TempoVon", "TempoBis", "Takte"]
+OPTIONAL_LESSON_KEYS = (["Oktave", "Notenfenster", "-", "Moll", "Instrument"] + STACK_KEYS
+                        + RHYTHM_KEYS)
 # "Moll": the form of a minor key; written only for minor lessons.
 NATURAL_MINOR, HARMONIC_MINOR, MELODIC_MINOR = 1, 2, 3
 BOOK_KEYS = ["Kurz", "Name", "Beschreibung", "Datei", "Level"]
@@ -462,6 +467,115 @@ def check_stacks_built(at: str, choice: dict, notes: list[int], rep: "Report") -
         rep.error(at, f"no notes of the lesson build {missing}; the program would ask nothing")
 
 
+# ------------------------------------------------------------------ rhythm ---
+
+TICKS_PER_QUARTER = 48
+WHOLE, EIGHTH, SIXTEENTH = 192, 24, 12
+# Ticks of a bar of each time signature a rhythm is written in.
+BAR_TICKS = {"2/4": 96, "3/4": 144, "4/4": 192, "6/8": 144, "3/8": 72}
+COMPOUND = {"6/8", "3/8"}
+# `p` a rest, then the value, `.` dotted; `t8` a group of three triplet eighths. A dotted whole
+# outlasts every bar and a dotted sixteenth would need a thirty-second to complete it.
+VALUE_TOKEN = re.compile(r"(p?)(1|2|4|8|16)(\.?)|t8")
+SLOWEST_TEMPO, FASTEST_TEMPO = 30, 240
+MOST_EXAM_BARS = 64
+
+
+def token_ticks(token: str) -> int | None:
+    """Ticks a value token fills; a triplet token is its whole group of three, one quarter.
+    None for a token that is none."""
+    m = VALUE_TOKEN.fullmatch(token)
+    if not m:
+        return None
+    if token == "t8":
+        return TICKS_PER_QUARTER
+    ticks = WHOLE // int(m.group(2))
+    if m.group(3) and ticks in (WHOLE, SIXTEENTH):
+        return None
+    return ticks * 3 // 2 if m.group(3) else ticks
+
+
+def token_grid(token: str, takt: str) -> int:
+    """Where a drawn value may begin, as the program's bar filling places it: eighths on the
+    eighth, sixteenths on the sixteenth, quarters and longer on the beat (in 6/8 and 3/8 a
+    quarter on any eighth), dotted eighths and triplets on the beat."""
+    beat = 72 if takt in COMPOUND else TICKS_PER_QUARTER
+    if token == "t8":
+        return beat
+    m = VALUE_TOKEN.fullmatch(token)
+    plain, dotted = WHOLE // int(m.group(2)), bool(m.group(3))
+    if plain >= WHOLE:
+        return WHOLE
+    if plain <= SIXTEENTH:
+        return SIXTEENTH
+    if plain == EIGHTH:
+        return beat if dotted else EIGHTH
+    if plain == TICKS_PER_QUARTER and takt in COMPOUND and not dotted:
+        return EIGHTH
+    return beat
+
+
+def can_fill(takt: str, tokens: list[str]) -> bool:
+    """Whether the values, each used any number of times and each placed on its grid, fill
+    exactly one bar. Triplets are not written in 6/8 and 3/8."""
+    bar = BAR_TICKS[takt]
+    done = [False] * bar + [True]
+    for p in range(bar - 1, -1, -1):
+        for t in set(tokens):
+            ticks = token_ticks(t)
+            if ticks is None or (t == "t8" and takt in COMPOUND):
+                continue
+            if p % token_grid(t, takt) == 0 and p + ticks <= bar and done[p + ticks]:
+                done[p] = True
+                break
+    return done[0]
+
+
+def tempo_key(at: str, vals: dict[str, str], key: str, rep: "Report") -> int | None:
+    v = vals.get(key, "")
+    if not re.fullmatch(r"[0-9]+", v):
+        rep.error(at, f"{key}={v!r} is not a plain number")
+        return None
+    if not SLOWEST_TEMPO <= int(v) <= FASTEST_TEMPO:
+        rep.error(at, f"{key} {v} outside {SLOWEST_TEMPO}..{FASTEST_TEMPO} (the loader clamps it)")
+    return int(v)
+
+
+def check_rhythm_keys(at: str, vals: dict[str, str], rep: "Report") -> dict | None:
+    """The rhythm keys of one lesson: what they ask, or None for a lesson of notes."""
+    kind = vals.get("Rhythmus", "")
+    if not kind:
+        given = [k for k in RHYTHM_KEYS if vals.get(k)]
+        if given:
+            rep.error(at, f"{given} without Rhythmus are not read")
+        return None
+    if kind not in ("1", "2"):
+        rep.error(at, f"Rhythmus={kind!r}; a rhythm lesson gives 1 (rhythm only) or 2 (with "
+                  "pitch), a lesson of notes none")
+        return None
+    takt = vals.get("Takt", "")
+    if takt not in BAR_TICKS:
+        rep.error(at, f"Takt={takt!r} is none of {', '.join(BAR_TICKS)}")
+        return None
+    tokens = [t for t in vals.get("Werte", "").split("|") if t]
+    unknown = [t for t in tokens if token_ticks(t) is None]
+    if unknown:
+        rep.error(at, f"Werte names {unknown}, which are no value tokens")
+    known = [t for t in tokens if token_ticks(t) is not None]
+    if not any(not t.startswith("p") for t in known):
+        rep.error(at, f"Werte={vals.get('Werte', '')!r} names no note value")
+    elif not can_fill(takt, known):
+        rep.error(at, f"the values {'|'.join(known)} cannot fill a bar of {takt}")
+    low = tempo_key(at, vals, "TempoVon", rep)
+    high = tempo_key(at, vals, "TempoBis", rep)
+    if low is not None and high is not None and low > high:
+        rep.error(at, f"TempoVon {low} above TempoBis {high} (the loader swaps them)")
+    bars = vals.get("Takte", "")
+    if not re.fullmatch(r"[0-9]+", bars) or not 1 <= int(bars) <= MOST_EXAM_BARS:
+        rep.error(at, f"Takte={bars!r} is no number of bars from 1 to {MOST_EXAM_BARS}")
+    return {"kind": int(kind), "takt": takt, "tokens": known}
+
+
 def repetition_window(count: int, max_interval: int) -> int:
     if count < 6 or max_interval < 5:
         return 1
@@ -617,7 +731,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
         elif v != strict[key]:
             rep.error(at, f"{key}: substring reader gives {v!r}, the line says {strict[key]!r}")
         vals[key] = v
-    for key in ["Moll", "Instrument"] + STACK_KEYS:
+    for key in ["Moll", "Instrument"] + STACK_KEYS + RHYTHM_KEYS:
         v = ini.read(sec, key)
         if v != strict.get(key, ""):
             rep.error(at, f"{key}: substring reader gives {v!r}, the line says {strict.get(key)!r}")
@@ -727,6 +841,7 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
                   "staff, a fixed key and one hand")
 
     stacks = check_stack_keys(at, vals, rep)
+    rhythm = check_rhythm_keys(at, vals, rep)
     max_count = 0
     for choice, key, t in combos(system, tonart, transpose):
         pick = f"{at} (staff choice {choice}, key {key}, transposition {t})"
@@ -789,7 +904,8 @@ def check_lesson(ini: IniText, strict: dict[str, str], number: int, where: str,
     stats["max_notes"] = max(stats.get("max_notes", 0), max_count)
     return {"vals": vals, "num": num, "system": system, "tonart": tonart,
             "transpose": transpose, "notes": len(source), "loaded_max": max_count,
-            "source": source, "minor": form, "instrument": instrument, "stacks": stacks}
+            "source": source, "minor": form, "instrument": instrument, "stacks": stacks,
+            "rhythm": rhythm}
 
 
 def check_minor_form(at: str, notes: list[int], key: int, form: int, rep: Report) -> None:
@@ -830,6 +946,20 @@ def check_lesson_file(path: pathlib.Path, rep: Report, stats: dict) -> list[dict
     ok = [les for les in lessons if les]
     clef_systems = [les["system"] for les in ok if les["system"] in CLEF_SYSTEMS]
     runs = [ok]
+    rhythmic = [les for les in ok if les["rhythm"]]
+    if rhythmic:
+        # A rhythm book runs from rhythm only (levels 1 to 5) to rhythm with pitch, whose
+        # levels rise again.
+        if len(rhythmic) != len(ok):
+            rep.error(path.name, "a rhythm book mixes rhythm lessons with lessons of notes")
+        kinds = [les["rhythm"]["kind"] for les in rhythmic]
+        if kinds != sorted(kinds):
+            rep.error(path.name, "rhythm with pitch comes before rhythm only")
+        pitched = [les for les in rhythmic if les["rhythm"]["kind"] == 2]
+        runs = [[les for les in rhythmic if les["rhythm"]["kind"] == 1]]
+        levels = [les["num"]["Level"] for les in pitched]
+        if levels != sorted(levels):
+            rep.error(path.name, f"levels do not rise through rhythm with pitch: {levels}")
     instruments = [les["instrument"] for les in ok if les["instrument"]]
     if instruments:
         # A book of instruments keeps each instrument's lessons together, their levels
@@ -930,7 +1060,7 @@ def check_pair(name: str, de: list[dict], en: list[dict], rep: Report) -> None:
     for n, (a, b) in enumerate(zip(de, en), start=1):
         if not a or not b:
             continue
-        for key in LESSON_KEYS + STACK_KEYS:
+        for key in LESSON_KEYS + STACK_KEYS + RHYTHM_KEYS:
             same = a["vals"][key] == b["vals"][key]
             if key in ("Name", "Beschreibung") and same:
                 rep.error(f"{name}.en [Lesen {n}]", f"{key} is not translated")
@@ -1013,6 +1143,10 @@ def main() -> int:
         "a minor key of the learner's choice": any(les["minor"] and les["tonart"] == "?"
                                                    for les in every),
         "an instrument": any(les["instrument"] for les in every),
+        "rhythm only": any(les["rhythm"] and les["rhythm"]["kind"] == 1 for les in every),
+        "rhythm with pitch": any(les["rhythm"] and les["rhythm"]["kind"] == 2 for les in every),
+        "every time signature of rhythm": {les["rhythm"]["takt"] for les in every
+                                           if les["rhythm"]} == set(BAR_TICKS),
     }
     for feature, present in features.items():
         if not present:

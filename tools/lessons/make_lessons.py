@@ -15,6 +15,7 @@ chroma values and writes
     assets/MollLektionen.ini.de, assets/MollLektionen.ini.en
     assets/InstrumentLektionen.ini.de, assets/InstrumentLektionen.ini.en
     assets/IntervallLektionen.ini.de, assets/IntervallLektionen.ini.en
+    assets/RhythmusLektionen.ini.de, assets/RhythmusLektionen.ini.en
     docs/lessons.md
 
 The INI files are Windows-1252 text with CR LF line ends, because the program
@@ -125,6 +126,14 @@ class Lesson:
     inversions: str = ""
     span: int = 0
     answer: int = 0
+    # Rhythm reading (see docs/lessons.md): "Rhythmus" 1 rhythm only, 2 with the notes; the
+    # time signature, the value tokens, the tempo range in quarter notes per minute and the
+    # examination's bars.
+    rhythm: int = 0
+    takt: str = ""
+    werte: str = ""
+    tempo: tuple = (0, 0)
+    takte: int = 0
 
     def values(self) -> list[int]:
         """Notes in file order: the lower staff first, each staff ascending."""
@@ -1900,6 +1909,134 @@ INTERVALLE_UND_AKKORDE = [
       interval=99, level=5, stack=2, kinds="maj|min|dom7", inversions="0|1|2", answer=2),
 ]
 
+# ----------------------------------------------------------------- rhythm ---
+
+# Bars of the rhythm examination by level; the lives are the level's, as elsewhere.
+RHYTHM_BARS = {1: 8, 2: 8, 3: 12, 4: 12, 5: 16}
+FIVE_NOTES = "C4 D4 E4 F4 G4"
+
+
+def R(name, desc, *, level, takt, werte, tempo, rhythm=1, name_en, desc_en) -> Lesson:
+    """A rhythm lesson. A rhythm-only one keeps the five notes C4-G4 for the other methods;
+    its rhythm is written on one line and any key answers it."""
+    return L(name, desc, level=level, treble=FIVE_NOTES, interval=4, rhythm=rhythm, takt=takt,
+             werte=werte, tempo=tempo, takte=RHYTHM_BARS[level], name_en=name_en,
+             desc_en=desc_en)
+
+
+RHYTHMUS = [
+    R("Viertel und Halbe", "Der erste Rhythmus im 4/4-Takt: Viertelnoten und halbe Noten. "
+      "Zähle zum Metronom mit, 1 2 3 4, und spiele genau auf dem Klick; eine Halbe dauert "
+      "zwei Schläge.", level=1, takt="4/4", werte="4|4|4|2", tempo=(60, 80),
+      name_en="Quarters and halves", desc_en="The first rhythm in 4/4 time: quarter notes and "
+      "half notes. Count along with the metronome, 1 2 3 4, and play right on the click; a "
+      "half note lasts two beats."),
+    R("Viertelpausen", "Die Viertelpause ist ein Schlag Stille: Zähle ihn mit, aber spiele "
+      "nicht. Viertel, Halbe und Viertelpausen im 4/4-Takt.", level=1, takt="4/4",
+      werte="4|4|4|2|p4", tempo=(60, 80), name_en="Quarter rests",
+      desc_en="A quarter rest is one beat of silence: count it, but do not play. Quarters, "
+      "halves and quarter rests in 4/4 time."),
+    R("Ganze Noten und halbe Pausen", "Die ganze Note klingt den ganzen 4/4-Takt, vier "
+      "Schläge lang; die halbe Pause schweigt zwei Schläge. Dazu Viertel und Halbe.",
+      level=1, takt="4/4", werte="4|4|4|2|2|1|p2|p4", tempo=(60, 84),
+      name_en="Whole notes and half rests", desc_en="The whole note sounds through the "
+      "whole 4/4 bar, four beats long; the half rest is silent for two beats. With quarters "
+      "and halves."),
+    R("Zweivierteltakt", "Zwei Schläge im Takt, betont auf der Eins, wie in einem Marsch: "
+      "Viertel, Halbe und Viertelpausen im 2/4-Takt.", level=2, takt="2/4",
+      werte="4|4|4|2|p4", tempo=(60, 90), name_en="Two-four time",
+      desc_en="Two beats to the bar, stressed on one, as in a march: quarters, halves and "
+      "quarter rests in 2/4 time."),
+    R("Dreivierteltakt", "Drei Schläge im Takt, wie im Walzer: 1 2 3. Viertel, Halbe und "
+      "Viertelpausen im 3/4-Takt.", level=2, takt="3/4", werte="4|4|4|2|p4",
+      tempo=(60, 90), name_en="Three-four time", desc_en="Three beats to the bar, as in a "
+      "waltz: 1 2 3. Quarters, halves and quarter rests in 3/4 time."),
+    R("Achtelnoten", "Zwei Achtel teilen einen Schlag: Zähle 1 und 2 und 3 und 4 und. "
+      "Achtelpaare unter einem Balken, dazu Viertel und Halbe im 4/4-Takt.", level=2,
+      takt="4/4", werte="4|4|4|8|8|8|8|2", tempo=(60, 80), name_en="Eighth notes",
+      desc_en="Two eighths share one beat: count 1 and 2 and 3 and 4 and. Pairs of eighths "
+      "under one beam, with quarters and halves in 4/4 time."),
+    R("Achtel im Dreivierteltakt", "Achtel, Viertel, Halbe und Viertelpausen im 3/4-Takt: "
+      "Die Achtel stehen paarweise unter einem Balken, ein Balken je Schlag.", level=2,
+      takt="3/4", werte="4|4|8|8|8|8|2|p4", tempo=(60, 88),
+      name_en="Eighths in three-four", desc_en="Eighths, quarters, halves and quarter rests "
+      "in 3/4 time: the eighths stand in pairs under a beam, one beam to a beat."),
+    R("Punktierte Halbe", "Der Punkt verlängert eine Note um die Hälfte: Die punktierte "
+      "Halbe dauert drei Schläge und füllt einen 3/4-Takt. Dazu Viertel, Halbe und Achtel.",
+      level=3, takt="3/4", werte="2.|2.|4|4|2|8|8", tempo=(60, 90),
+      name_en="Dotted halves", desc_en="A dot makes a note half as long again: the dotted "
+      "half lasts three beats and fills a bar of 3/4. With quarters, halves and eighths."),
+    R("Achtelpausen", "Die Achtelpause schweigt einen halben Schlag. Wenn sie auf dem Schlag "
+      "steht, kommt die Note danach auf das Und: 1 und.", level=3, takt="4/4",
+      werte="4|4|8|8|8|8|p8|2|p4", tempo=(60, 80), name_en="Eighth rests",
+      desc_en="An eighth rest is silent for half a beat. When it stands on the beat, the "
+      "note after it comes on the and: 1 and."),
+    R("Punktierte Viertel und Achtel", "Die punktierte Viertel dauert anderthalb Schläge, "
+      "die Achtel danach kommt auf das Und des zweiten Schlags: 1 2 und.", level=3,
+      takt="4/4", werte="4.|8|4.|8|4|4|2|8|8", tempo=(60, 80),
+      name_en="Dotted quarter and eighth", desc_en="A dotted quarter lasts a beat and a "
+      "half; the eighth after it comes on the and of the second beat: 1 2 and."),
+    R("Haltebögen", "Ein Haltebogen verbindet zwei Noten gleicher Höhe zu einem Ton: Spiele "
+      "die erste und halte sie durch die zweite. Lange Werte, die über die Taktmitte oder "
+      "einen Schlag reichen, stehen so geschrieben.", level=3, takt="4/4",
+      werte="4|4|2|2.|4.|8|8|8", tempo=(60, 80), name_en="Ties",
+      desc_en="A tie joins two notes of the same pitch into one sound: play the first and "
+      "hold it through the second. Long values that reach over the middle of the bar or "
+      "over a beat are written this way."),
+    R("Sechzehntel", "Vier Sechzehntel teilen einen Schlag: 1 e und e. Sechzehntel, Achtel "
+      "und Viertel im 2/4-Takt, langsam.", level=4, takt="2/4",
+      werte="4|4|8|8|8|8|16|16|16|16", tempo=(50, 72), name_en="Sixteenth notes",
+      desc_en="Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters "
+      "in 2/4 time, slowly."),
+    R("Sechsachteltakt", "Im 6/8-Takt zählt man zwei Schläge zu je drei Achteln: 1 2 3 4 5 6. "
+      "Das Metronom klickt die punktierte Viertel.", level=4,
+      takt="6/8", werte="8|8|8|8|4|4.|4.|2.", tempo=(60, 90), name_en="Six-eight time",
+      desc_en="In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The "
+      "metronome clicks the dotted quarter."),
+    R("Dreiachteltakt", "Ein Schlag zu drei Achteln im Takt, schwingend wie ein schneller "
+      "Walzer. Das Metronom klickt die punktierte Viertel.",
+      level=4, takt="3/8", werte="8|8|8|8|4|4.|p8", tempo=(90, 120),
+      name_en="Three-eight time", desc_en="One beat of three eighths to the bar, swinging "
+      "like a fast waltz. The metronome clicks the dotted quarter."),
+    R("Achteltriolen", "Eine Triole teilt einen Schlag in drei gleiche Achtel: tri-o-le. "
+      "Wechsle zwischen Triolen, Achtelpaaren und Vierteln.", level=4, takt="4/4",
+      werte="4|4|t8|t8|8|8|2", tempo=(60, 84), name_en="Eighth-note triplets",
+      desc_en="A triplet divides one beat into three equal eighths: tri-po-let. Change "
+      "between triplets, pairs of eighths and quarters."),
+    R("Synkopen", "Eine Note auf dem leichten Schlag, die über den betonten hinweg klingt: "
+      "Die Halbe auf der Zwei hält durch die Drei. Spiele auf der Zwei, zähle weiter und "
+      "spiele auf der Drei nicht neu an.", level=5, takt="4/4", werte="4|2|2|2|8|8|p4",
+      tempo=(60, 88), name_en="Syncopation", desc_en="A note on a weak beat that sounds on "
+      "over the strong one: the half note on two holds through three. Play on two, keep "
+      "counting and do not play again on three."),
+    R("Punktierte Achtel und Sechzehntel", "Die punktierte Achtel dauert drei Sechzehntel, "
+      "die Sechzehntel danach kommt kurz vor dem nächsten Schlag: 1 - - a. Dazu Achtel und "
+      "Viertel.", level=5, takt="2/4", werte="8.|16|8.|16|8|8|4|4", tempo=(50, 72),
+      name_en="Dotted eighth and sixteenth", desc_en="A dotted eighth lasts three "
+      "sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With "
+      "eighths and quarters."),
+    R("Töne im Takt: Viertel und Halbe", "Rhythmus und Töne zusammen: die fünf Töne C bis G "
+      "im Violinschlüssel in Vierteln, Halben und Ganzen. Der Ton muss stimmen und pünktlich "
+      "kommen.", level=2, rhythm=2, takt="4/4", werte="4|4|4|2|1|p4", tempo=(60, 72),
+      name_en="Notes in time: quarters and halves", desc_en="Rhythm and pitch together: the "
+      "five notes C to G in the treble clef in quarters, halves and wholes. The note must be "
+      "right and come on time."),
+    R("Töne im Takt: Achtel im Dreier", "Die fünf Töne C bis G im 3/4-Takt mit Achteln und "
+      "punktierten Halben.", level=3, rhythm=2, takt="3/4", werte="4|4|4|8|8|2|2.",
+      tempo=(60, 80), name_en="Notes in time: eighths in three",
+      desc_en="The five notes C to G in 3/4 time with eighths and dotted halves."),
+    R("Töne im Takt: punktierte Viertel", "Die fünf Töne C bis G mit punktierten Vierteln "
+      "und Achteln im 4/4-Takt.", level=4, rhythm=2, takt="4/4",
+      werte="4.|8|4|4|8|8|2|p4", tempo=(60, 80),
+      name_en="Notes in time: dotted quarters", desc_en="The five notes C to G with dotted "
+      "quarters and eighths in 4/4 time."),
+    R("Töne im Takt: Sechsachteltakt", "Die fünf Töne C bis G im 6/8-Takt: zwei Schläge zu "
+      "drei Achteln, punktierte Viertel und Viertel mit Achtel.", level=5, rhythm=2,
+      takt="6/8", werte="8|8|8|4|8|4.|4.", tempo=(72, 96),
+      name_en="Notes in time: six-eight", desc_en="The five notes C to G in 6/8 time: two "
+      "beats of three eighths, dotted quarters and quarters with eighths."),
+]
+
 BOOKS = [
     Book("ViolinLektionen.ini.de", "A", "Violinschlüssel",
          "Notenlesen im Violinschlüssel für die rechte Hand: vom Mittel-C über Linien und "
@@ -1975,6 +2112,16 @@ BOOKS = [
          "minor triads in root position and inversions, diminished and augmented triads and "
          "seventh chords, in the treble and bass clefs and on the grand staff, up to four "
          "sharps and four flats."),
+    # Rhythm reading: rhythm only first, its levels rising, then rhythm with the five notes.
+    Book("RhythmusLektionen.ini.de", "J", "Rhythmus",
+         "Rhythmus lesen und im Takt zum Metronom spielen: Viertel, Halbe und Ganze mit ihren "
+         "Pausen, Achtel, punktierte Noten, Haltebögen, Sechzehntel, Triolen und Synkopen im "
+         "2/4-, 3/4-, 4/4-, 6/8- und 3/8-Takt; zuletzt Rhythmus und Töne zusammen auf den "
+         "fünf Tönen C bis G.", "Rhythm", RHYTHMUS,
+         desc_en="Reading rhythm and playing it in time to the metronome: quarter, half and "
+         "whole notes with their rests, eighths, dotted notes, ties, sixteenths, triplets and "
+         "syncopation in 2/4, 3/4, 4/4, 6/8 and 3/8; at the end rhythm and pitch together on "
+         "the five notes C to G."),
 ]
 
 # ---------------------------------------------------------------- writing ---
@@ -1982,7 +2129,24 @@ BOOKS = [
 FILE_NOTE = "' Written by tools/lessons/make_lessons.py; change the course there."
 
 
+def rhythm_suffix(lesson: Lesson, lang: str) -> str:
+    """The tempo range (in 6/8 and 3/8 also as the dotted quarter the metronome clicks) and
+    the rhythm examination."""
+    low, high = lesson.tempo
+    eighths = lesson.takt.endswith("/8")
+    if lang == "de":
+        dotted = (f" (punktierte Viertel {low * 2 // 3} bis {high * 2 // 3})"
+                  if eighths else "")
+        return (f" Tempo: {low} bis {high} Viertel pro Minute{dotted}. Prüfung: "
+                f"{lesson.takte} Takte, {lesson.wrong} Leben.")
+    dotted = f" (dotted quarter {low * 2 // 3} to {high * 2 // 3})" if eighths else ""
+    return (f" Tempo: {low} to {high} quarter notes a minute{dotted}. Examination: "
+            f"{lesson.takte} bars, {lesson.wrong} lives.")
+
+
 def suffix(lesson: Lesson, lang: str) -> str:
+    if lesson.rhythm:
+        return rhythm_suffix(lesson, lang)
     if lang == "de":
         return (f" Prüfung: {lesson.right} Fragen in {lesson.time} Sekunden, "
                 f"{lesson.wrong} Leben.")
@@ -2016,6 +2180,10 @@ def lesson_lines(number: int, lesson: Lesson, lang: str) -> list[str]:
             lines.append(f"Spanne={lesson.span}")
         if lesson.answer:
             lines.append(f"StapelAntwort={lesson.answer}")
+    if lesson.rhythm:
+        lines += [f"Rhythmus={lesson.rhythm}", f"Takt={lesson.takt}", f"Werte={lesson.werte}",
+                  f"TempoVon={lesson.tempo[0]}", f"TempoBis={lesson.tempo[1]}",
+                  f"Takte={lesson.takte}"]
     return lines + [
         f"Intervall={lesson.interval}",
         f"ZweiHand={lesson.two_hands}",
@@ -2274,6 +2442,50 @@ def docs() -> str:
         "chord in one of its positions, and notes that build no such stack, and saves only "
         "the kinds the notes build.",
         "",
+        "The rhythm book (`J`) asks when a note is played. Six optional keys, written after "
+        "`Transpose` and read by `src/lessons/LektionRhythmus.cpp`, say how; a lesson without "
+        "`Rhythmus` asks notes as every older file does, and its other rhythm keys are not "
+        "read:",
+        "",
+        "| Key | Values | Meaning |",
+        "|---|---|---|",
+        "| `Rhythmus` | `0`, `1`, `2` | 0 or absent: no rhythm; 1 rhythm only (written on one "
+        "line, any key, the space bar or a click on the drum pad answers); 2 rhythm with "
+        "pitch (the lesson's `Noten`, the note must be right and on time) |",
+        "| `Takt` | `2/4`, `3/4`, `4/4`, `6/8`, `3/8` | the time signature; absent: 4/4 |",
+        "| `Werte` | tokens joined by \"\\|\" | the values a bar is filled from: `1` whole, `2` "
+        "half, `4` quarter, `8` eighth, `16` sixteenth; a trailing `.` dots a value (`2.`, "
+        "`4.`, `8.`; not `1.` or `16.`), a leading `p` makes it a rest (`p4`, `p8`); `t8` is "
+        "a group of three triplet eighths filling one quarter (not in 6/8 and 3/8). A token "
+        "named more often is drawn more often |",
+        "| `TempoVon`, `TempoBis` | 30 to 240 | the tempo range in quarter notes per minute "
+        "(in 6/8 and 3/8 the metronome clicks the dotted quarter, two thirds of it); practice "
+        "starts at `TempoVon`, rises a step after a clean bar and falls after a poor one. "
+        "Absent: `TempoVon` is `Tempo` (or 60), `TempoBis` is `TempoVon` |",
+        "| `Takte` | 1 to 64 | bars of the examination; absent: 8. `MaxFalsch` gives its "
+        "lives |",
+        "",
+        "Bad input loads with one line on standard output each: an unknown value token is "
+        "left out and named; values that cannot fill the time signature exactly (say `2.` "
+        "alone in 4/4), values that are all rests, no values at all, or a time signature "
+        "other than the five leave the lesson asking nothing rhythmic; a tempo outside 30 to "
+        "240 is clamped; `TempoVon` above `TempoBis` is swapped; a `Rhythmus`, `Takte` or "
+        "tempo that is no number reads as its default; `Rhythmus` 2 without notes reads as "
+        "1. The checker refuses all of these in shipped books and checks with a small fill "
+        "search that every lesson's values fill its signature, each value placed where the "
+        "program's bar filling (`src/music/Rhythmus.h`) may begin it: eighths on the eighth, "
+        "sixteenths on the sixteenth, quarters and longer on the beat (in 6/8 and 3/8 a "
+        "quarter on any eighth), dotted eighths and triplets on the beat. So a drawn bar "
+        "never begins a quarter on the and; the syncopation lesson holds a half note from the "
+        "second beat over the third. A rhythm-only lesson keeps "
+        "the five notes C4 to G4 for the other methods. Its lessons run from quarters and "
+        "halves in 4/4 at a slow tempo over rests, whole notes, 2/4 and 3/4, eighths, dotted "
+        "halves, eighth rests, the dotted quarter with an eighth, ties (long values written "
+        "over the middle of the bar or over a beat), sixteenths, 6/8 and 3/8, triplets, "
+        "syncopation and the dotted eighth with a sixteenth (levels 1 to 5), then four "
+        "lessons of rhythm with pitch on C4 to G4 (levels 2 to 5). The examination has 8 "
+        "bars at levels 1 and 2, 12 at levels 3 and 4, 16 at level 5.",
+        "",
         "How the course is graded: level 1 reads landmark notes around middle C (treble C4 and "
         "G4, bass F3 and C4) in five-note positions with `Intervall` 4 (steps and thirds); "
         "level 2 widens to an octave, lines and spaces and the first grand-staff reading; "
@@ -2299,6 +2511,15 @@ def docs() -> str:
                 f"| {i} | {name} | {les.level} | {staff_text(les)} | {key_text(les)} "
                 f"| {range_text(les)} | {les.interval} | {les.two_hands} "
                 f"| {les.time} s / {les.right} / {les.wrong} |")
+        rhythmic = [(i, les) for i, les in enumerate(book.lessons, start=1) if les.rhythm]
+        if rhythmic:
+            out += ["", "| No. | `Rhythmus` | `Takt` | `Werte` | Tempo | `Takte` |",
+                    "|---|---|---|---|---|---|"]
+            for i, les in rhythmic:
+                kind = "rhythm only" if les.rhythm == 1 else "with pitch"
+                out.append(f"| {i} | {les.rhythm} ({kind}) | {les.takt} "
+                           f"| {les.werte.replace('|', ' ')} | {les.tempo[0]}-{les.tempo[1]} "
+                           f"| {les.takte} |")
         stacked = [(i, les) for i, les in enumerate(book.lessons, start=1) if les.stack]
         if stacked:
             out += ["", "| No. | `Stapel` | `StapelArten` | `Umkehrungen` | `Spanne` "
