@@ -322,6 +322,11 @@ void NotenFenster::drawStaffLines(Canvas& canvas) const {
             canvas.line(0, y, static_cast<float>(EchtFensterB), y);
         }
     };
+    if (EineLinie) {
+        const float y = static_cast<float>(kLinien[2]) * Scale;
+        canvas.line(0, y, static_cast<float>(EchtFensterB), y);
+        return;
+    }
     if (ZeigtViolin()) staff(0);
     if (ZeigtBass()) staff(SystemDistanz);
     if (Systeme == 3)
@@ -401,6 +406,10 @@ void NotenFenster::drawBarLine(Canvas& canvas, const Note& note) const {
 }
 
 void NotenFenster::drawClefs(Canvas& canvas) const {
+    if (EineLinie) {
+        drawPercussionClef(canvas);
+        return;
+    }
     if (ZeigtViolin()) drawClef(canvas, SchluesselOben, 0);
     if (ZeigtBass()) drawClef(canvas, SchluesselUnten, SystemDistanz);
 }
@@ -428,6 +437,15 @@ void NotenFenster::drawClef(Canvas& canvas, int nummer, int staffTop) const {
     }
 }
 
+// The percussion clef: two thick upright bars across the line, a space above and below it.
+void NotenFenster::drawPercussionClef(Canvas& canvas) const {
+    DrawStateGuard guard(canvas);
+    canvas.setScale(1, 1);
+    for (int x : {18, 30})
+        canvas.rect(static_cast<float>(x) * Scale, static_cast<float>(kLinien[1]) * Scale,
+                    6 * Scale, static_cast<float>(kLinien[3] - kLinien[1]) * Scale);
+}
+
 // The brace that joins the two staves of the grand staff, in the margin left of their
 // common line: two mirrored halves, each bending left from its tip, running down and
 // ending in the point at the middle, drawn as dots that swell towards each half's middle.
@@ -447,10 +465,11 @@ void NotenFenster::drawBrace(Canvas& canvas) const {
     }
 }
 
-// The time signature after the key signature of every staff while notes scroll in bars;
-// each figure fills two spaces of its staff.
+// The time signature after the key signature of every staff while notes scroll in bars (or
+// when asked for); each figure fills two spaces of its staff, on one line the space from the
+// line to where the staff's outer line would be. A figure of two digits stays centred.
 void NotenFenster::drawTimeSignature(Canvas& canvas) const {
-    if (Spiel::SpielMode != Spiel::LaufendeNoten || !ArialRiesig) return;
+    if ((Spiel::SpielMode != Spiel::LaufendeNoten && !MitTaktart) || !ArialRiesig) return;
     DrawStateGuard guard(canvas);
     canvas.setFont(ArialRiesig.get());
     canvas.setColour(1, 1, 1);
@@ -460,17 +479,27 @@ void NotenFenster::drawTimeSignature(Canvas& canvas) const {
     canvas.setScale(size, size);
     const float x = (VorzeichenGesetzt[7] + 64) * Scale;
     const std::string oben = std::to_string(TaktZaehler), unten = std::to_string(TaktNenner);
+    const float breit =
+        static_cast<float>(std::max(canvas.textWidth(oben), canvas.textWidth(unten)));
     auto figures = [&](int staffTop) {
         for (int space : {0, 40}) {
+            const std::string& text = space == 0 ? oben : unten;
             const float inkTop = (staffTop + kLinien[0] + space + 1) * Scale;
-            canvas.text(space == 0 ? oben : unten, x, inkTop - four.top * size);
+            const float einruecken =
+                (breit - static_cast<float>(canvas.textWidth(text))) * size / 2;
+            canvas.text(text, x + einruecken, inkTop - four.top * size);
         }
     };
+    if (EineLinie) {
+        figures(0);
+        return;
+    }
     if (ZeigtViolin()) figures(0);
     if (ZeigtBass()) figures(SystemDistanz);
 }
 
 void NotenFenster::VorzeichenMalen(Canvas& canvas) {
+    if (EineLinie) return;  // an unpitched line has no key
     int anzahl = 0;
     for (int letter = 0; letter < 7; ++letter)
         if (VorzeichenGesetzt[letter] == 1) ++anzahl;

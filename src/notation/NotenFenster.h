@@ -74,6 +74,11 @@ class NotenFenster {
     int SystemDistanz = 200;              // upper staff origin to lower staff origin, at scale 1
     int TaktZaehler = 4, TaktNenner = 4;  // the time signature drawn while notes scroll
     int HeuteFirstX = 0;                  // where the note to be answered stops when notes scroll
+    // Rhythm only: the upper staff is one line (its middle line) with a percussion clef and
+    // no key signature.
+    bool EineLinie = false;
+    // The time signature is drawn in any method, not only while notes scroll in bars.
+    bool MitTaktart = false;
 
     static void StartUp();
     static void SetzeStartwerte();
@@ -126,6 +131,7 @@ class NotenFenster {
     void drawBarLine(Canvas& canvas, const Note& note) const;
     void drawClefs(Canvas& canvas) const;
     void drawClef(Canvas& canvas, int nummer, int staffTop) const;
+    void drawPercussionClef(Canvas& canvas) const;
     void drawBrace(Canvas& canvas) const;
     void drawTimeSignature(Canvas& canvas) const;
     void clipToPaper(Canvas& canvas) const;
