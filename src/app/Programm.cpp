@@ -53,6 +53,7 @@
 #include "sound/MIDI.h"
 #include "sound/Phrasen.h"
 #include "sound/SoundTyp.h"
+#include "state/AntwortEmpfaenger.h"
 #include "state/Maus.h"
 
 bool Programm::Beendet = false;
@@ -346,13 +347,16 @@ void Programm::EventLoop() {
 
 void Programm::HandleEvent(const Event& event) {
     switch (event.id) {
-        case EventId::KeyDown:
+        case EventId::KeyDown: {
+            AntwortZeit zeit(event.zeitUs >= 0 ? event.zeitUs : Runtime::microsecs());
             ScanTasten(event.data, 1);
             break;
+        }
         case EventId::KeyUp:
             LoslassenTaste(event.data);
             break;
         case EventId::MouseDown:
+            Maus::DruckZeitUs = event.zeitUs >= 0 ? event.zeitUs : Runtime::microsecs();
             MouseDown(event.data);
             routeToDialog(event);
             break;

@@ -437,8 +437,10 @@ void KlavierTyp::Check() {
     // Learn and see hears a key the lesson does not use as well: it clears the name label,
     // which would otherwise still name the note played before.
     if (LastMidi >= 0 && (Erlaubt(LastMidi) || Spiel::AktGrade == Spiel::Pruefung ||
-                          Spiel::AktGrade == Spiel::Lernen))
+                          Spiel::AktGrade == Spiel::Lernen)) {
+        AntwortZeit zeit(Maus::DruckZeitUs);
         AntwortEmpfaenger::Aktiv().EmpfangeNote(LastMidi, AntwortEmpfaenger::Maus);
+    }
     if (!getroffen) Letzt->On = 0;
 }
 

@@ -146,6 +146,7 @@ void Mikrofon::Check() {
     for (const HeardNote& note : gehoert) {
         diagnostic() << "microphone: heard MIDI " << note.midi << " ("
                      << int(std::lround(note.cents)) << " cents)";
+        AntwortZeit zeit(note.timeMs * 1000);
         AntwortEmpfaenger::Aktiv().EmpfangeNote(ImOktavraum(note.midi),
                                                 AntwortEmpfaenger::Mikrofon);
     }

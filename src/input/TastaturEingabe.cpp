@@ -54,6 +54,10 @@ void ScanTasten(int keyCode, int down) {
         return;
     }
     if (down == 0) return;
+    if (keyCode == Key::Space && AntwortEmpfaenger::Aktiv().NimmtSchlaege()) {
+        AntwortEmpfaenger::Aktiv().EmpfangeNote(0, AntwortEmpfaenger::Tastatur);
+        return;
+    }
     if (Spiel::SpielMode == Spiel::Woerter) {
         ScanWorte(keyCode);
         return;

@@ -28,7 +28,8 @@ struct TastaturEingabe {
 
 // Takes a key event: (key code, 1) for every key-down event. The arrows set or clear
 // their modifier; a note letter answers with its spelling (source 3, the computer
-// keyboard); in the word exercise every key goes to the word entry instead.
+// keyboard); in the word exercise every key goes to the word entry instead. The space bar
+// is an unpitched hit, EmpfangeNote(0, ...), for a receiver that takes hits.
 void ScanTasten(int keyCode, int down);
 // Takes a key-up: the arrows clear their modifier, and the key may answer again.
 void LoslassenTaste(int keyCode);

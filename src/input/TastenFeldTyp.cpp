@@ -348,6 +348,7 @@ void TastenFeldTyp::Check() {
                                                       : AntwortEmpfaenger::Aktiv().Klang(chroma);
     if (IstIn[index] == 0) return;  // greyed buttons light up but neither sound nor answer
     SoundTyp::AddSound(static_cast<int>(Runtime::millisecs()), midi, 1, 80, 500, 0, 1.0f);
+    AntwortZeit zeit(Maus::DruckZeitUs);
     AntwortEmpfaenger::Aktiv().EmpfangeChroma(chroma, AntwortEmpfaenger::Maus);
 }
 

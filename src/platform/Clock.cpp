@@ -4,18 +4,24 @@
 #include <chrono>
 
 namespace {
-int64_t steadyMillis() {
+int64_t steadyMicros() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 SteadyClock defaultClock;
 MersenneRandom defaultRandom;
 }  // namespace
 
-SteadyClock::SteadyClock() : start_(steadyMillis()) {}
+// Both units count from the same start, so a time in microseconds divided by 1000 is the
+// millisecond time of the same moment.
+SteadyClock::SteadyClock() : start_(steadyMicros()) {}
 
 int64_t SteadyClock::millisecs() {
-    return steadyMillis() - start_;
+    return microsecs() / 1000;
+}
+
+int64_t SteadyClock::microsecs() {
+    return steadyMicros() - start_;
 }
 
 int MersenneRandom::rand(int low, int high) {

@@ -1,7 +1,7 @@
 #pragma once
-// The program clock (milliseconds since start) and the random source. Both are
-// injected: the program uses the steady clock and a generator seeded from it; tests
-// drive time and dice themselves.
+// The program clock (milliseconds, and microseconds for event times, since start) and the random
+// source. Both are injected: the program uses the steady clock and a generator seeded from it;
+// tests drive time and dice themselves.
 
 #include <cstdint>
 #include <functional>
@@ -11,12 +11,15 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual int64_t millisecs() = 0;
+    // The same clock in microseconds: the unit of event times on the answer path.
+    virtual int64_t microsecs() { return millisecs() * 1000; }
 };
 
 class SteadyClock : public Clock {
   public:
     SteadyClock();
     int64_t millisecs() override;
+    int64_t microsecs() override;
 
   private:
     int64_t start_;
@@ -63,5 +66,6 @@ struct Runtime {
     static Clock* clock;
     static RandomSource* random;
     static int64_t millisecs() { return clock->millisecs(); }
+    static int64_t microsecs() { return clock->microsecs(); }
     static int rand(int low, int high) { return random->rand(low, high); }
 };

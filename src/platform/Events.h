@@ -1,6 +1,7 @@
 #pragma once
 // Events as the program body sees them: one queue, one kind per row of the event loop.
 
+#include <cstdint>
 #include <string>
 
 class Gadget;
@@ -39,6 +40,9 @@ struct Event {
     Gadget* source = nullptr;
     int data = 0;      // key code, mouse button (1 left, 2 right, 3 middle), menu tag, wheel steps
     int x = 0, y = 0;  // mouse position in the source gadget's pixels, or the new size
+    // When a key or mouse button event happened, in program microseconds; -1 unknown
+    // (the event is taken as happening when it is handled).
+    int64_t zeitUs = -1;
 };
 
 const char* eventName(EventId id);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 class MidiInput {
   public:
     virtual ~MidiInput() = default;
@@ -26,4 +28,10 @@ class MidiInput {
     virtual void ignoreTypes(bool sysex, bool timing, bool sensing) {}
     // The oldest waiting message, or no bytes when none waits.
     virtual std::vector<uint8_t> receive() = 0;
+    // The same, with the time the message arrived in program microseconds. A client that
+    // cannot tell says now: the time it was polled.
+    virtual std::vector<uint8_t> receiveTimed(int64_t& zeitUs) {
+        zeitUs = Runtime::microsecs();
+        return receive();
+    }
 };

@@ -233,9 +233,13 @@ void MIDI::Receive() {
         InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
     }
     if (InStarted != 3) return;
-    std::vector<uint8_t> bytes =
-        Sicher("receiving", std::vector<uint8_t>(), [] { return MidiIn->receive(); });
-    if (!bytes.empty()) InMessages.push_back(MidiMessageTyp::AusBytes(bytes));
+    int64_t zeitUs = 0;
+    std::vector<uint8_t> bytes = Sicher("receiving", std::vector<uint8_t>(),
+                                        [&zeitUs] { return MidiIn->receiveTimed(zeitUs); });
+    if (bytes.empty()) return;
+    MidiMessageTyp message = MidiMessageTyp::AusBytes(bytes);
+    message.ZeitUs = zeitUs;
+    InMessages.push_back(message);
 }
 
 std::optional<MidiMessageTyp> MIDI::GetNextMessage(int typ) {

@@ -4,7 +4,12 @@
 // (a MIDI number) or named (a chroma); none of them knows who listens. The exercise installs its
 // receiver at start-up; a dialog that takes answers installs its own while it is active
 // (EmpfaengerLeihe) and the previous one is back when it closes.
+//
+// Each device holds an AntwortZeit around its call, naming when the answer happened (the
+// MIDI message's arrival, the key event's time, the heard onset): a receiver that judges
+// timing reads it from EreignisZeitUs() rather than the tick that delivered the answer.
 
+#include <cstdint>
 #include <list>
 
 #include "platform/MidiMessageTyp.h"
@@ -26,12 +31,32 @@ class AntwortEmpfaenger {
     // The received MIDI messages, oldest first: by default the first note-on with a
     // velocity of at least 2 is a played key; what follows it waits for the next tick.
     virtual void EmpfangeMidi(std::list<MidiMessageTyp>& wartend);
+    // Whether the space bar counts as an unpitched hit, EmpfangeNote(0, Tastatur).
+    virtual bool NimmtSchlaege() const { return false; }
+
+    // When the answer being delivered now happened, in program microseconds; outside an
+    // AntwortZeit, now.
+    static int64_t EreignisZeitUs();
 
     // The installed receiver; one that ignores everything when none is installed.
     static AntwortEmpfaenger& Aktiv();
     // Installs `empfaenger` (none: the ignoring one) and returns the previous one.
     static AntwortEmpfaenger* Installiere(AntwortEmpfaenger* empfaenger);
     static void SetzeStartwerte();
+};
+
+// Names the time of the answer a device delivers within its lifetime; nested guards put
+// the outer time back when they end.
+class AntwortZeit {
+  public:
+    explicit AntwortZeit(int64_t zeitUs);
+    ~AntwortZeit();
+    AntwortZeit(const AntwortZeit&) = delete;
+    AntwortZeit& operator=(const AntwortZeit&) = delete;
+
+  private:
+    bool hatteVorher_;
+    int64_t vorher_;
 };
 
 // Installs a receiver for its own lifetime and puts the previous one back.

@@ -5,3 +5,4 @@ int Maus::MausY = 0;
 int Maus::MausLinks = 0;
 int Maus::MausRechts = 0;
 int Maus::DragWer = Maus::Keiner;
+int64_t Maus::DruckZeitUs = 0;

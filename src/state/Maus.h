@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 // The shared mouse state: written by the event loop only, read by the input devices on
 // every tick.
 
@@ -18,9 +19,13 @@ struct Maus {
     // until the mouse button is released.
     static constexpr int Keiner = 0, Klavier = 1, Tastenfeld = 5, Notenblatt = 6;
     static int DragWer;
+    // When the last button press happened, in program microseconds: the tick that acts on
+    // the press hands this time to the answer.
+    static int64_t DruckZeitUs;
 
     static void SetzeStartwerte() {
         MausX = MausY = MausLinks = MausRechts = 0;
         DragWer = Keiner;
+        DruckZeitUs = 0;
     }
 };

@@ -2,12 +2,15 @@
 
 #include <RtMidi.h>
 
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/midi/QuietLibraries.h"
 
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -161,9 +164,20 @@ class RtMidiAusgang : public MidiOutput {
     RtClient<RtMidiOut> client_;
 };
 
+// Messages are taken from RtMidi's own thread as they arrive (the JACK process thread, or
+// the ALSA sequencer's reader), stamped with the steady clock there and queued. A poll
+// turns the stamp into program time by its age: the program clock may be a test's and is
+// read on the program's thread only.
 class RtMidiEingang : public MidiInput {
   public:
-    explicit RtMidiEingang(std::unique_ptr<RtMidiIn> rt) : client_(std::move(rt), "input") {}
+    RtMidiEingang(std::unique_ptr<RtMidiIn> rt, size_t queueLimit)
+        : limit_(queueLimit), client_(std::move(rt), "input") {
+        try {
+            client_.rt().setCallback(&Angekommen, this);
+        } catch (...) {
+            client_.melde(std::current_exception());
+        }
+    }
     int portCount() override { return client_.count(); }
     std::string portName(int index) override { return client_.name(index); }
     bool openPort(int index, const std::string& portName) override {
@@ -178,17 +192,46 @@ class RtMidiEingang : public MidiInput {
         }
     }
     std::vector<uint8_t> receive() override {
-        std::vector<unsigned char> message;
-        try {
-            client_.rt().getMessage(&message);  // the time stamp is not used
-        } catch (...) {
-            client_.melde(std::current_exception());
-            message.clear();
+        int64_t zeitUs = 0;
+        return receiveTimed(zeitUs);
+    }
+    std::vector<uint8_t> receiveTimed(int64_t& zeitUs) override {
+        Eintrag eintrag;
+        {
+            std::lock_guard lock(mutex_);
+            if (wartend_.empty()) {
+                zeitUs = Runtime::microsecs();
+                return {};
+            }
+            eintrag = std::move(wartend_.front());
+            wartend_.pop_front();
         }
-        return {message.begin(), message.end()};
+        const auto alter = std::chrono::steady_clock::now() - eintrag.angekommen;
+        zeitUs = Runtime::microsecs() -
+                 std::chrono::duration_cast<std::chrono::microseconds>(alter).count();
+        return std::move(eintrag.bytes);
     }
 
   private:
+    struct Eintrag {
+        std::vector<uint8_t> bytes;
+        std::chrono::steady_clock::time_point angekommen;
+    };
+    // On RtMidi's thread. Beyond the limit the newest message is dropped, as RtMidi's own
+    // queue does.
+    static void Angekommen(double, std::vector<unsigned char>* message, void* data) {
+        const auto jetzt = std::chrono::steady_clock::now();
+        auto* self = static_cast<RtMidiEingang*>(data);
+        if (!message || message->empty()) return;
+        std::lock_guard lock(self->mutex_);
+        if (self->wartend_.size() >= self->limit_) return;
+        self->wartend_.push_back({{message->begin(), message->end()}, jetzt});
+    }
+
+    // Declared before the client: its port closes (ending the callbacks) before these go.
+    std::mutex mutex_;
+    std::deque<Eintrag> wartend_;
+    size_t limit_;
     RtClient<RtMidiIn> client_;
 };
 
@@ -216,7 +259,8 @@ std::shared_ptr<MidiInput> RtMidiTreiber::neuerEingang(const std::string& client
         "input", clientName, static_cast<unsigned>(queueLimit > 0 ? queueLimit : 100));
     if (!rt) return nullptr;
     try {
-        return std::make_shared<RtMidiEingang>(std::move(rt));
+        return std::make_shared<RtMidiEingang>(std::move(rt),
+                                               size_t(queueLimit > 0 ? queueLimit : 100));
     } catch (...) {
         diagnostic() << "midi: input: " << Grund(std::current_exception());
         return nullptr;

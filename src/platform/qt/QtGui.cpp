@@ -45,6 +45,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "platform/QtPlatform.h"
@@ -117,6 +118,32 @@ int virtualKey(int qtKey) {
         default:
             return 0;
     }
+}
+
+// The program time of a key or mouse event. Qt stamps input events in milliseconds of the
+// window system's clock (the X server's monotonic one), which is truer than the arrival
+// here: an event can wait in the queue behind a frame being drawn. The stamp is mapped by
+// the smallest difference between arrival and stamp seen so far (the least held-up event);
+// a jump of that clock by more than a second starts the mapping again. A stamp of 0
+// (a synthetic event) takes the arrival, and no event is placed after its arrival.
+int64_t eventTimeUs(quint64 timestamp) {
+    static bool known = false;
+    static int64_t offsetUs = 0;
+    const int64_t arrival = Runtime::microsecs();
+    if (timestamp == 0) return arrival;
+    const int64_t stampUs = int64_t(timestamp) * 1000;
+    const int64_t difference = arrival - stampUs;
+    if (!known || difference < offsetUs || difference - offsetUs > 1'000'000) {
+        offsetUs = difference;
+        known = true;
+    }
+    return std::min(arrival, stampUs + offsetUs);
+}
+
+Event inputEvent(EventId id, Gadget* source, int data, const QInputEvent* event, QPoint at = {}) {
+    Event result{id, source, data, at.x(), at.y()};
+    result.zeitUs = eventTimeUs(event->timestamp());
+    return result;
 }
 
 int mouseButton(Qt::MouseButton button) {
@@ -967,7 +994,8 @@ class QtGui : public Gui {
 template <class Frame>
 void PanelWidget<Frame>::mousePressEvent(QMouseEvent* event) {
     QPoint at = event->position().toPoint();
-    gui_.postEvent({EventId::MouseDown, &gadget_, mouseButton(event->button()), at.x(), at.y()});
+    gui_.postEvent(
+        inputEvent(EventId::MouseDown, &gadget_, mouseButton(event->button()), event, at));
 }
 
 template <class Frame>
@@ -1024,7 +1052,8 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event) {
         repeat = true;
     }
     postRelease();
-    gui_.postEvent({repeat ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key});
+    gui_.postEvent(
+        inputEvent(repeat ? EventId::KeyRepeat : EventId::KeyDown, &gadget_, key, event));
     if (event->key() == Qt::Key_Escape) event->ignore();  // a dialog's canvas: the dialog closes
     if (!event->text().isEmpty())
         gui_.postEvent(
@@ -1047,7 +1076,8 @@ void CanvasWidget::postRelease() {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     QPoint at = event->position().toPoint();
-    gui_.postEvent({EventId::MouseDown, &gadget_, mouseButton(event->button()), at.x(), at.y()});
+    gui_.postEvent(
+        inputEvent(EventId::MouseDown, &gadget_, mouseButton(event->button()), event, at));
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
