@@ -6,21 +6,19 @@
 #include <optional>
 
 #include "lessons/Lektion.h"
-#include "lessons/LektionsDatei.h"
+#include "lessons/LektionRhythmus.h"
 #include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
+#include "notation/RhythmusBild.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
-#include "settings/IniClass.h"
 #include "sound/SoundTyp.h"
 #include "state/ExerciseState.h"
-#include "text/Text.h"
 
 namespace RhythmusSpiel {
 namespace {
 using S = Spiel;
 
-constexpr int kTempoMin = 30, kTempoMax = 240;
 // Time from the start of an exercise to its first click, so that no click is planned in the
 // past of the tick that starts it.
 constexpr int64_t kVorlaufUs = 200000;
@@ -28,6 +26,9 @@ constexpr int64_t kVorlaufUs = 200000;
 constexpr int kLernTakte = 2;
 // The attacks of one bar are coded with their bar: bar * kProTakt + symbol.
 constexpr int kProTakt = 1000;
+// MIDI input is read every 10 ms: a window closes this long after it ran out, so that a
+// message that arrived in time but waited for its poll is still judged.
+constexpr int64_t kNachlaufUs = 20000;
 
 // The sound of the method: the metronome's clicks and the rhythm's notes, each at its time.
 // The sound list starts what falls due on the tick; its latency is that of the sound path.
@@ -73,23 +74,6 @@ struct Lauf {
 };
 Lauf lauf;
 PruefungsStand pruefung;
-
-std::vector<Rhythmus::Wert> werteAus(const std::string& text) {
-    std::vector<Rhythmus::Wert> werte;
-    for (std::string token : text::split(text, '|')) {
-        std::erase(token, ' ');
-        if (auto wert = Rhythmus::WertAusToken(token)) werte.push_back(*wert);
-    }
-    return werte;
-}
-
-int geklemmt(int bpm, const char* was) {
-    if (bpm >= kTempoMin && bpm <= kTempoMax) return bpm;
-    const int neu = std::clamp(bpm, kTempoMin, kTempoMax);
-    diagnostic() << "rhythm: " << was << " " << bpm << " bpm lies outside 30 to 240; " << neu
-                 << " is taken";
-    return neu;
-}
 
 int64_t taktUs(const Lauf& l) {
     return std::llround(60e6 / l.tempo / Rhythmus::kProViertel *
@@ -142,7 +126,8 @@ void richte(Lauf& l, int von, int64_t beginn) {
             chroma.push_back(e.Chroma);
             index.push_back(t * kProTakt + e.Index);
         }
-    l.richter = std::make_unique<RhythmusRichter>(l.soll, chroma, index, l.tempo);
+    l.richter = std::make_unique<RhythmusRichter>(
+        l.soll, chroma, index, l.tempo, [](int c) { return KlingendeMidi(ChromaTyp::Midi(c)); });
     const int64_t letzteSoll = l.soll.empty() ? 0 : l.soll.back() + FangFensterUs(l.tempo);
     l.ende = std::max(beginn + (static_cast<int>(l.takte.size()) - von) * taktUs(l) + latenz,
                       letzteSoll);
@@ -247,7 +232,8 @@ void starteUebung(int64_t jetztUs) {
 
 void startePruefung(int64_t jetztUs) {
     const Vorgaben& v = lauf.vorgaben;
-    lauf.tempo = v.Tempo > 0 ? std::clamp(v.Tempo, kTempoMin, kTempoMax) : v.TempoVon;
+    lauf.tempo =
+        v.Tempo > 0 ? std::clamp(v.Tempo, kLangsamstesTempo, kSchnellstesTempo) : v.TempoVon;
     pruefung = PruefungsStand{};
     pruefung.Gelaufen = true;
     if (!fuelle(lauf, std::max(1, v.PruefungsTakte))) return Stopp();
@@ -272,20 +258,14 @@ void startePruefung(int64_t jetztUs) {
 Vorgaben LektionsVorgaben() {
     Vorgaben v;
     const auto& lektion = Lektion::AktLektion;
-    if (!lektion || Lektion::AktLektionNr <= 0) return v;
-    const std::string datei = lessonFile(),
-                      sektion = "Lesen " + std::to_string(Lektion::AktLektionNr);
-    auto zahl = [&](const char* key) { return IniClass::Value(datei, sektion, key); };
-    v.Art = std::clamp(zahl("Rhythmus"), 0, 2);
-    if (v.Art == 0) return v;
+    if (!lektion || lektion->Rhythmus == 0) return v;
+    v.Art = lektion->Rhythmus;
     v.Takt = {lektion->TaktZaehler, lektion->TaktNenner};
-    v.Werte = werteAus(IniClass::Lesen(datei, sektion, "Werte"));
-    if (v.Werte.empty()) v.Werte = {Rhythmus::Wert{}};  // quarters
-    v.TempoVon = geklemmt(zahl("TempoVon") > 0 ? zahl("TempoVon") : 60, "the lower tempo");
-    v.TempoBis = geklemmt(zahl("TempoBis") > 0 ? zahl("TempoBis") : v.TempoVon, "the upper tempo");
-    v.TempoBis = std::max(v.TempoBis, v.TempoVon);
+    v.Werte = lektion->RhythmusWerte;
+    v.TempoVon = lektion->TempoVon;
+    v.TempoBis = std::max(lektion->TempoVon, lektion->TempoBis);
     v.Tempo = lektion->Tempo;
-    v.PruefungsTakte = zahl("Takte") > 0 ? zahl("Takte") : 8;
+    v.PruefungsTakte = lektion->PruefungsTakte;
     for (int i = 0; i < lektion->Anzahl; ++i) v.Toene.push_back(lektion->Chroma[i]);
     return v;
 }
@@ -320,8 +300,8 @@ void Tick(int64_t jetztUs) {
         if (jetztUs >= lauf.ende) zeigeLernTakte(jetztUs + kVorlaufUs);
         return;
     }
-    schliesse(jetztUs);
-    if (jetztUs < lauf.ende) return;
+    schliesse(jetztUs - kNachlaufUs);
+    if (jetztUs < lauf.ende + kNachlaufUs) return;
     if (S::AktGrade == S::Ueben) {
         const int alt = lauf.tempo;
         lauf.tempo = NaechstesTempo(lauf.tempo, lauf.richtigImTakt, lauf.fehlerImTakt,
@@ -385,111 +365,78 @@ int Bewertung(const PruefungsStand& p) {
 }
 
 namespace {
-// The drawing of the bars on a one-line staff: heads, stems, rests and dots placed by their
-// start in the bar, bar lines, the cursor and a coloured tick above each judged note, moved
-// in proportion to its error.
-constexpr float kLinks = 20, kOben = 20, kBreite = 660, kHoehe = 170, kLinie = 110;
-constexpr float kRand = 40;
-
-float xVon(int takt, double anteil, int anzahl) {
-    const float taktBreite = (kBreite - 2 * kRand) / std::max(1, anzahl);
-    return kLinks + kRand + taktBreite * (takt + static_cast<float>(anteil));
+// The first bar shown: the examination shows the bar played and the one after it, the other
+// steps all their bars (two at most).
+int ersterGezeigt(int64_t jetztUs) {
+    if (S::AktGrade != S::Pruefung || lauf.takte.empty()) return 0;
+    return taktBei(lauf, jetztUs);
 }
 
-void zeichneSymbol(Canvas& c, const Rhythmus::RhythmusEreignis& e, float x) {
-    if (e.Pause) {
-        c.setColour(20, 20, 20);
-        const float h = e.Basis <= 2 ? 5 : 16;
-        c.rect(x - 4, kOben + kLinie - (e.Basis == 1 ? 0 : h), 8, h);
-        return;
-    }
-    c.setColour(20, 20, 20);
-    c.oval(x - 6, kOben + kLinie - 4, 12, 9);
-    if (e.Basis <= 2) {
-        c.setColour(255, 255, 255);
-        c.oval(x - 3, kOben + kLinie - 2, 6, 5);
-        c.setColour(20, 20, 20);
-    }
-    if (e.Basis >= 2) c.line(x + 5, kOben + kLinie, x + 5, kOben + kLinie - 32);
-    for (int fahne = 8, n = 0; fahne <= e.Basis; fahne *= 2, ++n)
-        c.line(x + 5, kOben + kLinie - 32 + 6 * n, x + 13, kOben + kLinie - 24 + 6 * n);
-    if (e.Punktiert) c.oval(x + 9, kOben + kLinie - 2, 3, 3);
-    if (e.BindungZurNaechsten) c.line(x, kOben + kLinie + 10, x + 24, kOben + kLinie + 10);
-}
-
-void setzeFarbe(Canvas& c, Urteil u) {
+int markenArt(Urteil u) {
     switch (u) {
         case Urteil::Puenktlich:
-            return c.setColour(20, 150, 40);
+            return 0;
         case Urteil::Frueh:
-            return c.setColour(220, 150, 0);
+            return 1;
         case Urteil::Spaet:
-            return c.setColour(40, 90, 220);
+            return 2;
         case Urteil::Verpasst:
-            return c.setColour(200, 30, 30);
+            return 3;
         case Urteil::Extra:
-            return c.setColour(150, 30, 160);
+            return 4;
     }
+    return 4;
 }
 }  // namespace
 
-void Zeichne(Canvas& c, int64_t jetztUs) {
-    const auto& takte = lauf.takte;
-    if (takte.empty()) return;
-    // The examination shows the bar played and the one after it.
-    const int von = S::AktGrade == S::Pruefung
-                        ? std::clamp(taktBei(lauf, jetztUs), 0, static_cast<int>(takte.size()) - 1)
-                        : 0;
-    const int anzahl = std::min<int>(2, static_cast<int>(takte.size()) - von);
-    DrawStateGuard guard(c);
-    c.setAlpha(1.0f);
-    c.setColour(255, 255, 255);
-    c.rect(kLinks, kOben, kBreite, kHoehe);
-    c.setColour(20, 20, 20);
-    c.line(kLinks + 10, kOben + kLinie, kLinks + kBreite - 10, kOben + kLinie);
-    c.text(std::to_string(lauf.vorgaben.Takt.Zaehler), kLinks + 14, kOben + kLinie - 30);
-    c.text(std::to_string(lauf.vorgaben.Takt.Nenner), kLinks + 14, kOben + kLinie - 8);
-    c.text(std::to_string(lauf.tempo) + " bpm", kLinks + 14, kOben + 8);
-    for (int i = 0; i < anzahl; ++i) {
-        const auto& takt = takte[von + i];
-        const int laenge = std::max(1, Rhythmus::TaktLaenge(takt.Art));
-        for (const auto& e : takt.Ereignisse)
-            zeichneSymbol(c, e, xVon(i, static_cast<double>(e.Start) / laenge, anzahl) + 8);
-        const float strich = xVon(i + 1, 0, anzahl);
-        c.line(strich, kOben + kLinie - 20, strich, kOben + kLinie + 20);
-    }
-    const int64_t fang = std::max<int64_t>(1, FangFensterUs(lauf.tempo));
-    for (const Marke& m : lauf.marken) {
-        const int i = m.Takt - von;
-        if (i < 0 || i >= anzahl) continue;
-        const auto& takt = takte[m.Takt];
-        const int laenge = std::max(1, Rhythmus::TaktLaenge(takt.Art));
-        double anteil = 0;
-        if (m.Eintrag.Index >= 0 && m.Eintrag.Index < static_cast<int>(takt.Ereignisse.size()))
-            anteil = static_cast<double>(takt.Ereignisse[m.Eintrag.Index].Start) / laenge;
-        else
-            anteil = std::clamp(static_cast<double>(m.ZeitUs - lauf.taktBeginn -
-                                                    (m.Takt - lauf.erster) * taktUs(lauf)) /
-                                    std::max<int64_t>(1, taktUs(lauf)),
-                                0.0, 1.0);
-        const float versatz =
-            std::clamp(static_cast<float>(m.Eintrag.AbweichungUs) / fang, -1.0f, 1.0f) * 14;
-        const float x = xVon(i, anteil, anzahl) + 8 + versatz;
-        setzeFarbe(c, m.Eintrag.urteil);
-        c.rect(x - 2, kOben + 40, 4, 14);
-        if (!m.Eintrag.TonRichtig) c.rect(x - 6, kOben + 34, 12, 4);
-    }
-    const double cursor = Cursor(jetztUs);
-    if (cursor >= von && cursor < von + anzahl) {
-        c.setColour(220, 40, 40);
-        const float x = xVon(0, cursor - von, anzahl) + 8;
-        c.rect(x - 1, kOben + 30, 2, kHoehe - 40);
-    }
+std::vector<Rhythmus::RhythmusTakt> GezeigteTakte(int64_t jetztUs) {
+    const int von = ersterGezeigt(jetztUs);
+    const int bis = std::min<int>(von + 2, static_cast<int>(lauf.takte.size()));
+    return {lauf.takte.begin() + von, lauf.takte.begin() + bis};
 }
 
-Flaeche Trommelflaeche() {
-    return {static_cast<int>(kLinks), static_cast<int>(kOben), static_cast<int>(kBreite),
-            static_cast<int>(kHoehe)};
+std::vector<RhythmusMarke> GezeigteMarken(int64_t jetztUs) {
+    const int von = ersterGezeigt(jetztUs);
+    const int bis = std::min<int>(von + 2, static_cast<int>(lauf.takte.size()));
+    const double fang = static_cast<double>(std::max<int64_t>(1, FangFensterUs(lauf.tempo)));
+    std::vector<RhythmusMarke> marken;
+    for (const Marke& m : lauf.marken) {
+        if (m.Takt < von || m.Takt >= bis) continue;
+        int vorher = 0;  // symbols of the bars shown before the mark's bar
+        for (int t = von; t < m.Takt; ++t)
+            vorher += static_cast<int>(lauf.takte[t].Ereignisse.size());
+        RhythmusMarke r;
+        r.Art = markenArt(m.Eintrag.urteil);
+        r.Versatz = static_cast<float>(std::clamp(m.Eintrag.AbweichungUs / fang, -1.0, 1.0));
+        if (m.Eintrag.Index >= 0) {
+            r.Index = vorher + m.Eintrag.Index;
+        } else {
+            // An extra event stands where in its bar it was played.
+            const int64_t beginn = lauf.taktBeginn + (m.Takt - lauf.erster) * taktUs(lauf);
+            const double anteil = std::clamp(
+                static_cast<double>(m.ZeitUs - beginn) / std::max<int64_t>(1, taktUs(lauf)), 0.0,
+                0.999);
+            r.Index = -1;
+            r.TaktPosition = static_cast<float>(m.Takt - von + anteil);
+        }
+        marken.push_back(r);
+    }
+    return marken;
+}
+
+void Zeichne(Canvas& canvas, NotenFenster& fenster, int64_t jetztUs) {
+    static RhythmusBild bild;
+    const int von = ersterGezeigt(jetztUs);
+    bild.Setze(GezeigteTakte(jetztUs));
+    bild.SetzeMarken(GezeigteMarken(jetztUs));
+    const double cursor = Cursor(jetztUs);
+    bild.SetzeCursor(cursor >= von ? cursor - von : -1);
+    fenster.MitTaktart = true;
+    fenster.TaktZaehler = lauf.vorgaben.Takt.Zaehler;
+    fenster.TaktNenner = lauf.vorgaben.Takt.Nenner;
+    fenster.EineLinie = bild.NurRhythmus();
+    fenster.Draw(canvas);
+    bild.Zeichne(canvas, fenster);
 }
 
 void SetzeStartwerte() {

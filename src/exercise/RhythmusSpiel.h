@@ -20,6 +20,8 @@
 
 #include "exercise/RhythmusRichter.h"
 #include "music/Rhythmus.h"
+#include "notation/NotenFenster.h"
+#include "notation/RhythmusSatz.h"
 #include "platform/Canvas.h"
 
 namespace RhythmusSpiel {
@@ -81,13 +83,11 @@ const PruefungsStand& Pruefung();
 // late half; 100 when every attack was on time.
 int Bewertung(const PruefungsStand&);
 
-// The bars, the cursor and the marks on the canvas.
-void Zeichne(Canvas& canvas, int64_t jetztUs);
-// Where the bars are drawn, in canvas pixels: a press there is a hit on a drum pad.
-struct Flaeche {
-    int x = 0, y = 0, breite = 0, hoehe = 0;
-};
-Flaeche Trommelflaeche();
+// The bars shown now and their marks, as the staff draws them.
+std::vector<Rhythmus::RhythmusTakt> GezeigteTakte(int64_t jetztUs);
+std::vector<RhythmusMarke> GezeigteMarken(int64_t jetztUs);
+// The bars, the cursor and the marks on the staff window's one-line (or pitched) staff.
+void Zeichne(Canvas& canvas, NotenFenster& fenster, int64_t jetztUs);
 
 void SetzeStartwerte();
 

@@ -37,7 +37,7 @@ int64_t now() {
 
 // The rhythm method's clock, in microseconds.
 int64_t jetztUs() {
-    return Runtime::millisecs() * 1000;
+    return Runtime::microsecs();
 }
 
 // The staff window's headline for the method and work step.
@@ -237,9 +237,10 @@ void SpielReset() {
 }
 
 void TimerTickt() {
-    if (S::SpielMode == S::Rhythmus) RhythmusSpiel::Tick(jetztUs());
     SoundTyp::CheckListe();
     MidiEingang();
+    // After the MIDI input, so that the notes that came are judged before windows close.
+    if (S::SpielMode == S::Rhythmus) RhythmusSpiel::Tick(jetztUs());
     if (Ui::mainWindow && Ui::activeWindow() == Ui::mainWindow) {
         KlavierTyp::Check();
         TastenFeldTyp::Check();
@@ -275,8 +276,8 @@ void Malen() {
     KlavierTyp::Draw(*canvas);
     TastenFeldTyp::Show(*canvas);
     StapelNamenFeld::Show(*canvas);
-    if (S::SpielMode == S::Rhythmus) {
-        RhythmusSpiel::Zeichne(*canvas, jetztUs());
+    if (S::SpielMode == S::Rhythmus && SpielFenster::Haupt) {
+        RhythmusSpiel::Zeichne(*canvas, *SpielFenster::Haupt, jetztUs());
     } else if (S::SpielMode != S::KeinSpiel && SpielFenster::Haupt) {
         NotenFenster& haupt = *SpielFenster::Haupt;
         int tempo = S::SpielMode == S::EinzelNoten ? NotenFenster::SCHNELL : 0;

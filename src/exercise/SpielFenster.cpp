@@ -57,6 +57,10 @@ bool FormFuerMethode(int methode, int systeme, Fensterform& form) {
         case 2:
             form = {1.0f, 70, 10, 10, S::AktGrade == S::Lernen ? 950 : 700, 1};
             return true;
+        case 5:
+            // Two bars of rhythm side by side.
+            form = {1.0f, 70, 10, 10, 950, 0};
+            return true;
         case 4:
             // As wide as the scrolling notes, so that the paper ends before the counters; a
             // grand staff smaller, so that the word's letters end above the note paper.
@@ -433,7 +437,7 @@ void SpielFenster::AddEinenGanzenTakt() {
 namespace {
 // The time of the answer being delivered now.
 int64_t ereignisZeitUs() {
-    return Runtime::millisecs() * 1000;
+    return AntwortEmpfaenger::EreignisZeitUs();
 }
 
 // In the rhythm method the staff is a drum pad: each press of the left button on it is a hit.
@@ -443,10 +447,12 @@ void trommel() {
     const bool neu = gedrueckt && !warGedrueckt;
     warGedrueckt = gedrueckt;
     if (!neu || !RhythmusSpiel::NimmtSchlaege() || RhythmusSpiel::LektionsArt() != 1) return;
-    const RhythmusSpiel::Flaeche f = RhythmusSpiel::Trommelflaeche();
-    if (Maus::MausX >= f.x && Maus::MausX < f.x + f.breite && Maus::MausY >= f.y &&
-        Maus::MausY < f.y + f.hoehe)
-        SpielFenster::EmpfangeNote(0, AntwortEmpfaenger::Maus);
+    const NotenFenster* f = SpielFenster::Haupt.get();
+    if (!f || Maus::MausX < f->FensterX || Maus::MausX >= f->FensterX + f->EchtFensterB ||
+        Maus::MausY < f->FensterY || Maus::MausY >= f->FensterY + f->FensterH)
+        return;
+    AntwortZeit zeit(Maus::DruckZeitUs > 0 ? Maus::DruckZeitUs : Runtime::microsecs());
+    SpielFenster::EmpfangeNote(0, AntwortEmpfaenger::Maus);
 }
 }  // namespace
 
@@ -489,13 +495,14 @@ bool lerntStapel() {
     return Spiel::AktGrade == Spiel::Lernen && StapelSpiel::LektionFragtStapel();
 }
 
-// Every note-on waiting is a key played now.
+// Every note-on waiting is a key played, at the time it arrived.
 void allNoteOns(std::list<MidiMessageTyp>& wartend) {
     while (!wartend.empty()) {
         const MidiMessageTyp message = wartend.front();
         wartend.pop_front();
-        if (message.Typ == 9 && message.Volume >= 2)
-            SpielFenster::EmpfangeNote(message.Note, AntwortEmpfaenger::MidiTastatur);
+        if (message.Typ != 9 || message.Volume < 2) continue;
+        AntwortZeit zeit(message.ZeitUs);
+        SpielFenster::EmpfangeNote(message.Note, AntwortEmpfaenger::MidiTastatur);
     }
 }
 
@@ -512,6 +519,8 @@ class ExerciseAnswers : public AntwortEmpfaenger {
         StapelSpiel::EmpfangeName(art, quelle);
     }
     int Klang(int chroma) override { return SpielFenster::BestMatch(chroma); }
+    // The space bar is a hit while a rhythm bar is played.
+    bool NimmtSchlaege() const override { return RhythmusSpiel::NimmtSchlaege(); }
     void EmpfangeMidi(std::list<MidiMessageTyp>& wartend) override {
         if (Spiel::SpielMode == Spiel::KeinSpiel)
             wartend.clear();
