@@ -180,6 +180,9 @@ void merke(RichterEintrag e, int64_t zeitUs) {
     }
     m.Eintrag = e;
     m.ZeitUs = zeitUs;
+    const int64_t beginn = lauf.taktBeginn + (m.Takt - lauf.erster) * taktUs(lauf);
+    m.Anteil = std::clamp(static_cast<double>(zeitUs - beginn) / std::max<int64_t>(1, taktUs(lauf)),
+                          0.0, 0.999);
     lauf.marken.push_back(m);
     zaehle(e);
 }
@@ -408,16 +411,19 @@ std::vector<RhythmusMarke> GezeigteMarken(int64_t jetztUs) {
         RhythmusMarke r;
         r.Art = markenArt(m.Eintrag.urteil);
         r.Versatz = static_cast<float>(std::clamp(m.Eintrag.AbweichungUs / fang, -1.0, 1.0));
-        if (m.Eintrag.Index >= 0) {
+        const auto& takt = lauf.takte[m.Takt];
+        const int laenge = std::max(1, Rhythmus::TaktLaenge(takt.Art));
+        if (m.Eintrag.Index >= 0 && !m.Eintrag.TonRichtig && m.Eintrag.urteil != Urteil::Verpasst) {
+            // A wrong pitch is a fault whatever its time: a red tick over its note.
+            r.Art = markenArt(Urteil::Extra);
+            r.Index = vorher + m.Eintrag.Index;
+            r.TaktPosition = static_cast<float>(takt.Ereignisse[m.Eintrag.Index].Start) / laenge;
+        } else if (m.Eintrag.Index >= 0) {
             r.Index = vorher + m.Eintrag.Index;
         } else {
             // An extra event stands where in its bar it was played.
-            const int64_t beginn = lauf.taktBeginn + (m.Takt - lauf.erster) * taktUs(lauf);
-            const double anteil = std::clamp(
-                static_cast<double>(m.ZeitUs - beginn) / std::max<int64_t>(1, taktUs(lauf)), 0.0,
-                0.999);
             r.Index = -1;
-            r.TaktPosition = static_cast<float>(m.Takt - von + anteil);
+            r.TaktPosition = static_cast<float>(m.Takt - von + m.Anteil);
         }
         marken.push_back(r);
     }

@@ -46,6 +46,7 @@ struct Marke {
     int Takt = 0;
     RichterEintrag Eintrag;  // its Index counts the symbols of its bar
     int64_t ZeitUs = 0;      // when it was played (missed: when it was due)
+    double Anteil = 0;       // where in its bar it was played, 0..1
 };
 
 // A new exercise of the current work step at `jetztUs`.

@@ -59,7 +59,7 @@ bool FormFuerMethode(int methode, int systeme, Fensterform& form) {
             return true;
         case 5:
             // Two bars of rhythm side by side.
-            form = {1.0f, 70, 10, 10, 950, 0};
+            form = {0.8f, 60, 10, 10, 950, 0};
             return true;
         case 4:
             // As wide as the scrolling notes, so that the paper ends before the counters; a
