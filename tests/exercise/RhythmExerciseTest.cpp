@@ -9,6 +9,8 @@
 #include "exercise/ExerciseFixture.h"
 #include "exercise/RhythmusSpiel.h"
 #include "history/Verlauf.h"
+#include "lessons/LektionsInstrument.h"
+#include "music/ChromaTyp.h"
 #include "state/AntwortEmpfaenger.h"
 
 namespace {
@@ -24,13 +26,15 @@ class RhythmExercise : public ExerciseTest {
         ExerciseTest::SetUp();
         IniClass::Schreiben("", "Allgemein", "User", "Mia");
     }
-    // A rhythm-only lesson of four quarters in 4/4, 60 to 120 bpm, two bars examined.
-    void useRhythmLesson(const std::string& extra = "") {
+    // A lesson of four quarters in 4/4 on C4, 60 to 120 bpm, two bars examined; `art` 1 rhythm
+    // only, 2 with pitch.
+    void useRhythmLesson(int art = 1) {
         const std::string text =
             "[Lesen 1]\r\nName=Rhythm\r\nNoten=22\r\nSystem=1\r\nTonart=0\r\nTranspose=0\r\n"
-            "Rhythmus=1\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\nTempoBis=120\r\nTakte=2\r\n"
-            "SpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\nLevel=1\r\n" +
-            extra;
+            "Rhythmus=" +
+            std::to_string(art) +
+            "\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\nTempoBis=120\r\nTakte=2\r\n"
+            "SpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\nLevel=1\r\n";
         writeFile(AppPfad + "Lektionen.ini", text);
         IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
         WechsleLektion(1, 0);
@@ -155,6 +159,28 @@ TEST_F(RhythmExercise, TheEventTimeJudgesNotTheTickThatDeliversIt) {
     ASSERT_FALSE(RhythmusSpiel::Marken().empty());
     EXPECT_EQ(RhythmusSpiel::Marken().front().Eintrag.urteil, Urteil::Puenktlich);
     EXPECT_EQ(RhythmusSpiel::Marken().front().Eintrag.AbweichungUs, 5000);
+}
+
+TEST_F(RhythmExercise, WithPitchTheNoteMustBeRightAndInTime) {
+    useRhythmLesson(2);
+    ASSERT_EQ(RhythmusSpiel::LektionsArt(), 2);
+    menu(MDI::MENU_RHYTHM);
+    const int key = KlingendeMidi(ChromaTyp::Midi(22));
+    const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
+    ASSERT_EQ(soll.size(), 4u);
+    const std::vector<int> played = {key, key + 1, key, 0};
+    for (size_t i = 0; i < soll.size(); ++i) {
+        while (clock.now * 1000 < soll[i] + 7000) tick(7);
+        AntwortZeit zeit(soll[i]);
+        AntwortEmpfaenger::Aktiv().EmpfangeNote(played[i], AntwortEmpfaenger::MidiTastatur);
+    }
+    EXPECT_EQ(S::SpielerRichtig, 2);
+    EXPECT_EQ(S::SpielerFalsch, 2) << "a wrong key in time is wrong, and so is an unpitched hit";
+    const std::vector<RhythmusMarke> marks = RhythmusSpiel::GezeigteMarken(clock.now * 1000);
+    ASSERT_EQ(marks.size(), 4u);
+    EXPECT_EQ(marks[0].Art, 0);
+    EXPECT_EQ(marks[1].Art, 4) << "a wrong pitch shows as a fault over its note";
+    EXPECT_EQ(marks[1].Index, 1);
 }
 
 TEST_F(RhythmExercise, TheExaminationIsRatedAndRemembered) {
