@@ -316,6 +316,9 @@ void setzeLektion(IniClass& datei, int nummer, const LektionsEntwurf& entwurf) {
     wennGesetzt("Spanne", stapel && entwurf.Spanne > 0 ? zahl(entwurf.Spanne) : "");
     wennGesetzt("StapelAntwort",
                 stapel && entwurf.StapelAntwort > 0 ? zahl(entwurf.StapelAntwort) : "");
+    // The wizard makes no rhythm lesson: a lesson saved over one must not keep its rhythm.
+    for (const char* key : {"Rhythmus", "Werte", "TempoVon", "TempoBis", "Takte"})
+        wennGesetzt(key, "");
     schreibe("-", std::string(53, '*'));
 }
 }  // namespace

@@ -113,14 +113,14 @@ void drawFlags(const Stift& p, const SatzZeichen& z) {
 // sixteenth rest has a second hook on the same stem, one space lower.
 void drawShortRest(const Stift& p, const SatzZeichen& z, float mitte) {
     const int haken = z.Basis >= 16 ? 2 : 1;
-    const float x = z.X + 2, top = mitte - 17;
+    const float x = z.X + (haken == 2 ? 7.0f : 2.0f), top = mitte - 17;
     const float stemTopX = x + 19, stemBottom = mitte + (haken == 2 ? 28.0f : 18.0f);
-    const float stemBottomX = stemTopX - (stemBottom - top) * 0.3f;
+    const float stemBottomX = stemTopX - (stemBottom - top) * 0.25f;
     p.stroke(stemTopX, top, stemBottomX, stemBottom, 3.0f, 2.6f);
     for (int i = 0; i < haken; ++i) {
         const float dy = 20.0f * static_cast<float>(i);
-        const float hx = x - 6.0f * static_cast<float>(i);
-        const float sx = stemTopX - (dy + 1) * 0.3f;
+        const float hx = x - 5.0f * static_cast<float>(i);
+        const float sx = stemTopX - (dy + 1) * 0.25f;
         p.dot(hx + 4, top + dy + 3, 8.5f);
         p.curve(hx + 4, top + dy + 7, hx + 11, top + dy + 9, sx, top + dy, 2.0f, 2.6f);
     }

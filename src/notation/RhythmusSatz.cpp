@@ -18,6 +18,7 @@ constexpr float kStummel = 13;        // a partial secondary beam
 constexpr float kMaxNeigung = 15;     // a beam rises or falls this much at most
 constexpr float kVorzeichenRaum = 22;
 constexpr float kPunktRaum = 12;
+constexpr float kFahnenRaum = 18;
 constexpr float kErsterRand = 34;  // after the time signature
 constexpr float kRandVorne = 22;   // after a bar line
 constexpr float kRandHinten = 14;  // before a bar line
@@ -173,8 +174,22 @@ bool rhythmOnly(const std::vector<Rhythmus::RhythmusTakt>& takte) {
     return true;
 }
 
-float fixedRoom(const Rhythmus::RhythmusEreignis& e) {
-    return e.Punktiert ? kPunktRaum : 0.0f;
+// Which symbols of a bar carry a flag: eighths and shorter not beamed to another note.
+std::vector<bool> flaggedIn(const Rhythmus::RhythmusTakt& takt) {
+    std::map<int, int> size;
+    for (const auto& e : takt.Ereignisse)
+        if (beamable(e) && e.Balken >= 0) ++size[e.Balken];
+    std::vector<bool> flagged;
+    for (const auto& e : takt.Ereignisse)
+        flagged.push_back(beamable(e) && (e.Balken < 0 || size[e.Balken] < 2));
+    return flagged;
+}
+
+// Room past the duration's: for a dot, and for a flag the next symbol must clear.
+float fixedRoom(const Rhythmus::RhythmusEreignis& e, bool flagged) {
+    const bool shortRest = e.Pause && e.Basis >= 16;  // its two hooks lean out to the left
+    return (e.Punktiert ? kPunktRaum : 0.0f) + (flagged ? kFahnenRaum : 0.0f) +
+           (shortRest ? 8.0f : 0.0f);
 }
 
 }  // namespace
@@ -188,8 +203,11 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
     float fest = 0, flex = 0;
     for (size_t t = 0; t < takte.size(); ++t) {
         fest += (t == 0 ? kErsterRand : kRandVorne) + kRandHinten;
-        for (const auto& e : takte[t].Ereignisse) {
-            fest += fixedRoom(e) + (!satz.EineLinie && e.Chroma != 0 ? kVorzeichenRaum / 2 : 0);
+        const std::vector<bool> flagged = flaggedIn(takte[t]);
+        for (size_t i = 0; i < takte[t].Ereignisse.size(); ++i) {
+            const auto& e = takte[t].Ereignisse[i];
+            fest += fixedRoom(e, flagged[i]) +
+                    (!satz.EineLinie && e.Chroma != 0 ? kVorzeichenRaum / 2 : 0);
             flex += weight(e);
         }
     }
@@ -203,7 +221,9 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
         const auto& ereignisse = takte[t].Ereignisse;
         int ticks = 0;
         const size_t first = satz.Zeichen.size();
-        for (const auto& e : ereignisse) {
+        const std::vector<bool> flagged = flaggedIn(takte[t]);
+        for (size_t i = 0; i < ereignisse.size(); ++i) {
+            const auto& e = ereignisse[i];
             SatzZeichen z;
             z.Index = index++;
             z.Takt = static_cast<int>(t);
@@ -217,14 +237,14 @@ RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte,
             z.X = x;
             z.Faehnchen = e.Pause ? 0 : flagsOf(e.Basis);
             b.setStem(z);
-            x += weight(e) * einheit + fixedRoom(e);
+            x += weight(e) * einheit + fixedRoom(e, flagged[i]);
             ticks = std::max(ticks, e.Start + e.Dauer);
             satz.Zeichen.push_back(z);
         }
         x += kRandHinten;
         // A rest filling the bar stands in the bar's middle.
         if (ereignisse.size() == 1 && ereignisse.front().Pause)
-            satz.Zeichen.back().X = (satz.TaktAnfang.back() + x) / 2 - 10;
+            satz.Zeichen.back().X = (satz.TaktAnfang.back() + x) / 2 - 12;  // ink 24 wide
         x = std::max(x, satz.TaktAnfang.back() + 60);
         satz.Taktstrich.push_back(x);
         satz.TaktTicks.push_back(ticks);

@@ -43,6 +43,49 @@ void AudioMixer::resume(int channel) {
     if (Voice* voice = find(channel)) voice->playing = true;
 }
 
+void AudioMixer::resumeAt(int channel, int64_t programUs) {
+    std::lock_guard lock(mutex_);
+    if (Voice* voice = find(channel)) {
+        voice->playing = true;
+        voice->timed = true;
+        voice->dueUs = programUs;
+    }
+}
+
+int AudioMixer::reanchors() const {
+    std::lock_guard lock(mutex_);
+    return reanchors_;
+}
+
+void AudioMixer::anchor(int64_t nowUs, uint64_t frame) {
+    const double elapsedFrames = double(frame - anchorFrame_);
+    const double error = double(nowUs) - (anchorUs_ + elapsedFrames * 1e6 / rate_);
+    // One late callback is the scheduler's doing and the next ones catch up; a stream that
+    // stays off (an underrun's gap, a reopened device) is anchored afresh.
+    offMixes_ = std::abs(error) > double(kReanchorUs) ? offMixes_ + 1 : 0;
+    if (!anchored_ || offMixes_ >= kOffMixes) {
+        anchored_ = true;
+        offMixes_ = 0;
+        anchorUs_ = double(nowUs);
+        anchorFrame_ = frame;
+        lastAnchorFrame_ = frame;
+        ++reanchors_;
+        return;
+    }
+    // At most kSlewPpm of the stream time since the last mix.
+    if (offMixes_ > 0) return;
+    const double limit = double(frame - lastAnchorFrame_) / rate_ * kSlewPpm;
+    anchorUs_ += std::clamp(error, -limit, limit);
+    lastAnchorFrame_ = frame;
+}
+
+uint64_t AudioMixer::frameFor(int64_t dueUs, uint64_t streamStart) const {
+    if (!anchored_) return streamStart;  // nothing keeps time: at once
+    const double offset = (double(dueUs) - anchorUs_) * rate_ / 1e6;
+    const double frame = double(anchorFrame_) + std::round(offset);
+    return frame <= double(streamStart) ? streamStart : uint64_t(frame);
+}
+
 void AudioMixer::setRate(int rate) {
     std::lock_guard lock(mutex_);
     if (rate > 0) rate_ = rate;
@@ -63,21 +106,38 @@ void AudioMixer::setStartListener(std::function<void(int, uint64_t)> listener) {
     startListener_ = std::move(listener);
 }
 
+void AudioMixer::mix(float* stereo, int frames, int64_t nowUs) {
+    if (frames <= 0) return;
+    std::lock_guard lock(mutex_);
+    anchor(nowUs, framesMixed_.load());
+    mixLocked(stereo, frames);
+}
+
 void AudioMixer::mix(float* stereo, int frames) {
     if (frames <= 0) return;
-    std::memset(stereo, 0, sizeof(float) * 2 * size_t(frames));
     std::lock_guard lock(mutex_);
+    mixLocked(stereo, frames);
+}
+
+void AudioMixer::mixLocked(float* stereo, int frames) {
+    std::memset(stereo, 0, sizeof(float) * 2 * size_t(frames));
     const uint64_t streamStart = framesMixed_.load();
     for (Voice& voice : voices_) {
         if (!voice.playing) continue;
         const std::vector<int16_t>& pcm = voice.sample->frames;
         const double step = double(voice.sample->rate) / rate_;
         const size_t length = pcm.size();
+        int begin = 0;
+        if (!voice.started && voice.timed) {
+            const uint64_t due = frameFor(voice.dueUs, streamStart);
+            if (due >= streamStart + uint64_t(frames)) continue;  // a later buffer
+            begin = int(due - streamStart);
+        }
         if (!voice.started) {
             voice.started = true;
-            if (startListener_) startListener_(voice.channel, streamStart);
+            if (startListener_) startListener_(voice.channel, streamStart + uint64_t(begin));
         }
-        for (int i = 0; i < frames; ++i) {
+        for (int i = begin; i < frames; ++i) {
             size_t index = size_t(voice.position);
             if (index >= length) break;
             double fraction = voice.position - double(index);

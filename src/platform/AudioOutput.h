@@ -3,6 +3,7 @@
 // gets a channel of its own, cued paused, given a volume and then started; afterwards
 // only its volume changes, and it plays out to its end.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ class AudioOutput {
     virtual void setVolume(int channel, float volume) = 0;
     // Starts a cued channel.
     virtual void resume(int channel) = 0;
+    // Starts a cued channel so that its first frame sounds at `programUs` (program
+    // microseconds) on the output stream; a time already past starts it at once. An output
+    // that cannot place it starts it now.
+    virtual void resumeAt(int channel, int64_t programUs) { resume(channel); }
+    // How long after a frame is placed at a program time it leaves the speaker: the
+    // device's buffer. 0 when unknown or when nothing plays.
+    virtual int64_t latenzUs() { return 0; }
     // The drivers this output can use, in its order of preference.
     virtual std::vector<std::string> drivers() = 0;
     // Opens the sound device through the named driver (empty: the platform's choice) and

@@ -92,7 +92,7 @@ TEST(CircleOfFifths, ClickBoxesPickTheirKeys) {
 
 TEST_F(BrowserLogicTest, TheBookListHoldsEveryNamedBookOfTheArchive) {
     std::vector<BrowserEintrag> buecher = B::BuchListe();
-    ASSERT_EQ(buecher.size(), 10u);
+    ASSERT_EQ(buecher.size(), 11u);
     EXPECT_EQ(buecher[0], (BrowserEintrag{"• Violinschlüssel", 1}));
     EXPECT_EQ(buecher[1], (BrowserEintrag{"• Bassschlüssel", 2}));
     EXPECT_EQ(buecher[4], (BrowserEintrag{"• Schlüssel: Alt und Tenor", 5}));
@@ -100,9 +100,10 @@ TEST_F(BrowserLogicTest, TheBookListHoldsEveryNamedBookOfTheArchive) {
     EXPECT_EQ(buecher[6], (BrowserEintrag{"• Moll", 7}));
     EXPECT_EQ(buecher[7], (BrowserEintrag{"• Instrumente", 8}));
     EXPECT_EQ(buecher[8], (BrowserEintrag{"• Intervalle und Akkorde", 9}));
-    EXPECT_EQ(buecher[9], (BrowserEintrag{"• " + Lokalisiere("{{My lessons}}"), 100}))
+    EXPECT_EQ(buecher[9], (BrowserEintrag{"• Rhythmus", 10}));
+    EXPECT_EQ(buecher[10], (BrowserEintrag{"• " + Lokalisiere("{{My lessons}}"), 100}))
         << "the learner's own book comes last";
-    EXPECT_EQ(numbers(buecher), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 100}));
+    EXPECT_EQ(numbers(buecher), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100}));
 }
 
 TEST_F(BrowserLogicTest, LevelFiltersListNeighbouringLevels) {

@@ -61,9 +61,10 @@ TEST_F(BrowserTest, WithoutABookSelectExerciseShowsTheBookList) {
     EXPECT_FALSE(gui.record(MDI::Window)->enabled) << "the browser is modal";
     EXPECT_EQ(B::ShowMode, B::SHOW_BUECHER);
     EXPECT_EQ(gui.text(B::UberGadget), "{{EXERCISE BOOKS}}");
-    EXPECT_EQ(gui.itemCount(B::ListBox), 10) << "nine shipped books and the learner's own";
+    EXPECT_EQ(gui.itemCount(B::ListBox), 11) << "ten shipped books and the learner's own";
     EXPECT_EQ(gui.itemText(B::ListBox, 1), "• Bassschlüssel");
-    EXPECT_EQ(gui.itemText(B::ListBox, 9), "• Eigene Übungen");
+    EXPECT_EQ(gui.itemText(B::ListBox, 9), "• Rhythmus");
+    EXPECT_EQ(gui.itemText(B::ListBox, 10), "• Eigene Übungen");
     EXPECT_FALSE(gui.isShown(B::Panel)) << "no level filter for books";
     EXPECT_FALSE(gui.isShown(B::SystemPanel));
     EXPECT_EQ(selected(), 1);

@@ -83,10 +83,11 @@ TEST_F(LanguageSwitch, TheBooksFollowTheLanguageChosenInTheSettings) {
 
     menu(MDI::MENU_CHANGE);
     run();
-    EXPECT_EQ(listed(), (std::vector<std::string>{
-                            "• Treble clef", "• Bass clef", "• Keys", "• Basic course",
-                            "• Clefs: alto and tenor", "• Clefs: an octave lower", "• Minor keys",
-                            "• Instruments", "• Intervals and chords", "• My lessons"}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"• Treble clef", "• Bass clef", "• Keys", "• Basic course",
+                                        "• Clefs: alto and tenor", "• Clefs: an octave lower",
+                                        "• Minor keys", "• Instruments", "• Intervals and chords",
+                                        "• Rhythm", "• My lessons"}));
     EXPECT_NE(page().find("Reading the treble clef for the right hand"), std::string::npos);
     closeBrowser();
 

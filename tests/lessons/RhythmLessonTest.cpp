@@ -209,6 +209,20 @@ TEST_F(LessonTest, ALessonWithoutRhythmusReadsAsBefore) {
     EXPECT_EQ(capture.take(), "");
 }
 
+TEST_F(LessonTest, AWizardsLessonSavedOverARhythmLessonAsksNotes) {
+    writeLessons(sectionText(1, kFiveNotes, rhythmKeys({})));
+    LektionsEntwurf entwurf;
+    entwurf.Name = "Notes";
+    entwurf.Noten = kFiveNotes;
+    SaveLektion(1, entwurf);
+    IniClass::UpdateIniFile(lessonFile());
+    for (const char* key : {"Rhythmus", "Werte", "TempoVon", "TempoBis", "Takte", "Takt"})
+        EXPECT_EQ(IniClass::Lesen(lessonFile(), lessonSection(1), key), "") << key;
+    const auto lektion = readLesson(1, 0);
+    EXPECT_EQ(lektion->Rhythmus, 0);
+    EXPECT_FALSE(FragtRhythmus(*lektion));
+}
+
 TEST_F(LessonTest, ValuesReadBackAsTheirText) {
     std::vector<std::string> unbekannt;
     const std::vector<Wert> werte = WerteAusText(" 4 |8.||p8|t8|1|nix", unbekannt);

@@ -93,6 +93,18 @@ TEST(RhythmusSatz, LoneEighthsAndSixteenthsGetFlags) {
     EXPECT_TRUE(satz.Balken.empty());
 }
 
+// A flag reaches 21 pixels right of its stem: the next symbol stands clear of it, however
+// narrow the bars.
+TEST(RhythmusSatz, TheNextSymbolClearsAFlag) {
+    const RhythmusTakt takt =
+        Takt().n(8).n(16).n(16, "p").n(8, "p").n(8).n(8, "b0").n(8, "b0").n(4);
+    const RhythmusSatzBild satz = SetzeRhythmus({takt}, 100);
+    for (int i : {0, 1, 4}) {
+        ASSERT_GT(satz.Zeichen[i].Faehnchen, 0) << i;
+        EXPECT_GE(satz.Zeichen[i + 1].X, satz.Zeichen[i].HalsX + 3 + 21 + 2) << i;
+    }
+}
+
 struct SecondaryCase {
     const char* what;
     Takt takt;
@@ -249,6 +261,19 @@ TEST(RhythmusSatz, PositionsIncreaseWithTimeAndLongerValuesTakeMoreRoom) {
     }
 }
 
+// A bar of nothing but rest shows one whole rest in the bar's middle, in any signature.
+TEST(RhythmusSatz, ARestingBarHasItsWholeRestInTheMiddle) {
+    for (auto [zaehler, nenner] : {std::pair{3, 4}, std::pair{6, 8}, std::pair{4, 4}}) {
+        RhythmusTakt leer = Takt(zaehler, nenner).n(1, "p");
+        leer.Ereignisse[0].Dauer = Rhythmus::kProViertel * 4 * zaehler / nenner;
+        const RhythmusTakt voll = Takt().n(4).n(4).n(4).n(4);
+        const RhythmusSatzBild satz = SetzeRhythmus({voll, leer}, 900);
+        const SatzZeichen& pause = satz.Zeichen[4];
+        const float mitte = (satz.TaktAnfang[1] + satz.Taktstrich[1]) / 2;
+        EXPECT_NEAR(pause.X + 12, mitte, 1) << zaehler << "/" << nenner;
+    }
+}
+
 class RhythmusPitchTest : public NotationTest {};
 
 TEST_F(RhythmusPitchTest, HeadsStandAtTheirStepsWithAccidentalsAgainstTheBar) {
@@ -277,6 +302,20 @@ TEST_F(RhythmusPitchTest, HeadsStandAtTheirStepsWithAccidentalsAgainstTheBar) {
     EXPECT_EQ(inG.Zeichen[2].Vorzeichen, 3);
     EXPECT_GT(satz.Zeichen[0].X - satz.TaktAnfang[0], inG.Zeichen[0].X - inG.TaktAnfang[0])
         << "room for the accidental";
+}
+
+// A tie carries its note's accidental over the bar line; the bar after it starts afresh.
+TEST_F(RhythmusPitchTest, TheEndOfATieRepeatsNoAccidental) {
+    const int fis = trebleNatural(10) + 1;
+    RhythmusTakt erster = Takt().n(2).n(2, "~", fis);
+    RhythmusTakt zweiter = Takt().n(2, "", fis).n(2, "", fis);
+    zweiter.Ereignisse[0].IstFortsetzung = true;
+    RhythmusTakt dritter = Takt().n(1, "", fis);
+    const RhythmusSatzBild satz = SetzeRhythmus({erster, zweiter, dritter}, 900);
+    EXPECT_EQ(satz.Zeichen[1].Vorzeichen, 1);
+    EXPECT_EQ(satz.Zeichen[2].Vorzeichen, 0) << "the tied end";
+    EXPECT_EQ(satz.Zeichen[3].Vorzeichen, 0) << "valid from the tied end on";
+    EXPECT_EQ(satz.Zeichen[4].Vorzeichen, 1) << "a new bar";
 }
 
 TEST_F(RhythmusPitchTest, ABeamedGroupTurnsItsStemsAsItsFarthestHeadAsks) {

@@ -79,6 +79,8 @@ struct Shot {
     std::vector<RhythmusTakt> takte;
     std::vector<RhythmusMarke> marken;
     double cursor = -1;
+    float scale = 1.0f;
+    int width = 1400;
 };
 
 std::vector<Shot> shots() {
@@ -89,25 +91,20 @@ std::vector<Shot> shots() {
          4,
          {bar(4, 4,
               [](Spur& s) {
-                  s.n(4, ".")
-                      .n(8, "b0")
-                      .n(8, "b1")
-                      .n(8, "b1")
-                      .n(16, "b2")
-                      .n(16, "b2")
-                      .n(8, "b2")
-                      .n(8, "pb3")
-                      .n(8, "b3");
+                  s.n(4, ".").n(8, "b0").n(16, "b2").n(16, "b2").n(8, "b2").n(8, "pb3").n(8, "b3");
               }),
           bar(4, 4, [](Spur& s) { s.n(8, "t0b0").n(8, "t0b0").n(8, "t0b0").n(4, "p").n(2, "~"); }),
-          bar(4, 4, [](Spur& s) { s.n(4, "c").n(16, "p").n(16, "b0").n(8, "b0").n(2, "p"); })}});
+          bar(4, 4, [](Spur& s) { s.n(4, "c").n(16, "p").n(16, "b0").n(8, "b0").n(2, "p"); }),
+          bar(4, 4,
+              [](Spur& s) { s.n(8, "b0").n(8, "b0").n(8, "b1").n(8, "b1").n(4, "p").n(4); })}});
+    list.back().width = 1800;
     list.push_back(
         {"rhythm-3-4.png",
          3,
          4,
          {bar(3, 4, [](Spur& s) { s.n(2, ".~"); }),
           bar(3, 4, [](Spur& s) { s.n(4, "c").n(8, ".b0").n(16, "b0").n(16, "b1").n(8, ".b1"); }),
-          bar(3, 4, [](Spur& s) { s.n(8, "p").n(8, "t0").n(8, "p").n(2, "p"); })}});
+          bar(3, 4, [](Spur& s) { s.n(8, "p").n(8, "t0").n(8, "p").n(4, "p").n(4); })}});
     // The last bar: an eighth rest and a quarter rest aside a triplet written with a bracket.
     list.back().takte[2] =
         bar(3, 4, [](Spur& s) { s.n(8, "t0b0").n(8, "pt0").n(8, "t0b0").n(4, "p").n(4, ""); });
@@ -117,7 +114,7 @@ std::vector<Shot> shots() {
          4,
          {bar(2, 4, [](Spur& s) { s.n(16, "b0").n(16, "b0").n(16, "b0").n(16, "b0").n(4, "~"); }),
           bar(2, 4, [](Spur& s) { s.n(8, "cb0").n(8, "b0").n(4, "p"); }),
-          bar(2, 4, [](Spur& s) { s.n(2, "p"); })}});
+          bar(2, 4, [](Spur& s) { s.n(4, "p").n(4); })}});
     list.push_back(
         {"rhythm-6-8.png",
          6,
@@ -176,6 +173,54 @@ std::vector<Shot> shots() {
                     {7, 2, 0.9f, 0}, {8, 1, -0.3f, 0}, {6, 4, 0.0f, 0.55f}};
     marks.cursor = 1.6;
     list.push_back(marks);
+    // Every rest, and dotted ones, at twice the size, to look at the glyphs drawn with strokes.
+    Shot rests{"rhythm-rests-large.png",
+               4,
+               4,
+               {bar(4, 4,
+                    [](Spur& s) {
+                        s.n(16, "p").n(16, "p").n(8, "p").n(8, ".p").n(16, "b0").n(4, "p").n(4);
+                    }),
+                bar(4, 4, [](Spur& s) { s.n(2, "p").n(4, ".p").n(8, "p"); })}};
+    rests.scale = 2.0f;
+    list.push_back(rests);
+    // Bars as the rhythm model writes them at random, three per signature, the first two tied
+    // over their bar lines when the dice say so.
+    const struct {
+        int zaehler, nenner;
+        const char* werte;
+    } generated[] = {{2, 4, "4|8|8|16|16|p8|t8|4."},
+                     {3, 4, "4|8|8|8.|16|p4|2|t8"},
+                     {4, 4, "4|4|8|8|16|p8|2|4.|t8"},
+                     {6, 8, "8|8|4|4.|16|p8|8."},
+                     {3, 8, "8|8|16|16|4|p8|8."}};
+    MersenneRandom dice;
+    dice.seed(7);
+    for (const auto& g : generated) {
+        std::vector<Rhythmus::Wert> werte;
+        std::string rest = g.werte;
+        for (size_t pos = 0; pos != std::string::npos;) {
+            const size_t bar = rest.find('|', pos);
+            if (auto wert = Rhythmus::WertAusToken(rest.substr(pos, bar - pos)))
+                werte.push_back(*wert);
+            pos = bar == std::string::npos ? bar : bar + 1;
+        }
+        Shot shot{"rhythm-generated-" + std::to_string(g.zaehler) + "-" + std::to_string(g.nenner) +
+                      ".png",
+                  g.zaehler,
+                  g.nenner,
+                  {}};
+        shot.width = 1800;
+        bool fortsetzung = false;
+        for (int t = 0; t < 3; ++t) {
+            auto takt =
+                Rhythmus::FuelleTakt({g.zaehler, g.nenner}, werte, dice, t < 2, fortsetzung);
+            if (!takt) break;
+            fortsetzung = !takt->Ereignisse.empty() && takt->Ereignisse.back().BindungZurNaechsten;
+            shot.takte.push_back(*takt);
+        }
+        list.push_back(shot);
+    }
     return list;
 }
 
@@ -195,13 +240,13 @@ int main(int argc, char** argv) {
     loadData();
     int failures = 0;
     for (const Shot& shot : shots()) {
-        const int width = 1400, height = 320;
+        const int width = shot.width, height = shot.scale > 1 ? 640 : 320;
         Gadget* window =
             gui->createWindow("rhythmshots", 0, 0, width, height, nullptr, WindowStyle::Hidden);
         Gadget* canvasGadget = gui->createCanvas(0, 0, width, height, window);
         auto* canvas = static_cast<QtCanvas*>(gui->canvasOf(canvasGadget));
         canvas->clear({44, 55, 88});
-        auto fenster = NotenFenster::CreateIt(10, 10, 1260, 70, 1.0f, 1, 0);
+        auto fenster = NotenFenster::CreateIt(10, 10, shot.width - 140, 70, shot.scale, 1, 0);
         fenster->MitGruen = 0;
         fenster->MitTaktart = true;
         fenster->TaktZaehler = shot.zaehler;

@@ -3,11 +3,41 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/sdl/SdlAudioSystem.h"
 
-SdlAudioOutput::SdlAudioOutput() = default;
+namespace {
+int64_t steadyUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput() {
+    followProgramClock();
+}
+
+void SdlAudioOutput::followProgramClock() {
+    programMinusSteadyUs_ = Runtime::microsecs() - steadyUs();
+}
+
+void SdlAudioOutput::resumeAt(int channel, int64_t programUs) {
+    followProgramClock();
+    mixer_.resumeAt(channel, programUs);
+}
+
+int64_t SdlAudioOutput::latenzUs() {
+    std::lock_guard lock(deviceMutex_);
+    return rate_ > 0 ? int64_t(bufferFrames_) * 1000000 / rate_ : 0;
+}
+
+void SdlAudioOutput::setBufferFrames(int frames) {
+    std::lock_guard lock(deviceMutex_);
+    if (frames > 0) wantFrames_ = frames;
+}
 
 SdlAudioOutput::~SdlAudioOutput() {
     std::lock_guard lock(deviceMutex_);
@@ -30,7 +60,8 @@ std::vector<std::string> SdlAudioOutput::drivers() {
 
 void SdlAudioOutput::pull(void* self, uint8_t* stream, int bytes) {
     auto* output = static_cast<SdlAudioOutput*>(self);
-    output->mixer_.mix(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
+    output->mixer_.mix(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)),
+                       steadyUs() + output->programMinusSteadyUs_.load());
 }
 
 void SdlAudioOutput::close() {
@@ -72,7 +103,7 @@ bool SdlAudioOutput::openWith(const char* driver, const std::string& device) {
     want.freq = kRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kBufferFrames;
+    want.samples = uint16_t(wantFrames_);
     want.callback = pull;
     want.userdata = this;
     SDL_AudioSpec have{};
@@ -93,6 +124,7 @@ bool SdlAudioOutput::openWith(const char* driver, const std::string& device) {
     driver_ = current ? current : "";
     deviceName_ = named ? device : "";
     bufferFrames_ = have.samples;
+    rate_ = have.freq;
     SDL_PauseAudioDevice(device_, 0);
     diagnostic() << "audio: playing through '" << driver_ << "'"
                  << (deviceName_.empty() ? "" : " on '" + deviceName_ + "'") << ", " << have.freq

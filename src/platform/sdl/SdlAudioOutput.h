@@ -3,6 +3,7 @@
 // from the mixer in small buffers. Without a usable device it falls back to SDL's
 // "dummy" driver and runs silently; if even that fails, samples are mixed for nobody.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -26,6 +27,16 @@ class SdlAudioOutput : public AudioOutput {
     int cue(std::shared_ptr<const AudioSample> sample) override { return mixer_.cue(sample); }
     void setVolume(int channel, float volume) override { mixer_.setVolume(channel, volume); }
     void resume(int channel) override { mixer_.resume(channel); }
+    // The mixer places the start at the stream frame for that time: SDL's callback mixes
+    // with the time it runs, read on the steady clock and moved onto the program clock by
+    // their difference as last seen on the program's thread.
+    void resumeAt(int channel, int64_t programUs) override;
+    // One device buffer: the callback fills the buffer that plays after the one sounding,
+    // and the mixer places frames at the time the callback runs, adding nothing itself.
+    int64_t latenzUs() override;
+    // The frames per buffer asked of the device at the next opening (tools; the default is
+    // kBufferFrames).
+    void setBufferFrames(int frames);
     // SDL's audio drivers, as SDL lists them.
     std::vector<std::string> drivers() override;
     // Tries the named driver, then SDL's own choice (which honours SDL_AUDIODRIVER),
@@ -47,6 +58,7 @@ class SdlAudioOutput : public AudioOutput {
     bool openWith(const char* driver, const std::string& device);  // under deviceMutex_
     std::vector<std::string> deviceNames();                        // under deviceMutex_
     void close();                                                  // under deviceMutex_
+    void followProgramClock();
     static void pull(void* self, uint8_t* stream, int bytes);
 
     AudioMixer mixer_{kRate};
@@ -56,4 +68,7 @@ class SdlAudioOutput : public AudioOutput {
     std::string driver_;
     std::string deviceName_;  // the open device; empty for the driver's default
     int bufferFrames_ = 0;
+    int rate_ = kRate;
+    int wantFrames_ = kBufferFrames;
+    std::atomic<int64_t> programMinusSteadyUs_{0};
 };
