@@ -12,7 +12,7 @@
 #include "notation/RhythmusBild.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
-#include "sound/SoundTyp.h"
+#include "sound/Metronom.h"
 #include "state/ExerciseState.h"
 
 namespace RhythmusSpiel {
@@ -29,34 +29,6 @@ constexpr int kProTakt = 1000;
 // MIDI input is read every 10 ms: a window closes this long after it ran out, so that a
 // message that arrived in time but waited for its poll is still judged.
 constexpr int64_t kNachlaufUs = 20000;
-
-// The sound of the method: the metronome's clicks and the rhythm's notes, each at its time.
-// The sound list starts what falls due on the tick; its latency is that of the sound path.
-namespace klang {
-constexpr int kKlickHoch = 76, kKlickTief = 77;
-void Klick(int64_t zeitUs, bool betont) {
-    SoundTyp::AddSound(static_cast<int>(zeitUs / 1000), betont ? kKlickHoch : kKlickTief,
-                       SoundTyp::MidiOutKanal, betont ? 110 : 80, 80);
-}
-void Plane(int64_t startUs, int bpm, const Rhythmus::Taktart& art, int takte) {
-    const int schlag = std::max(1, Rhythmus::SchlagLaenge(art));
-    const int laenge = Rhythmus::TaktLaenge(art);
-    const double usProTick = 60e6 / bpm / Rhythmus::kProViertel;
-    for (int takt = 0; takt < takte; ++takt)
-        for (int tick = 0; tick < laenge; tick += schlag)
-            Klick(startUs + std::llround((takt * laenge + tick) * usProTick), tick == 0);
-}
-void SpieleTon(int64_t zeitUs, int midi, int langMs) {
-    SoundTyp::AddSound(static_cast<int>(zeitUs / 1000), midi == 0 ? kKlickHoch : midi,
-                       SoundTyp::MidiOutKanal, 90, langMs);
-}
-void Stopp() {
-    SoundTyp::ResetListe();
-}
-int64_t LatenzUs() {
-    return 0;
-}
-}  // namespace klang
 
 struct Lauf {
     Vorgaben vorgaben;
@@ -116,7 +88,7 @@ bool fuelle(Lauf& l, int anzahl) {
 
 // The judge for bars `von` to the end, the first of them beginning at `beginn`.
 void richte(Lauf& l, int von, int64_t beginn) {
-    const int64_t latenz = klang::LatenzUs();
+    const int64_t latenz = Metronom::AusgabeLatenzUs();
     std::vector<int> chroma, index;
     l.soll.clear();
     l.erster = von;
@@ -202,7 +174,7 @@ void naechsterUebungsTakt(int64_t startUs) {
     }
     if (!fuelle(lauf, 1)) return Stopp();
     lauf.taktBeginn = startUs + taktUs(lauf);
-    klang::Plane(startUs, lauf.tempo, lauf.vorgaben.Takt, 2);
+    Metronom::Plane(startUs, lauf.tempo, lauf.vorgaben.Takt, 2);
     richte(lauf, static_cast<int>(lauf.takte.size()) - 1, lauf.taktBeginn);
     lauf.richtigImTakt = lauf.fehlerImTakt = 0;
 }
@@ -214,14 +186,14 @@ void zeigeLernTakte(int64_t startUs) {
     if (!fuelle(lauf, kLernTakte)) return Stopp();
     lauf.erster = 0;
     lauf.taktBeginn = startUs + taktUs(lauf);
-    klang::Plane(startUs, lauf.tempo, lauf.vorgaben.Takt, kLernTakte + 1);
+    Metronom::Plane(startUs, lauf.tempo, lauf.vorgaben.Takt, kLernTakte + 1);
     for (int t = 0; t < kLernTakte; ++t)
         for (const Rhythmus::Einsatz& e : Rhythmus::Einsaetze(lauf.takte[t])) {
             const auto& symbol = lauf.takte[t].Ereignisse[e.Index];
             const int midi = e.Chroma != 0 ? KlingendeMidi(ChromaTyp::Midi(e.Chroma)) : 0;
             const int langMs = static_cast<int>(tickUs(lauf, symbol.Dauer) / 1000);
-            klang::SpieleTon(lauf.taktBeginn + t * taktUs(lauf) + tickUs(lauf, e.Tick), midi,
-                             langMs);
+            Metronom::SpieleTon(lauf.taktBeginn + t * taktUs(lauf) + tickUs(lauf, e.Tick), midi,
+                                langMs);
         }
     // The next bars come a beat after these have sounded.
     lauf.ende = lauf.taktBeginn + kLernTakte * taktUs(lauf) +
@@ -242,7 +214,7 @@ void startePruefung(int64_t jetztUs) {
     if (!fuelle(lauf, std::max(1, v.PruefungsTakte))) return Stopp();
     const int64_t start = jetztUs + kVorlaufUs;
     lauf.taktBeginn = start + taktUs(lauf);
-    klang::Plane(start, lauf.tempo, v.Takt, static_cast<int>(lauf.takte.size()) + 1);
+    Metronom::Plane(start, lauf.tempo, v.Takt, static_cast<int>(lauf.takte.size()) + 1);
     richte(lauf, 0, lauf.taktBeginn);
     pruefung.Einsaetze = static_cast<int>(lauf.soll.size());
     pruefung.Sekunden = static_cast<int>((lauf.ende - jetztUs + 999999) / 1000000);
@@ -299,6 +271,7 @@ void Start(int64_t jetztUs) {
 
 void Tick(int64_t jetztUs) {
     if (!lauf.laeuft) return;
+    Metronom::Tick(jetztUs);
     if (S::AktGrade == S::Lernen) {
         if (jetztUs >= lauf.ende) zeigeLernTakte(jetztUs + kVorlaufUs);
         return;
@@ -326,7 +299,7 @@ bool NimmtSchlaege() {
 }
 
 void Stopp() {
-    if (lauf.laeuft) klang::Stopp();
+    if (lauf.laeuft) Metronom::Stopp();
     lauf = Lauf{};
 }
 

@@ -11,6 +11,7 @@
 #include "history/Verlauf.h"
 #include "lessons/LektionsInstrument.h"
 #include "music/ChromaTyp.h"
+#include "platform/AudioOutput.h"
 #include "state/AntwortEmpfaenger.h"
 
 namespace {
@@ -181,6 +182,33 @@ TEST_F(RhythmExercise, WithPitchTheNoteMustBeRightAndInTime) {
     EXPECT_EQ(marks[0].Art, 0);
     EXPECT_EQ(marks[1].Art, 4) << "a wrong pitch shows as a fault over its note";
     EXPECT_EQ(marks[1].Index, 1);
+}
+
+// An output whose buffer holds 30 ms: what is placed at a time is heard that much later.
+class BufferedOutput : public AudioOutput {
+  public:
+    int cue(std::shared_ptr<const AudioSample>) override { return 1; }
+    void setVolume(int, float) override {}
+    void resume(int) override {}
+    int64_t latenzUs() override { return 30000; }
+    std::vector<std::string> drivers() override { return {"buffered"}; }
+};
+
+TEST_F(RhythmExercise, TheLearnerIsJudgedAgainstWhatIsHeard) {
+    const std::shared_ptr<AudioOutput> before = AudioPlatform::output();
+    AudioPlatform::install(std::make_shared<BufferedOutput>());
+    useRhythmLesson();
+    menu(MDI::MENU_RHYTHM);
+    const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
+    ASSERT_EQ(soll.size(), 4u);
+    EXPECT_EQ(soll[0], RhythmusSpiel::TaktBeginnUs() + 30000) << "the first beat, heard";
+    EXPECT_EQ(soll[1] - soll[0], 1000000) << "60 bpm";
+    hitAt(RhythmusSpiel::TaktBeginnUs() + 30000);    // with the click as it is heard
+    hitAt(RhythmusSpiel::TaktBeginnUs() + 1000000);  // with the click as it was scheduled
+    AudioPlatform::install(before);
+    ASSERT_EQ(RhythmusSpiel::Marken().size(), 2u);
+    EXPECT_EQ(RhythmusSpiel::Marken()[0].Eintrag.AbweichungUs, 0);
+    EXPECT_EQ(RhythmusSpiel::Marken()[1].Eintrag.AbweichungUs, -30000);
 }
 
 TEST_F(RhythmExercise, TheExaminationIsRatedAndRemembered) {
