@@ -211,6 +211,24 @@ TEST_F(RhythmExercise, TheLearnerIsJudgedAgainstWhatIsHeard) {
     EXPECT_EQ(RhythmusSpiel::Marken()[1].Eintrag.AbweichungUs, -30000);
 }
 
+TEST_F(RhythmExercise, AClickOnTheStaffIsAHitOnADrumPad) {
+    useRhythmLesson();
+    menu(MDI::MENU_RHYTHM);
+    const int64_t soll = RhythmusSpiel::SollZeiten().front();
+    while ((clock.now + 16) * 1000 <= soll) tick(16);
+    clock.now = soll / 1000;
+    const NotenFenster& staff = *SpielFenster::Haupt;
+    const int x = staff.FensterX + 100, y = staff.FensterY + staff.FensterH / 2;
+    Programm::HandleEvent({EventId::MouseMove, MDI::Canvas, 0, x, y});
+    Programm::HandleEvent({EventId::MouseDown, MDI::Canvas, 1, x, y});
+    tick();  // the tick that sees the press comes later than the press
+    Programm::HandleEvent({EventId::MouseUp, MDI::Canvas, 1, x, y});
+    tick();
+    ASSERT_EQ(RhythmusSpiel::Marken().size(), 1u) << "one press, one hit";
+    EXPECT_EQ(RhythmusSpiel::Marken()[0].Eintrag.urteil, Urteil::Puenktlich);
+    EXPECT_EQ(S::SpielerRichtig, 1);
+}
+
 TEST_F(RhythmExercise, TheExaminationIsRatedAndRemembered) {
     Verlauf::Jetzt = [this] { return 1700000000000LL + clock.now; };
     useRhythmLesson();
