@@ -1,6 +1,7 @@
 #include "lessons/LektionRhythmus.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "lessons/LektionsDatei.h"

@@ -14,6 +14,7 @@
 #include "platform/Diagnostics.h"
 #include "settings/IniClass.h"
 #include "sound/MIDI.h"
+#include "sound/Metronom.h"
 
 std::list<SoundTyp> SoundTyp::SoundListe;
 std::shared_ptr<SampleBank> SoundTyp::Audio = std::make_shared<SampleBank>();
@@ -38,6 +39,9 @@ void SoundTyp::AddSound(int Zeit, int Ton, int Kanal, int Volume, int Lang, int 
 }
 
 void SoundTyp::CheckListe() {
+    // The metronome's look-ahead rides on the same tick; what it hands over is placed on
+    // its own frame, whenever this runs.
+    Metronom::Tick(Runtime::microsecs());
     const int64_t now = Runtime::millisecs();
     // The endings that WorkOne appends are visited by the same walk.
     for (auto it = SoundListe.begin(); it != SoundListe.end();) {

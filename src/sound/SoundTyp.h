@@ -35,7 +35,8 @@ class SoundTyp {
     // Appends one event to SoundListe.
     static void AddSound(int Zeit, int Ton, int Kanal, int Volume, int Lang, int Channel = 0,
                          float Vol2 = 1.0f);
-    // Carries out every event due strictly before now; once per timer tick.
+    // Carries out every event due strictly before now, and the metronome's look-ahead
+    // (Metronom::Tick); once per timer tick.
     static void CheckListe();
     // Drops every pending event with a length; endings of notes already sounding stay.
     static void ResetListe();

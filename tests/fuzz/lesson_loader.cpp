@@ -1,7 +1,8 @@
 // Lesson files on any text: a loaded lesson holds only pitches, closed by a 0 within its
 // slots; random draws under a fixed seed give only the lesson's notes, and the queries of
 // the exercise find what the lesson holds. An input is the lesson file followed by eight
-// bytes: the lesson number (1 to 20), the staff choice, the learner's key and the seed.
+// bytes: the lesson number (1 to 20), the staff choice, the learner's key and the seed. A
+// rhythm lesson that asks rhythm fills bars of its signature within the tempo limits.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "lessons/Lektion.h"
+#include "lessons/LektionRhythmus.h"
 #include "lessons/LektionsDatei.h"
 #include "music/ChromaTyp.h"
 #include "music/Instrument.h"
@@ -67,6 +69,23 @@ void checkDraws(const Lektion& lektion) {
     }
 }
 
+void checkRhythm(const Lektion& lektion) {
+    FUZZ_CHECK(lektion.Rhythmus >= 0 && lektion.Rhythmus <= 2, "an unknown rhythm kind");
+    if (!FragtRhythmus(lektion)) return;
+    FUZZ_CHECK(kLangsamstesTempo <= lektion.TempoVon && lektion.TempoVon <= lektion.TempoBis &&
+                   lektion.TempoBis <= kSchnellstesTempo,
+               "the tempo range is not within the limits");
+    FUZZ_CHECK(lektion.PruefungsTakte >= 1 && lektion.PruefungsTakte <= kMeistePruefungsTakte,
+               "the examination's bars are out of range");
+    const Rhythmus::Taktart art = TaktartVon(lektion);
+    const auto takt = Rhythmus::FuelleTakt(art, lektion.RhythmusWerte, dice);
+    FUZZ_CHECK(takt.has_value(), "a rhythm lesson's values fill no bar");
+    if (!takt) return;
+    int dauer = 0;
+    for (const Rhythmus::RhythmusEreignis& e : takt->Ereignisse) dauer += e.Dauer;
+    FUZZ_CHECK(dauer == Rhythmus::TaktLaenge(art), "a filled bar is not one bar long");
+}
+
 struct Parameters {
     int nummer = 1, wahl = 0, transpose = 0;
     uint32_t seed = 0;
@@ -105,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dice.seed(p.seed);
     auto lektion = readLesson(p.nummer, p.wahl);
     checkNotes(*lektion);
+    checkRhythm(*lektion);
     Lektion::SetAktLektion(lektion);
     checkQueries(*lektion);
     checkDraws(*lektion);
