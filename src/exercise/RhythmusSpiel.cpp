@@ -271,7 +271,6 @@ void Start(int64_t jetztUs) {
 
 void Tick(int64_t jetztUs) {
     if (!lauf.laeuft) return;
-    Metronom::Tick(jetztUs);
     if (S::AktGrade == S::Lernen) {
         if (jetztUs >= lauf.ende) zeigeLernTakte(jetztUs + kVorlaufUs);
         return;

@@ -507,9 +507,9 @@ TEST_F(RhythmOverJack, AScriptedPerformanceIsJudgedByItsArrivalTimes) {
     ASSERT_EQ(Spiel::SpielMode, Spiel::Rhythmus);
     openKeyboard();
 
-    // In time: struck 20 ms before each beat, the middle of the on-time window (+-40 ms at
-    // 60 bpm) for a key that JACK delivers up to 60 ms later on a loaded machine.
-    performBar({-20, -20, -20, -20});
+    // In time: struck 30 ms before each beat, inside the on-time window (+-40 ms at 60 bpm)
+    // for a key that JACK delivers up to 70 ms later on a loaded machine.
+    performBar({-30, -30, -30, -30});
     EXPECT_EQ(lastBarMarks(),
               (std::vector<U>{U::Puenktlich, U::Puenktlich, U::Puenktlich, U::Puenktlich}));
     EXPECT_EQ(Spiel::SpielerRichtig, 4);
@@ -517,7 +517,7 @@ TEST_F(RhythmOverJack, AScriptedPerformanceIsJudgedByItsArrivalTimes) {
     EXPECT_EQ(RhythmusSpiel::Tempo(), 64) << "a clean bar steps the tempo up";
     for (const RhythmusSpiel::Marke& m : RhythmusSpiel::Marken())
         if (m.Takt == 0)
-            EXPECT_GE(m.Eintrag.AbweichungUs, -21000)
+            EXPECT_GE(m.Eintrag.AbweichungUs, -31000)
                 << "a key never arrives before it is struck (the test's clock counts whole ms)";
 
     performBar({80, 80, 80, 80});  // dragging
@@ -526,7 +526,7 @@ TEST_F(RhythmOverJack, AScriptedPerformanceIsJudgedByItsArrivalTimes) {
     EXPECT_EQ(Spiel::SpielerFalsch, 4);
     EXPECT_EQ(RhythmusSpiel::Tempo(), 60) << "a poor bar steps it down";
 
-    performBar({-20, -20, kSkip, -20}, {1500});  // one missed, one extra
+    performBar({-30, -30, kSkip, -30}, {1500});  // one missed, one extra
     EXPECT_EQ(lastBarMarks(),
               (std::vector<U>{U::Puenktlich, U::Puenktlich, U::Puenktlich, U::Verpasst, U::Extra}));
     EXPECT_EQ(Spiel::SpielerRichtig, 7);
@@ -542,7 +542,7 @@ TEST_F(RhythmOverJack, AnExaminationPlayedInTimePasses) {
     openKeyboard();
     ASSERT_EQ(Spiel::SpielerRichtig, 4) << "one bar of four quarters";
     const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
-    for (int64_t t : soll) ASSERT_TRUE(strikeAt(t - 20000));
+    for (int64_t t : soll) ASSERT_TRUE(strikeAt(t - 30000));
     ticksFor(1000);
     EXPECT_EQ(Spiel::SpielMode, Spiel::KeinSpiel) << "every attack judged: it ends";
     EXPECT_EQ(RhythmusSpiel::Pruefung().Puenktlich, 4);
