@@ -493,7 +493,12 @@ class RhythmOverJack : public OverJack {
     std::vector<Urteil> lastBarMarks() {
         std::vector<Urteil> marks;
         for (const RhythmusSpiel::Marke& m : RhythmusSpiel::Marken())
-            if (m.Takt == 0) marks.push_back(m.Eintrag.urteil);
+            if (m.Takt == 0) {
+                marks.push_back(m.Eintrag.urteil);
+                std::cout << "test: mark " << static_cast<int>(m.Eintrag.urteil) << " of symbol "
+                          << m.Eintrag.Index << ", " << m.Eintrag.AbweichungUs << " us"
+                          << std::endl;
+            }
         std::sort(marks.begin(), marks.end());
         return marks;
     }
