@@ -15,6 +15,7 @@
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
 #include "i18n/Sprache.h"
+#include "lessons/Lektion.h"
 #include "platform/Diagnostics.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
@@ -50,6 +51,7 @@ const MenuEntry kMenuEntries[] = {
     {MDI::MENU_FLOATING, MDI::MENU_SPIEL, "{{Scrolling Notes}}"},
     {MDI::MENU_DICTATION, MDI::MENU_SPIEL, "{{Dictation}}"},
     {MDI::MENU_WORDS, MDI::MENU_SPIEL, "{{Guess Words German}}"},
+    {MDI::MENU_RHYTHM, MDI::MENU_SPIEL, "{{Rhythm}}"},
     {0, MDI::MENU_SPIEL, ""},
     {MDI::MENU_EXERCISE, MDI::MENU_SPIEL, "{{Work steps}}"},
     {MDI::MENU_LEARN, MDI::MENU_SPIEL, "1. {{Learn and see}}"},
@@ -67,6 +69,7 @@ const MenuEntry kMenuEntries[] = {
     {MDI::MENU_MAUSTEST, MDI::MENU_OPTI, "{{Mouse Test}}"},
 };
 void ZeigeMenuFuerLektion(int alsZweiHand);
+void ZeigeMenuFuerRhythmus(int art);
 
 // The settings dialog's language choice: the title is set again after the captions.
 void SpracheAusDialog(int sprache) {
@@ -91,8 +94,10 @@ void MDI::FormLoad() {
     }
     gui.setMenuEnabled(Menus[MENU_EXERCISE], false);
     gui.setMenuEnabled(Menus[MENU_DICTATION], false);
+    gui.setMenuEnabled(Menus[MENU_RHYTHM], false);
     gui.updateWindowMenu(Window);
     ZweiHandMenu = ZeigeMenuFuerLektion;
+    RhythmusMenu = ZeigeMenuFuerRhythmus;
     MainWindowHooks::chosenMethod = SpielModeCheck;
     MainWindowHooks::switchLanguage = SpracheAusDialog;
     Spiel::HomePanelDraw = HomePanel::draw;
@@ -102,7 +107,7 @@ void MDI::FormLoad() {
     gui.relocalize();
     gui.updateWindowMenu(Window);
     SpielReset();
-    UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
+    UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS, MENU_RHYTHM}, MENU_FLOATING);
     UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
     Spiel::SpielMode = Spiel::KeinSpiel;
     Spiel::AktGrade = Spiel::Ueben;
@@ -132,6 +137,7 @@ int MDI::SpielModeCheck() {
     if (Ui::gui->isChecked(Menus[MENU_FLOATING])) return 2;
     if (Ui::gui->isChecked(Menus[MENU_DICTATION])) return 3;
     if (Ui::gui->isChecked(Menus[MENU_WORDS])) return 4;
+    if (Ui::gui->isChecked(Menus[MENU_RHYTHM])) return 5;
     return 0;
 }
 
@@ -146,8 +152,8 @@ void MDI::SwitchSprache(int sprache) {
 }
 
 namespace {
-constexpr std::initializer_list<int> kMethods = {MDI::MENU_SINGLE, MDI::MENU_FLOATING,
-                                                 MDI::MENU_DICTATION, MDI::MENU_WORDS};
+constexpr std::initializer_list<int> kMethods = {
+    MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_DICTATION, MDI::MENU_WORDS, MDI::MENU_RHYTHM};
 constexpr std::initializer_list<int> kWorkSteps = {MDI::MENU_LEARN, MDI::MENU_PRACTICE,
                                                    MDI::MENU_COMPETITION};
 
@@ -160,6 +166,27 @@ void ZeigeMenuFuerLektion(int alsZweiHand) {
     } else {
         MDI::SwitchSomeMenus({0}, {MDI::MENU_WORDS, 0});
     }
+}
+
+// A rhythm lesson runs the rhythm method only; any other lesson every method but it. The
+// tick and a running method follow, so the home panel starts what the menu offers.
+void ZeigeMenuFuerRhythmus(int art) {
+    const bool rhythmus = art != 0;
+    const bool getickt = Ui::gui->isChecked(MDI::Menus[MDI::MENU_RHYTHM]);
+    if (rhythmus) {
+        MDI::SwitchSomeMenus(
+            {MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS, 0},
+            {MDI::MENU_RHYTHM, MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, 0});
+        if (!getickt) MDI::UmCheck(kMethods, MDI::MENU_RHYTHM);
+        if (Spiel::SpielMode != Spiel::KeinSpiel) Spiel::SpielMode = Spiel::Rhythmus;
+        return;
+    }
+    const auto& lektion = Lektion::AktLektion;
+    const bool zweiHand = lektion && lektion->AlsZweiHand == 1;
+    MDI::SwitchSomeMenus({MDI::MENU_RHYTHM, zweiHand ? MDI::MENU_WORDS : 0, 0},
+                         {MDI::MENU_SINGLE, MDI::MENU_FLOATING, zweiHand ? 0 : MDI::MENU_WORDS, 0});
+    if (getickt) MDI::UmCheck(kMethods, MDI::MENU_FLOATING);
+    if (Spiel::SpielMode == Spiel::Rhythmus) Spiel::SpielMode = Spiel::LaufendeNoten;
 }
 
 void notYet(const char* what) {
@@ -196,6 +223,11 @@ void WaehleMethode(int tag) {
                                  {MDI::MENU_OPEN, MDI::MENU_CREATE, 0});
             Spiel::SpielMode = Spiel::Woerter;
             break;
+        case MDI::MENU_RHYTHM:
+            MDI::SwitchSomeMenus({0}, {MDI::MENU_OPEN, MDI::MENU_CREATE, MDI::MENU_LEARN,
+                                       MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, 0});
+            Spiel::SpielMode = Spiel::Rhythmus;
+            break;
     }
     Spiel::AktGrade = Spiel::Ueben;
     MDI::UmCheck(kMethods, tag);
@@ -209,8 +241,10 @@ void chooseWorkStep(int tag) {
     MDI::UmCheck(kWorkSteps, tag);
     if (tag == MDI::MENU_LEARN) {
         Spiel::AktGrade = Spiel::Lernen;
-        MDI::UmCheck(kMethods, MDI::MENU_FLOATING);
-        Spiel::SpielMode = Spiel::LaufendeNoten;
+        // The rhythm method has a learn and see of its own.
+        const bool rhythmus = MDI::SpielModeCheck() == Spiel::Rhythmus;
+        MDI::UmCheck(kMethods, rhythmus ? MDI::MENU_RHYTHM : MDI::MENU_FLOATING);
+        Spiel::SpielMode = rhythmus ? Spiel::Rhythmus : Spiel::LaufendeNoten;
         SpielReset();
     } else if (tag == MDI::MENU_PRACTICE) {
         Spiel::AktGrade = Spiel::Ueben;
@@ -292,6 +326,7 @@ void MDI::MenuAction(int tag) {
         case MENU_SINGLE:
         case MENU_FLOATING:
         case MENU_WORDS:
+        case MENU_RHYTHM:
             WaehleMethode(tag);
             break;
         case MENU_LEARN:

@@ -17,9 +17,9 @@ struct MDI {
                          MENU_CREATE = 11, MENU_PAUSE = 12, MENU_CHANGE = 13, MENU_IMPORT = 14,
                          MENU_EXIT = 15, MENU_SINGLE = 20, MENU_FLOATING = 21, MENU_DICTATION = 22,
                          MENU_WORDS = 23, MENU_EXERCISE = 24, MENU_LEARN = 25, MENU_PRACTICE = 26,
-                         MENU_COMPETITION = 27, MENU_INTERNET = 50, MENU_ABOUT = 51, MENU_HELP = 52,
-                         MENU_PARA = 54, MENU_NAME = 56, MENU_CODE = 57, MENU_MAUSTEST = 58,
-                         MENU_FORTSCHRITT = 59;
+                         MENU_COMPETITION = 27, MENU_RHYTHM = 28, MENU_INTERNET = 50,
+                         MENU_ABOUT = 51, MENU_HELP = 52, MENU_PARA = 54, MENU_NAME = 56,
+                         MENU_CODE = 57, MENU_MAUSTEST = 58, MENU_FORTSCHRITT = 59;
 
     static constexpr const char* TITLE = "LESMORA  V 0.49";
     static std::string HomePage;  // the maker's home page, opened by "Homepage Corvello"
@@ -31,7 +31,7 @@ struct MDI {
     static void SwitchSomeMenus(std::initializer_list<int> aus, std::initializer_list<int> an);
     // Removes the tick from every entry of the list, then ticks the tag (none for 0).
     static void UmCheck(std::initializer_list<int> tags, int tag);
-    // The method of the ticked method entry: 1, 2, 3, 4, or 0.
+    // The method of the ticked method entry: 1, 2, 3, 4, 5, or 0.
     static int SpielModeCheck();
     // Shows every caption in the language of that slot and resets the exercise.
     static void SwitchSprache(int sprache);

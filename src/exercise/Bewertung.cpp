@@ -4,6 +4,7 @@
 
 #include "data/Daten.h"
 #include "data/Files.h"
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/Spiel.h"
 #include "history/Verlauf.h"
 #include "i18n/Sprache.h"
@@ -41,6 +42,12 @@ Werte LektionsWerte() {
         werte.tonart = lektion->Transpose != 0 ? lektion->Transpose : lektion->Tonart;
         werte.moll = lektion->Moll;
     }
+    // A rhythm examination asks the attacks of its bars in the time they take.
+    if (const RhythmusSpiel::PruefungsStand& p = RhythmusSpiel::Pruefung(); p.Gelaufen) {
+        werte.spielZeit = p.Sekunden;
+        werte.maxRichtig = p.Einsaetze;
+        werte.maxFalsch = p.Leben;
+    }
     return werte;
 }
 
@@ -64,7 +71,11 @@ std::string ZeitText() {
 
 void Bewerte() {
     const Werte werte = LektionsWerte();
-    Bewertung = werte.spielZeit * 100 / BenutzteSekunden();
+    // The bars of a rhythm examination take the same time however they are played: its
+    // rating is how many attacks came on time.
+    const RhythmusSpiel::PruefungsStand& rhythmus = RhythmusSpiel::Pruefung();
+    Bewertung = rhythmus.Gelaufen ? RhythmusSpiel::Bewertung(rhythmus)
+                                  : werte.spielZeit * 100 / BenutzteSekunden();
     if (Fehler() >= werte.maxFalsch) Bewertung = 10;  // every life lost
     gemerktesSystem = werte.system;
     gemerkteTonart = werte.tonart;
@@ -156,7 +167,9 @@ void MerkePruefung() {
     e.Tonart = gemerkteTonart;
     e.System = gemerktesSystem;
     // The method has ended with the examination; its answer device is still the one it set.
-    e.Methode = Spiel::AktivInstrument == Spiel::Tastenfeld ? 1 : 2;
+    e.Methode = RhythmusSpiel::Pruefung().Gelaufen            ? Spiel::Rhythmus
+                : Spiel::AktivInstrument == Spiel::Tastenfeld ? 1
+                                                              : 2;
     e.Sekunden = BenutzteSekunden();
     e.Gespielt = RichtigGespielt();
     e.Fehler = Fehler();

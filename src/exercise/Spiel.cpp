@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Daten.h"
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/SpielFenster.h"
 #include "exercise/StapelSpiel.h"
 #include "i18n/Sprache.h"
@@ -34,6 +35,11 @@ int64_t now() {
     return Runtime::millisecs();
 }
 
+// The rhythm method's clock, in microseconds.
+int64_t jetztUs() {
+    return Runtime::microsecs();
+}
+
 // The staff window's headline for the method and work step.
 std::string Ueberschrift() {
     static const char* const kSingle[] = {"", "{{Practice}}", "{{Examination}}"};
@@ -41,6 +47,7 @@ std::string Ueberschrift() {
     int step = S::AktGrade >= S::Lernen && S::AktGrade <= S::Pruefung ? S::AktGrade - S::Lernen : 1;
     if (S::SpielMode == S::EinzelNoten) return Lokalisiere(kSingle[step]);
     if (S::SpielMode == S::LaufendeNoten) return Lokalisiere(kScrolling[step]);
+    if (S::SpielMode == S::Rhythmus) return Lokalisiere("{{Rhythm}}");
     return "";
 }
 
@@ -75,6 +82,7 @@ bool Uhrschritt(int& sekunden, bool& steht) {
     sekunden = static_cast<int>(t / 1000);
     if (S::AktGrade == S::Pruefung &&
         (t < -999 || S::SpielerRichtig <= 0 || S::SpielerFalsch <= 0)) {
+        if (S::SpielMode == S::Rhythmus) RhythmusSpiel::Stopp();
         S::SpielMode = S::KeinSpiel;
         S::Punkte = static_cast<int>((S::SpielerZeit - jetzt) / 100);
         diagnostic() << "exercise: examination over, points " << S::Punkte;
@@ -160,6 +168,8 @@ void WechsleLektion(int nummer, int wahl) {
 
 void SpielReset() {
     if (S::SpielMode != S::Woerter) Worte::PapierZurueck();
+    // A rhythm lesson runs the rhythm method only, and that method needs a rhythm lesson.
+    RhythmusMenu(RhythmusSpiel::LektionsArt());
     switch (S::SpielMode) {
         case S::KeinSpiel:
             S::AktivInstrument = S::KeinInstrument;
@@ -175,13 +185,18 @@ void SpielReset() {
             S::AktGrade = S::Ueben;  // guess words is practice only
             Worte::NurGueltige();
             break;
+        case S::Rhythmus:
+            // Rhythm only is played on any key or the staff; with pitch on the instrument.
+            S::AktivInstrument =
+                RhythmusSpiel::LektionsArt() == 2 ? S::AktMusikInstrument : S::KeinInstrument;
+            break;
         default:
             break;
     }
     TaktSumme = 0;
     SpielFenster::Reset();
     if (S::SpielMode == S::EinzelNoten || S::SpielMode == S::LaufendeNoten ||
-        S::SpielMode == S::Woerter)
+        S::SpielMode == S::Woerter || S::SpielMode == S::Rhythmus)
         NotenFenster::HeadLine = Ueberschrift();
     const auto& lektion = Lektion::AktLektion;
     // A lesson whose notes were all left out asks nothing and says why.
@@ -191,7 +206,14 @@ void SpielReset() {
     // A new exercise starts the presence check afresh: a clock that stood still in the
     // exercise before must not start this one paused.
     S::SpielerIstAnwesend = now();
-    if (S::AktGrade == S::Lernen) {
+    if (S::SpielMode != S::Rhythmus) {
+        RhythmusSpiel::Stopp();
+        // Another method's examination is rated as it always was.
+        if (S::AktGrade == S::Pruefung) RhythmusSpiel::SetzeStartwerte();
+    }
+    if (S::AktGrade == S::Lernen && S::SpielMode == S::Rhythmus) {
+        // The rhythm method writes and plays its own bars.
+    } else if (S::AktGrade == S::Lernen) {
         if (StapelSpiel::LektionFragtStapel() && SpielFenster::Haupt)
             StapelSpiel::ZeigeLektion(*SpielFenster::Haupt);
         else if (lektion)
@@ -209,12 +231,16 @@ void SpielReset() {
         S::DigitalText = {Lokalisiere("{{Time}}"), Lokalisiere("{{Questions}}"),
                           Lokalisiere("{{Lives}}")};
     }
+    // The rhythm method sets its examination's questions and clock from its bars.
+    if (S::SpielMode == S::Rhythmus) RhythmusSpiel::Start(jetztUs());
     BeschrifteButtons();
 }
 
 void TimerTickt() {
     SoundTyp::CheckListe();
     MidiEingang();
+    // After the MIDI input, so that the notes that came are judged before windows close.
+    if (S::SpielMode == S::Rhythmus) RhythmusSpiel::Tick(jetztUs());
     if (Ui::mainWindow && Ui::activeWindow() == Ui::mainWindow) {
         KlavierTyp::Check();
         TastenFeldTyp::Check();
@@ -250,7 +276,9 @@ void Malen() {
     KlavierTyp::Draw(*canvas);
     TastenFeldTyp::Show(*canvas);
     StapelNamenFeld::Show(*canvas);
-    if (S::SpielMode != S::KeinSpiel && SpielFenster::Haupt) {
+    if (S::SpielMode == S::Rhythmus && SpielFenster::Haupt) {
+        RhythmusSpiel::Zeichne(*canvas, *SpielFenster::Haupt, jetztUs());
+    } else if (S::SpielMode != S::KeinSpiel && SpielFenster::Haupt) {
         NotenFenster& haupt = *SpielFenster::Haupt;
         int tempo = S::SpielMode == S::EinzelNoten ? NotenFenster::SCHNELL : 0;
         if (S::AktGrade == S::Lernen) {

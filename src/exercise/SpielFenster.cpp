@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/Spiel.h"
 #include "exercise/StapelSpiel.h"
 #include "history/Verlauf.h"
@@ -55,6 +56,10 @@ bool FormFuerMethode(int methode, int systeme, Fensterform& form) {
             return true;
         case 2:
             form = {1.0f, 70, 10, 10, S::AktGrade == S::Lernen ? 950 : 700, 1};
+            return true;
+        case 5:
+            // Two bars of rhythm side by side.
+            form = {0.8f, 60, 10, 10, 950, 0};
             return true;
         case 4:
             // As wide as the scrolling notes, so that the paper ends before the counters; a
@@ -429,7 +434,30 @@ void SpielFenster::AddEinenGanzenTakt() {
     }
 }
 
+namespace {
+// The time of the answer being delivered now.
+int64_t ereignisZeitUs() {
+    return AntwortEmpfaenger::EreignisZeitUs();
+}
+
+// In the rhythm method the staff is a drum pad: each press of the left button on it is a hit.
+bool warGedrueckt = false;
+void trommel() {
+    const bool gedrueckt = Maus::MausLinks != 0;
+    const bool neu = gedrueckt && !warGedrueckt;
+    warGedrueckt = gedrueckt;
+    if (!neu || !RhythmusSpiel::NimmtSchlaege() || RhythmusSpiel::LektionsArt() != 1) return;
+    const NotenFenster* f = SpielFenster::Haupt.get();
+    if (!f || Maus::MausX < f->FensterX || Maus::MausX >= f->FensterX + f->EchtFensterB ||
+        Maus::MausY < f->FensterY || Maus::MausY >= f->FensterY + f->FensterH)
+        return;
+    AntwortZeit zeit(Maus::DruckZeitUs > 0 ? Maus::DruckZeitUs : Runtime::microsecs());
+    SpielFenster::EmpfangeNote(0, AntwortEmpfaenger::Maus);
+}
+}  // namespace
+
 void SpielFenster::CheckMaus() {
+    if (S::SpielMode == S::Rhythmus) return trommel();
     if (Maus::MausLinks + Maus::MausRechts == 0 || S::SpielMode == S::KeinSpiel || !Haupt) return;
     bool imGriff = Maus::MausX > Haupt->FensterX &&
                    Maus::MausX < Haupt->FensterX + Haupt->EchtFensterB &&
@@ -467,13 +495,14 @@ bool lerntStapel() {
     return Spiel::AktGrade == Spiel::Lernen && StapelSpiel::LektionFragtStapel();
 }
 
-// Every note-on waiting is a key played now.
+// Every note-on waiting is a key played, at the time it arrived.
 void allNoteOns(std::list<MidiMessageTyp>& wartend) {
     while (!wartend.empty()) {
         const MidiMessageTyp message = wartend.front();
         wartend.pop_front();
-        if (message.Typ == 9 && message.Volume >= 2)
-            SpielFenster::EmpfangeNote(message.Note, AntwortEmpfaenger::MidiTastatur);
+        if (message.Typ != 9 || message.Volume < 2) continue;
+        AntwortZeit zeit(message.ZeitUs);
+        SpielFenster::EmpfangeNote(message.Note, AntwortEmpfaenger::MidiTastatur);
     }
 }
 
@@ -490,10 +519,12 @@ class ExerciseAnswers : public AntwortEmpfaenger {
         StapelSpiel::EmpfangeName(art, quelle);
     }
     int Klang(int chroma) override { return SpielFenster::BestMatch(chroma); }
+    // The space bar is a hit while a rhythm bar is played.
+    bool NimmtSchlaege() const override { return RhythmusSpiel::NimmtSchlaege(); }
     void EmpfangeMidi(std::list<MidiMessageTyp>& wartend) override {
         if (Spiel::SpielMode == Spiel::KeinSpiel)
             wartend.clear();
-        else if (StapelSpiel::Gefragt() || lerntStapel())
+        else if (StapelSpiel::Gefragt() || lerntStapel() || Spiel::SpielMode == Spiel::Rhythmus)
             allNoteOns(wartend);  // the notes of a chord come together
         else
             AntwortEmpfaenger::EmpfangeMidi(wartend);
@@ -534,6 +565,7 @@ void writeAndName(int chroma, int eng) {
 void SpielFenster::EmpfangeNote(int midi, int quelle) {
     S::SpielerIstAnwesend = Runtime::millisecs();
     if (S::SpielMode == S::Diktat) return;
+    if (S::SpielMode == S::Rhythmus) return RhythmusSpiel::Schlag(midi, ereignisZeitUs());
     auto lektion = aktLektion();
     if (S::AktGrade == S::Lernen && StapelSpiel::LektionFragtStapel()) {
         StapelSpiel::LerneNote(midi);  // the keys played together are written as one stack
@@ -552,6 +584,9 @@ void SpielFenster::EmpfangeNote(int midi, int quelle) {
 void SpielFenster::EmpfangeChroma(int chroma, int quelle) {
     S::SpielerIstAnwesend = Runtime::millisecs();
     if (S::SpielMode == S::Diktat) return;
+    // A named note is a hit; with pitch it sounds where the buttons play it.
+    if (S::SpielMode == S::Rhythmus)
+        return RhythmusSpiel::Schlag(KlingendeMidi(ChromaTyp::Midi(chroma)), ereignisZeitUs());
     auto lektion = aktLektion();
     // A name the lesson does not use is ignored in every work step, never counted wrong.
     // A button stands for a spelling in an octave (bass octaves carry the offset 100),
@@ -676,4 +711,7 @@ void SpielFenster::SetzeStartwerte() {
     ankunft.clear();
     letzteRichtige = 0;
     ZweiHandMenu = [](int) {};
+    RhythmusMenu = [](int) {};
+    warGedrueckt = false;
+    RhythmusSpiel::SetzeStartwerte();
 }

@@ -17,6 +17,7 @@ void (*Spiel::DialogZeichnen)() = nullptr;
 void (*Spiel::HomePanelDraw)(Canvas&) = nullptr;
 void (*Spiel::HomePanelCheck)() = nullptr;
 void (*ZweiHandMenu)(int) = [](int) {};
+void (*RhythmusMenu)(int) = [](int) {};
 
 void Spiel::SetzeStartwerte() {
     SpielMode = KeinSpiel;

@@ -11,15 +11,17 @@ class Canvas;
 
 struct Spiel {
     // Methods.
-    static constexpr int KeinSpiel = 0, EinzelNoten = 1, LaufendeNoten = 2, Diktat = 3, Woerter = 4;
+    static constexpr int KeinSpiel = 0, EinzelNoten = 1, LaufendeNoten = 2, Diktat = 3, Woerter = 4,
+                         Rhythmus = 5;
     // Work steps.
     static constexpr int Countdown = 0, Lernen = 1, Ueben = 2, Pruefung = 3;
     // Instruments.
     static constexpr int KeinInstrument = 0, Klavier = 1, Gitarre = 3, Tastenfeld = 5;
 
-    static int SpielMode;        // 0 none, 1 single notes, 2 scrolling notes, 3 dictation, 4 words
-    static int AktGrade;         // 1 learn and see, 2 practice, 3 examination, 0 countdown
-    static int AktivInstrument;  // 0 none, 1 piano, 5 note-name buttons
+    static int
+        SpielMode;  // 0 none, 1 single notes, 2 scrolling notes, 3 dictation, 4 words, 5 rhythm
+    static int AktGrade;            // 1 learn and see, 2 practice, 3 examination, 0 countdown
+    static int AktivInstrument;     // 0 none, 1 piano, 5 note-name buttons
     static int AktMusikInstrument;  // the chosen instrument: 1 piano, 3 guitar
     // Practice: right and wrong answers; examination: questions and lives left.
     static int SpielerRichtig, SpielerFalsch;
@@ -47,3 +49,7 @@ struct Spiel {
 // Shows the method menu fit for a lesson: a two-hand lesson runs scrolling notes only.
 // The main window installs it; until then lessons change nothing in the menus.
 extern void (*ZweiHandMenu)(int alsZweiHand);
+// Shows the method menu fit for a lesson's rhythm: a rhythm lesson (`art` 1 rhythm only, 2
+// with pitch) runs the rhythm method only, any other lesson every method but it. The main
+// window installs it; until then lessons change nothing in the menus.
+extern void (*RhythmusMenu)(int art);

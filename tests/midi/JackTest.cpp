@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -17,7 +18,9 @@
 
 #include "JackServer.h"
 #include "dialogs/Parameter.h"
+#include "exercise/Bewertung.h"
 #include "exercise/ExerciseFixture.h"
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/StapelSpiel.h"
 #include "input/KlavierTyp.h"
 #include "input/StapelNamenFeld.h"
@@ -429,6 +432,126 @@ TEST_F(JackStartedLater, ThePortsAreFoundOnceTheServerRuns) {
         if (message.empty()) MIDI::SendNote(1, 60, 100);  // the connection may need a cycle
     }
     EXPECT_EQ(message, (std::vector<unsigned char>{0x90, 60, 100}));
+}
+
+// A rhythm lesson played on a MIDI keyboard through JACK: the scripted performance sets the
+// program clock to the moment a key is struck, then lets the clock run with real time until
+// the program has taken the key, so the time judged is the arrival time JACK gave it.
+class RhythmOverJack : public OverJack {
+  protected:
+    void useRhythmLesson() {
+        writeFile(AppPfad + "Lektionen.ini",
+                  "[Lesen 1]\r\nName=Rhythm\r\nNoten=22\r\nSystem=1\r\nTonart=0\r\n"
+                  "Transpose=0\r\nRhythmus=1\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\n"
+                  "TempoBis=120\r\nTakte=1\r\nSpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\n"
+                  "Level=1\r\n");
+        IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
+        WechsleLektion(1, 0);
+    }
+    // The input port opens on the first poll; the connection takes a moment.
+    void openKeyboard() {
+        tick();
+        ASSERT_EQ(MIDI::InStarted, 3);
+        std::this_thread::sleep_for(50ms);
+    }
+    size_t judged() { return RhythmusSpiel::Marken().size(); }
+    // Strikes a key at program time `zeitUs`; true once the program has judged it.
+    bool strikeAt(int64_t zeitUs) {
+        while ((clock.now + 10) * 1000 < zeitUs) tick(10);
+        clock.now = zeitUs / 1000;
+        const size_t vorher = judged();
+        const auto start = std::chrono::steady_clock::now();
+        const int64_t basis = clock.now;
+        play({0x90, 60, 100});
+        // The examination ends with its last attack judged, and takes its marks away.
+        auto done = [&] { return judged() != vorher || Spiel::SpielMode == Spiel::KeinSpiel; };
+        while (!done() && std::chrono::steady_clock::now() - start < 2s) {
+            std::this_thread::sleep_for(1ms);
+            clock.now = basis + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count();
+            Programm::HandleEvent({EventId::TimerTick});
+        }
+        play({0x80, 60, 0});
+        return done();
+    }
+    // Plays the bar due: each attack at its due time plus its offset in ms (kSkip: not played),
+    // then the extra keys (ms after the bar's start), then waits for the next bar.
+    void performBar(const std::vector<int>& offsets, const std::vector<int>& extraMs = {}) {
+        const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
+        ASSERT_EQ(soll.size(), offsets.size());
+        const int64_t beginn = RhythmusSpiel::TaktBeginnUs();
+        std::vector<int64_t> hits;
+        for (size_t i = 0; i < soll.size(); ++i)
+            if (offsets[i] != kSkip) hits.push_back(soll[i] + offsets[i] * 1000LL);
+        for (int ms : extraMs) hits.push_back(beginn + ms * 1000LL);
+        std::sort(hits.begin(), hits.end());
+        for (int64_t t : hits) ASSERT_TRUE(strikeAt(t)) << "the key reached the program";
+        for (int i = 0; i < 1000 && RhythmusSpiel::TaktBeginnUs() == beginn; ++i) tick(10);
+    }
+    // The marks of the bar played last (shown first beside the next bar), sorted.
+    std::vector<Urteil> lastBarMarks() {
+        std::vector<Urteil> marks;
+        for (const RhythmusSpiel::Marke& m : RhythmusSpiel::Marken())
+            if (m.Takt == 0) {
+                marks.push_back(m.Eintrag.urteil);
+                std::cout << "test: mark " << static_cast<int>(m.Eintrag.urteil) << " of symbol "
+                          << m.Eintrag.Index << ", " << m.Eintrag.AbweichungUs << " us"
+                          << std::endl;
+            }
+        std::sort(marks.begin(), marks.end());
+        return marks;
+    }
+    static constexpr int kSkip = 99999;
+};
+
+TEST_F(RhythmOverJack, AScriptedPerformanceIsJudgedByItsArrivalTimes) {
+    using U = Urteil;
+    useRhythmLesson();
+    menu(MDI::MENU_RHYTHM);
+    ASSERT_EQ(Spiel::SpielMode, Spiel::Rhythmus);
+    openKeyboard();
+
+    // In time: struck 30 ms before each beat, inside the on-time window (+-40 ms at 60 bpm)
+    // for a key that JACK delivers up to 70 ms later on a loaded machine.
+    performBar({-30, -30, -30, -30});
+    EXPECT_EQ(lastBarMarks(),
+              (std::vector<U>{U::Puenktlich, U::Puenktlich, U::Puenktlich, U::Puenktlich}));
+    EXPECT_EQ(Spiel::SpielerRichtig, 4);
+    EXPECT_EQ(Spiel::SpielerFalsch, 0);
+    EXPECT_EQ(RhythmusSpiel::Tempo(), 64) << "a clean bar steps the tempo up";
+    for (const RhythmusSpiel::Marke& m : RhythmusSpiel::Marken())
+        if (m.Takt == 0)
+            EXPECT_GE(m.Eintrag.AbweichungUs, -31000)
+                << "a key never arrives before it is struck (the test's clock counts whole ms)";
+
+    performBar({80, 80, 80, 80});  // dragging
+    EXPECT_EQ(lastBarMarks(), (std::vector<U>{U::Spaet, U::Spaet, U::Spaet, U::Spaet}));
+    EXPECT_EQ(Spiel::SpielerRichtig, 4);
+    EXPECT_EQ(Spiel::SpielerFalsch, 4);
+    EXPECT_EQ(RhythmusSpiel::Tempo(), 60) << "a poor bar steps it down";
+
+    performBar({-30, -30, kSkip, -30}, {1500});  // one missed, one extra
+    EXPECT_EQ(lastBarMarks(),
+              (std::vector<U>{U::Puenktlich, U::Puenktlich, U::Puenktlich, U::Verpasst, U::Extra}));
+    EXPECT_EQ(Spiel::SpielerRichtig, 7);
+    EXPECT_EQ(Spiel::SpielerFalsch, 6);
+}
+
+TEST_F(RhythmOverJack, AnExaminationPlayedInTimePasses) {
+    useRhythmLesson();
+    menu(MDI::MENU_RHYTHM);
+    menu(MDI::MENU_COMPETITION);
+    ticksFor(6500);
+    ASSERT_EQ(Spiel::AktGrade, Spiel::Pruefung);
+    openKeyboard();
+    ASSERT_EQ(Spiel::SpielerRichtig, 4) << "one bar of four quarters";
+    const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
+    for (int64_t t : soll) ASSERT_TRUE(strikeAt(t - 30000));
+    ticksFor(1000);
+    EXPECT_EQ(Spiel::SpielMode, Spiel::KeinSpiel) << "every attack judged: it ends";
+    EXPECT_EQ(RhythmusSpiel::Pruefung().Puenktlich, 4);
+    EXPECT_EQ(Bewertung, 100);
 }
 
 }  // namespace

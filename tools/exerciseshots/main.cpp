@@ -1,6 +1,7 @@
 // Renders frames of real exercises into PNG files: the program runs off screen with a
 // hand-driven clock; menus and answers are given as the event loop would give them.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "dialogs/InfoFenster.h"
 #include "dialogs/InputFenster.h"
 #include "dialogs/SettingsChoices.h"
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/Spiel.h"
 #include "exercise/SpielFenster.h"
 #include "i18n/Sprache.h"
@@ -25,6 +27,7 @@
 #include "input/TastenFeldTyp.h"
 #include "lessons/LektionsDatei.h"
 #include "lessons/Worte.h"
+#include "music/ChromaTyp.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/QtPlatform.h"
@@ -34,6 +37,7 @@
 #include "resultcode/CodeServer.h"
 #include "resultcode/Geheim.h"
 #include "settings/IniClass.h"
+#include "state/AntwortEmpfaenger.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -192,6 +196,64 @@ void playStack(bool right) {
     if (!right && keys.size() > 1) keys[1] += 1;
     for (int key : keys) SpielFenster::EmpfangeNote(key, 2);
     ticks(200);
+}
+
+// A rhythm lesson written into the working lesson file and loaded.
+void rhythmLesson(int nummer, const std::string& noten, int art, const std::string& takt,
+                  const std::string& werte) {
+    const std::string file = AppPfad + "Lektionen.ini", section = "Lesen " + std::to_string(nummer);
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"Name", "Rhythm"},  {"Noten", noten},    {"System", "1"},
+        {"Tonart", "0"},     {"Transpose", "0"},  {"Intervall", "99"},
+        {"ZweiHand", "0"},   {"SpielZeit", "60"}, {"MaxRichtig", "10"},
+        {"MaxFalsch", "3"},  {"Level", "1"},      {"Rhythmus", std::to_string(art)},
+        {"Takt", takt},      {"Werte", werte},    {"TempoVon", "72"},
+        {"TempoBis", "120"}, {"Takte", "4"}};
+    for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
+    WechsleLektion(nummer, 0);
+}
+
+// Plays the bar due: each attack at its due time plus an offset in ms (a large one leaves it
+// out), with an extra hit in the middle of the bar. With pitch each attack is played on its own
+// note, but for the second one, a semitone too high; rhythm only on `midi`.
+void playRhythmBar(const std::vector<int>& offsets, int midi) {
+    const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
+    const int64_t beginn = RhythmusSpiel::TaktBeginnUs();
+    const auto einsaetze = Rhythmus::Einsaetze(RhythmusSpiel::Takte().back());
+    std::vector<std::pair<int64_t, int>> hits;
+    for (size_t i = 0; i < soll.size() && i < einsaetze.size(); ++i) {
+        const int offset = offsets[i % offsets.size()];
+        if (offset >= 1000) continue;
+        const int chroma = einsaetze[i].Chroma;
+        const int key = chroma != 0 ? ChromaTyp::Midi(chroma) + (i == 1 ? 1 : 0) : midi;
+        hits.emplace_back(soll[i] + offset * 1000LL, key);
+    }
+    hits.emplace_back(beginn + 1700000, midi);
+    std::sort(hits.begin(), hits.end());
+    for (const auto& [t, key] : hits) {
+        while ((programClock.now + 10) * 1000 < t) ticks(10);
+        AntwortZeit zeit(t);
+        AntwortEmpfaenger::Aktiv().EmpfangeNote(key, AntwortEmpfaenger::Tastatur);
+    }
+    for (int i = 0; i < 600 && RhythmusSpiel::TaktBeginnUs() == beginn; ++i) ticks(10);
+    ticks(300);
+}
+
+// The rhythm method: a bar played in practice with its marks, learn and see with the cursor,
+// rhythm only and with pitch.
+void rhythmShots(const std::string& folder) {
+    MDI::SwitchSprache(0);
+    rhythmLesson(90, "22", 1, "4/4", "4|4|8|8|4.|8|2");
+    menu(MDI::MENU_RHYTHM);
+    playRhythmBar({0, 60, -70, 0, 9999, 20, -10}, 0);
+    save(folder, "rhythm-practice-marks");
+    menu(MDI::MENU_LEARN);
+    ticks(200 + 833 * 4 + 1200);
+    save(folder, "rhythm-learn-cursor");
+    rhythmLesson(91, "22|25|28|31|34", 2, "3/4", "4|8|8|t8|4.");
+    menu(MDI::MENU_PRACTICE);
+    playRhythmBar({0, 0, -50, 0, 90}, 67);
+    save(folder, "rhythm-with-pitch-practice");
 }
 
 // Intervals and chords: the naming panel in both languages, chords played in scrolling
@@ -489,6 +551,11 @@ int main(int argc, char** argv) {
     if (argc > 3 && std::string(argv[2]) == "code") {
         SocketNetClient::install();
         codePictures(folder, argv[3]);
+        std::filesystem::remove_all(data);
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[2]) == "rhythm") {
+        rhythmShots(folder);
         std::filesystem::remove_all(data);
         return 0;
     }
