@@ -9,10 +9,12 @@
 //
 // The disk driver is paced by a sleep of whole milliseconds per buffer (SDL_DISKAUDIODELAY)
 // plus its own work, so it does not keep real time (on this machine 0.86 to 1.01 of it,
-// with the load). The mixer follows the program clock, so what the driver gains or loses
-// shows in the file as re-anchors. The bench asks for 441-frame buffers (10 ms) and a 9 ms
-// sleep, the closest to real time measured here. A second run feeds the same mixer from a
-// thread that wakes at each buffer's nominal time on the real clock, as a sound card's
+// with the load). The mixer's anchor follows the program clock, so what the driver gains
+// or loses makes it start afresh again and again (the count is printed); the metronome
+// places every click of a plan from the frame fixed for the plan's start, so the clicks of
+// a plan keep their spacing in the file all the same. The bench asks for 441-frame buffers
+// (10 ms) and a 9 ms sleep, the closest to real time measured here. A second run feeds the same
+// mixer from a thread that wakes at each buffer's nominal time on the real clock, as a sound card's
 // interrupt would (with the wake-up jitter of this machine), and finds the clicks the same
 // way.
 

@@ -49,7 +49,25 @@ void AudioMixer::resumeAt(int channel, int64_t programUs) {
         voice->playing = true;
         voice->timed = true;
         voice->dueUs = programUs;
+        voice->dueFrame = -1;
     }
+}
+
+int64_t AudioMixer::frameAt(int64_t programUs) {
+    std::lock_guard lock(mutex_);
+    if (!anchored_) return -1;
+    const double offset = std::round((double(programUs) - anchorUs_) * rate_ / 1e6);
+    return std::max<int64_t>(0, int64_t(anchorFrame_) + int64_t(offset));
+}
+
+void AudioMixer::resumeAtFrame(int channel, int64_t frame, int64_t afterUs) {
+    std::lock_guard lock(mutex_);
+    Voice* voice = find(channel);
+    if (!voice) return;
+    voice->playing = true;
+    voice->timed = true;
+    const auto after = int64_t(std::llround(double(afterUs) * rate_ / 1e6));
+    voice->dueFrame = std::max<int64_t>(0, frame + after);
 }
 
 int AudioMixer::reanchors() const {
@@ -129,7 +147,9 @@ void AudioMixer::mixLocked(float* stereo, int frames) {
         const size_t length = pcm.size();
         int begin = 0;
         if (!voice.started && voice.timed) {
-            const uint64_t due = frameFor(voice.dueUs, streamStart);
+            const uint64_t due = voice.dueFrame >= 0
+                                     ? std::max(streamStart, uint64_t(voice.dueFrame))
+                                     : frameFor(voice.dueUs, streamStart);
             if (due >= streamStart + uint64_t(frames)) continue;  // a later buffer
             begin = int(due - streamStart);
         }

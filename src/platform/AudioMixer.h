@@ -13,6 +13,9 @@
 // than kReanchorUs apart for kOffMixes mixes in a row (an underrun, a reopened device, a
 // driver that does not keep time). Callback jitter therefore moves the anchor by at most
 // the slew, not by the jitter, and a single callback held up by a loaded machine not at all.
+// A start placed by time follows the anchor until it sounds; one placed on a frame
+// (resumeAtFrame, from a frame the anchor gave once) does not, so a driver off real time
+// (SDL's "disk" driver runs at 0.86 to 1.01 of it) cannot move one start against another.
 
 #include <atomic>
 #include <cstdint>
@@ -34,6 +37,9 @@ class AudioMixer : public AudioOutput {
     void resume(int channel) override;
     // The time is on the clock the device mixes with (see mix with a time).
     void resumeAt(int channel, int64_t programUs) override;
+    // By the anchor (below); -1 until a mix with a time has anchored the stream.
+    int64_t frameAt(int64_t programUs) override;
+    void resumeAtFrame(int channel, int64_t frame, int64_t afterUs) override;
     std::vector<std::string> drivers() override { return {}; }
 
     // The output rate; samples of another rate are resampled linearly.
@@ -71,8 +77,9 @@ class AudioMixer : public AudioOutput {
         int glideLeft = 0;
         bool playing = false;
         bool started = false;  // the first frame has been mixed
-        bool timed = false;    // waits for dueUs
+        bool timed = false;    // waits for dueFrame, or else for dueUs
         int64_t dueUs = 0;
+        int64_t dueFrame = -1;
     };
     Voice* find(int channel);
     void anchor(int64_t nowUs, uint64_t frame);  // under mutex_

@@ -26,6 +26,17 @@ class AudioOutput {
     // microseconds) on the output stream; a time already past starts it at once. An output
     // that cannot place it starts it now.
     virtual void resumeAt(int channel, int64_t programUs) { resume(channel); }
+    // Frame-exact starts, for sounds that must keep their spacing in the stream whatever
+    // the device's pace (a driver that does not keep real time moves the mapping from
+    // program time to frames, and with it every start placed by time). frameAt gives the
+    // stream frame a start at `programUs` is placed on by the mapping as it stands now, or
+    // -1 where the output places no starts by frame.
+    virtual int64_t frameAt(int64_t programUs) { return -1; }
+    // Starts a cued channel on stream frame `frame` (from frameAt) plus `afterUs` in
+    // frames, rounded: starts from one such frame lie exactly their times apart in the
+    // stream, and no later change of the mapping moves them. A frame already mixed starts
+    // it at once.
+    virtual void resumeAtFrame(int channel, int64_t frame, int64_t afterUs) { resume(channel); }
     // How long after a frame is placed at a program time it leaves the speaker: the
     // device's buffer. 0 when unknown or when nothing plays.
     virtual int64_t latenzUs() { return 0; }

@@ -23,6 +23,15 @@ struct Uebergeben {
 std::vector<Geplant> plan;           // in time order
 std::vector<Uebergeben> uebergeben;  // handed over, perhaps not yet sounding
 
+// The running plan's start and the stream frame fixed for it when its first sound is
+// handed over; every sound after that starts on this frame plus its time after the start.
+struct Bezug {
+    bool gilt = false;
+    int64_t startUs = 0;
+    int64_t frame = -1;  // -1: not fixed yet, or the output places nothing by frame
+};
+Bezug bezug;
+
 // A decaying tone: a raised-cosine rise of 1 ms and fall of 3 ms, so the sound starts and
 // ends at zero without a step. It starts in cosine phase so its first frame is already
 // above silence: the frame it is placed on is the frame one can find.
@@ -50,7 +59,11 @@ void Starte(std::shared_ptr<const AudioSample> sample, int64_t zeitUs, float vol
     const int channel = sample ? ausgabe->cue(std::move(sample)) : 0;
     if (!channel) return;
     ausgabe->setVolume(channel, volume);
-    ausgabe->resumeAt(channel, zeitUs);
+    if (bezug.gilt && bezug.frame < 0) bezug.frame = ausgabe->frameAt(bezug.startUs);
+    if (bezug.gilt && bezug.frame >= 0)
+        ausgabe->resumeAtFrame(channel, bezug.frame, zeitUs - bezug.startUs);
+    else
+        ausgabe->resumeAt(channel, zeitUs);
     uebergeben.push_back({channel, zeitUs, klick});
 }
 
@@ -83,6 +96,18 @@ void Schweige(bool nurKlicks) {
     });
 }
 
+// Whether a sound is handed over now: when its time comes within the look-ahead, or, once
+// the plan's frame is fixed, when its frame does by the output's mapping as it stands. A
+// driver faster than real time runs the stream ahead of the program clock, and a frame
+// handed over by time alone could already be mixed.
+bool Faellig(const Geplant& g, int64_t jetztUs, AudioOutput& ausgabe) {
+    if (g.ZeitUs <= jetztUs + kVorlaufUs) return true;
+    if (!bezug.gilt || bezug.frame < 0) return false;
+    const int64_t bis = ausgabe.frameAt(jetztUs + kVorlaufUs);
+    const int64_t vorsprung = ausgabe.frameAt(bezug.startUs) - bezug.frame;
+    return bis >= 0 && ausgabe.frameAt(g.ZeitUs) - vorsprung <= bis;
+}
+
 void Reihe(Geplant eintrag) {
     auto wo =
         std::upper_bound(plan.begin(), plan.end(), eintrag,
@@ -106,8 +131,10 @@ std::shared_ptr<const AudioSample> Holzblock() {
 void Plane(int64_t startUs, int bpm, const Rhythmus::Taktart& art, int takte) {
     std::erase_if(plan, [](const Geplant& g) { return g.Art != 2; });
     Schweige(true);
+    bezug = {};
     const int schlag = Rhythmus::SchlagLaenge(art);
     if (schlag <= 0 || bpm <= 0 || takte <= 0) return;
+    bezug = {true, startUs, -1};  // a new plan takes the output's mapping as it stands then
     const int proTakt = Rhythmus::TaktLaenge(art) / schlag;
     for (int k = 0; k < proTakt * takte; ++k) {
         // Each from the start, so rounding never adds up.
@@ -121,6 +148,7 @@ void SpieleTon(int64_t zeitUs, int midi, int langMs) {
 
 void Stopp() {
     plan.clear();
+    bezug = {};
     Schweige(false);
 }
 
@@ -131,8 +159,9 @@ int64_t AusgabeLatenzUs() {
 void Tick(int64_t jetztUs) {
     // What has sounded needs no silencing any more.
     std::erase_if(uebergeben, [jetztUs](const Uebergeben& u) { return u.zeitUs < jetztUs; });
+    std::shared_ptr<AudioOutput> ausgabe = AudioPlatform::output();
     size_t n = 0;
-    for (; n < plan.size() && plan[n].ZeitUs <= jetztUs + kVorlaufUs; ++n) {
+    for (; n < plan.size() && Faellig(plan[n], jetztUs, *ausgabe); ++n) {
         const Geplant& g = plan[n];
         // A stall longer than the look-ahead: starting a stale click would be off the beat.
         if (g.ZeitUs < jetztUs - kVorlaufUs) {

@@ -1,8 +1,14 @@
 #pragma once
 // The metronome and the timed playback of a rhythm. Clicks and notes are planned ahead in
 // program microseconds; each tick hands what falls due within the look-ahead to the audio
-// output, which starts it at the stream frame for its time (AudioOutput::resumeAt), so a
-// click sounds on its sample however late the tick runs.
+// output, which starts it on its sample however late the tick runs. The first sound a plan
+// hands over fixes the stream frame of the plan's start (AudioOutput::frameAt); every sound
+// of the plan, clicks and the notes planned with it, starts on that frame plus its time
+// after the start (resumeAtFrame), so they lie exactly their times apart in the stream
+// even on a driver that does not keep real time. The judge works in program time: on a
+// sound card the stream and the program clock agree to parts per million (a millisecond
+// over ten seconds at most), far inside its windows. An output that places nothing by
+// frame gets each sound by its time (resumeAt).
 //
 // One click per beat: a quarter note in 2/4, 3/4 and 4/4, a dotted quarter in 6/8 and 3/8
 // (two clicks to a 6/8 bar; in 3/8 the bar is one beat, so every click is a first beat).
@@ -24,7 +30,8 @@ constexpr int64_t kVorlaufUs = 100000;
 
 // Clicks from `startUs` at `bpm` (quarter notes per minute), one per beat, `takte` bars,
 // accented first beat. Replaces clicks planned before (and silences those handed over but
-// not yet sounding). An unsupported signature or a tempo of 0 plans nothing.
+// not yet sounding); notes planned after it (SpieleTon) are placed from its start. An
+// unsupported signature or a tempo of 0 plans nothing.
 void Plane(int64_t startUs, int bpm, const Rhythmus::Taktart&, int takte);
 // One note of the rhythm playback: the instrument's sample for `midi` (or a wood-block
 // click for 0), starting exactly at `zeitUs`, fading out after `langMs`.

@@ -114,6 +114,80 @@ TEST_F(Metronome, PlanningAgainReplacesTheClicksButKeepsTheNotes) {
     EXPECT_TRUE(Metronom::Plan().empty());
 }
 
+// A driver off real time: each 441-frame buffer (10 ms of stream) is mixed 10 ms / pace of
+// program time after the one before, so the mixer's anchor falls behind (or runs ahead) and
+// is set afresh again and again while the plan plays. The clicks, and the notes planned with
+// them, still start exactly their planned times apart in frames, counted from the first.
+class MetronomePace : public Metronome, public ::testing::WithParamInterface<double> {};
+
+TEST_P(MetronomePace, ADriverOffRealTimeMovesTheAnchorButNotTheSpacingOfAPlan) {
+    constexpr int kRate = 44100, kBuffer = 441;
+    const double pace = GetParam();
+    auto mixer = std::make_shared<AudioMixer>(kRate);
+    AudioPlatform::install(mixer);
+    std::vector<uint64_t> starts;
+    mixer->setStartListener([&](int, uint64_t frame) { starts.push_back(frame); });
+    const int64_t startUs = 200'000;
+    Metronom::Plane(startUs, 160, Rhythmus::Taktart{4, 4}, 4);  // 375 ms a beat
+    for (int64_t zeitUs : {187'500, 1'312'500, 2'906'250, 5'437'500})
+        Metronom::SpieleTon(startUs + zeitUs, 0, 60);  // wood blocks between the beats
+    std::vector<int64_t> zeiten;
+    for (const Metronom::Geplant& g : Metronom::Plan()) zeiten.push_back(g.ZeitUs);
+    ASSERT_EQ(zeiten.size(), 20u);
+    ASSERT_EQ(zeiten.front(), startUs);
+
+    std::vector<float> out(2 * kBuffer);
+    for (int n = 0; n < 900; ++n) {  // 9 s of stream
+        const auto nowUs = int64_t(std::llround(n * kBuffer * 1e6 / kRate / pace));
+        clock.now = nowUs / 1000;
+        Metronom::Tick(nowUs);
+        mixer->mix(out.data(), kBuffer, nowUs);
+    }
+
+    EXPECT_GT(mixer->reanchors(), 3);  // the mapping from time to frames did jump
+    ASSERT_EQ(starts.size(), zeiten.size());
+    for (size_t k = 1; k < zeiten.size(); ++k) {
+        const auto geplant = std::llround(double(zeiten[k] - zeiten[0]) * kRate / 1e6);
+        EXPECT_EQ(int64_t(starts[k] - starts[0]), geplant) << k;
+    }
+}
+
+// Slower than real time, as SDL's disk driver under load, and faster.
+INSTANTIATE_TEST_SUITE_P(Paces, MetronomePace, ::testing::Values(0.9, 1.1));
+
+// A new plan takes the mapping as it stands when its first click is handed over, not the
+// frame of the plan before it.
+TEST_F(Metronome, ANewPlanStartsWhereTheMixerPlacesItsTimeAtTheHandover) {
+    auto mixer = std::make_shared<AudioMixer>(44100);
+    AudioPlatform::install(mixer);
+    std::vector<uint64_t> starts;
+    mixer->setStartListener([&](int, uint64_t frame) { starts.push_back(frame); });
+    std::vector<float> out(2 * 441);
+    int n = 0;
+    int64_t erwartet = -1, zweiterStart = -1;
+    auto mische = [&](int buffers) {  // again 0.9 of real time
+        for (int end = n + buffers; n < end; ++n) {
+            const auto nowUs = int64_t(std::llround(n * 441 * 1e6 / 44100 / 0.9));
+            clock.now = nowUs / 1000;
+            const auto plan = Metronom::Plan();
+            if (!plan.empty() && plan.front().ZeitUs == zweiterStart)
+                erwartet = mixer->frameAt(zweiterStart);  // the last one before the handover
+            Metronom::Tick(nowUs);
+            mixer->mix(out.data(), 441, nowUs);
+        }
+    };
+    Metronom::Plane(100'000, 120, Rhythmus::Taktart{2, 4}, 1);
+    mische(300);
+    ASSERT_EQ(starts.size(), 2u);
+    zweiterStart = int64_t(std::llround(n * 441 * 1e6 / 44100 / 0.9)) + 200'000;
+    Metronom::Plane(zweiterStart, 120, Rhythmus::Taktart{2, 4}, 1);
+    mische(150);
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_EQ(int64_t(starts[2]), erwartet);
+    EXPECT_EQ(int64_t(starts[3]), erwartet + 22050);
+    EXPECT_GT(mixer->reanchors(), 1);
+}
+
 TEST_F(Metronome, TheAccentIsADistinctHigherClickAndBothEndInSilence) {
     auto akzent = Metronom::Klick(true), normal = Metronom::Klick(false);
     ASSERT_TRUE(akzent && normal);

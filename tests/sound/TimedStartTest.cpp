@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "platform/AudioMixer.h"
@@ -111,6 +112,38 @@ TEST(TimedStartAnchor, JitteredCallbacksKeepTheIntervalBetweenStarts) {
     ASSERT_EQ(starts.size(), 8u);
     for (size_t k = 1; k < starts.size(); ++k)
         EXPECT_NEAR(double(starts[k] - starts[k - 1]), 22050.0, 1.0) << k;
+}
+
+// Starts placed on a frame: frameAt has none until a mix with a time anchors the stream, then
+// gives the anchor's frame. A stream anchored afresh moves a start placed by time, not one
+// placed on a frame (nor one a time after it); a frame already mixed starts at once.
+TEST(FrameStart, ANewAnchorMovesStartsByTimeButNotStartsOnAFrame) {
+    AudioMixer mixer(44100);
+    std::vector<float> out(2 * 441);
+    EXPECT_EQ(mixer.frameAt(1'100'000), -1);
+    mixer.mix(out.data(), 441, 1'000'000);  // frame 0 at 1 s
+    EXPECT_EQ(mixer.frameAt(1'100'000), 4410);
+    std::map<int, uint64_t> starts;
+    mixer.setStartListener([&](int channel, uint64_t frame) { starts[channel] = frame; });
+    const int aufFrame = mixer.cue(Gleichstrom(100, 44100));
+    const int spaeter = mixer.cue(Gleichstrom(100, 44100));
+    const int nachZeit = mixer.cue(Gleichstrom(100, 44100));
+    mixer.resumeAtFrame(aufFrame, 4410, 0);
+    mixer.resumeAtFrame(spaeter, 4410, 500'000);
+    mixer.resumeAt(nachZeit, 1'100'000);
+    // 100 ms late from now on: the eighth such mix (at frame 3528) anchors afresh, and
+    // 1.1 s is then already past.
+    for (int k = 1; k <= AudioMixer::kOffMixes; ++k)
+        mixer.mix(out.data(), 441, 1'110'000 + 10'000 * k);
+    EXPECT_EQ(mixer.reanchors(), 2);
+    for (int k = 0; k < 60; ++k) mixer.mix(out.data(), 441, 1'190'000 + 10'000 * k);
+    EXPECT_EQ(starts[nachZeit], 3528u);
+    EXPECT_EQ(starts[aufFrame], 4410u);
+    EXPECT_EQ(starts[spaeter], 4410u + 22050u);
+    const int vorbei = mixer.cue(Gleichstrom(100, 44100));
+    mixer.resumeAtFrame(vorbei, 100, 0);
+    mixer.mix(out.data(), 441, 1'790'000);
+    EXPECT_EQ(starts[vorbei], mixer.framesMixed() - 441);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ void SdlAudioOutput::resumeAt(int channel, int64_t programUs) {
     mixer_.resumeAt(channel, programUs);
 }
 
+int64_t SdlAudioOutput::frameAt(int64_t programUs) {
+    followProgramClock();
+    return mixer_.frameAt(programUs);
+}
+
 int64_t SdlAudioOutput::latenzUs() {
     std::lock_guard lock(deviceMutex_);
     return rate_ > 0 ? int64_t(bufferFrames_) * 1000000 / rate_ : 0;

@@ -31,6 +31,10 @@ class SdlAudioOutput : public AudioOutput {
     // with the time it runs, read on the steady clock and moved onto the program clock by
     // their difference as last seen on the program's thread.
     void resumeAt(int channel, int64_t programUs) override;
+    int64_t frameAt(int64_t programUs) override;
+    void resumeAtFrame(int channel, int64_t frame, int64_t afterUs) override {
+        mixer_.resumeAtFrame(channel, frame, afterUs);
+    }
     // One device buffer: the callback fills the buffer that plays after the one sounding,
     // and the mixer places frames at the time the callback runs, adding nothing itself.
     int64_t latenzUs() override;
