@@ -53,8 +53,8 @@ def manual_texts():
     return pages
 
 SECTIONS = ["start", "startseite", "bildschirm", "methoden", "arbeitsschritte", "antworten",
-            "lektion", "assistent", "pruefung", "fortschritt", "einstellungen", "midi",
-            "mikrofon", "lehrer", "dateien"]
+            "rhythmus", "lektion", "assistent", "pruefung", "fortschritt", "einstellungen",
+            "midi", "mikrofon", "lehrer", "dateien"]
 PAGES = manual_texts()
 WIDEST = 560
 PICTURE = re.compile(r"\[\[(\w+)\|([^\]]+)\]\]")
@@ -79,6 +79,9 @@ SHOTS = {
     "Mikrofon": ("settingsshots", "settings-{language}-mic-note.png"),
     "Lehrer": ("settingsshots", "settings-{language}-teacher.png"),
 }
+# Not shot here: Rhythmus, the staff of a played bar with its marks, is cut from
+# rhythm-practice-marks.png of `exerciseshots OUT rhythm` (the paper without its heading, so
+# it has no words and every language shows the same picture).
 TOOL_ARGUMENTS = {"exerciseshots": ["manual"]}
 # The tools that take language codes after their arguments and name their pictures by
 # them ({language} is the code for every language but German and English).

@@ -13,9 +13,10 @@ DE = {
         "start": "Der erste Start",
         "startseite": "Die Startseite",
         "bildschirm": "Der Bildschirm beim Üben",
-        "methoden": "Die drei Methoden",
+        "methoden": "Die Methoden",
         "arbeitsschritte": "Die drei Arbeitsschritte",
         "antworten": "Vier Wege zu antworten",
+        "rhythmus": "Rhythmus lesen und spielen",
         "lektion": "Lektionen und Bücher",
         "assistent": "Eigene Lektionen bauen",
         "pruefung": "Die Prüfung und dein Ergebnis",
@@ -114,6 +115,9 @@ zwei Systemen. Du antwortest am Klavier.</li>
 Noten und tippe die Buchstaben auf der Tastatur, einen nach dem anderen. Das macht
 besonders Spaß, wenn du schon ein paar Noten kennst.</li>
 </ul>
+<p>Dazu kommt die Methode <b>Rhythmus</b>. Hier zählt nicht nur, welche Note dran ist,
+sondern vor allem, <i>wann</i> du sie spielst. Mehr dazu steht unter <a
+href="#rhythmus">Rhythmus lesen und spielen</a>.</p>
 [[Einzelnoten|Einzelne Noten: eine Note auf einem kleinen System und das Notenfeld mit 21 Knöpfen]]
 """,
         "arbeitsschritte": """
@@ -158,6 +162,61 @@ anschließt, steht unter <a href="#midi">Ein MIDI-Keyboard anschließen</a>.</li
 </ol>
 <p>Jede Antwort wird sofort geprüft. Ein Knopf oder eine Taste, die du anklickst, klingt
 auch. So hörst du gleich, wie die Note klingt.</p>
+""",
+        "rhythmus": """
+<p>Musik lesen heißt nicht nur wissen, <i>welcher</i> Ton kommt, sondern auch <i>wann</i>
+er kommt. Das übst du mit der Methode <b>Rhythmus</b> im Menü <b>Methode</b>. Sie lässt sich
+wählen, sobald eine Lektion aus dem Buch <b>Rhythmus</b> eingestellt ist: Wähle unter
+<b>Start – Buch wechseln</b> das Buch <b>Rhythmus</b> und darin eine Lektion. Solange eine
+Rhythmus-Lektion eingestellt ist, sind die anderen Methoden grau.</p>
+<p>Das Buch beginnt ganz langsam mit Vierteln und Halben im 4/4-Takt. Dann kommen Pausen,
+Ganze, der 2/4- und der 3/4-Takt, Achtel, punktierte Noten, Haltebögen, Sechzehntel, der
+6/8- und der 3/8-Takt, Triolen und Synkopen. In den letzten Lektionen spielst du Rhythmus
+und Töne zusammen. Zu allem klickt ein Metronom. Der erste Klick jedes Takts klingt höher:
+Das ist die Eins.</p>
+<h3>Die Notenwerte</h3>
+<p>Eine <b>Viertel</b> dauert einen Schlag, eine <b>Halbe</b> zwei und eine <b>Ganze</b>
+vier. Zwei <b>Achtel</b> passen in eine Viertel, vier <b>Sechzehntel</b> ebenso. Ein Punkt
+hinter der Note macht sie um die Hälfte länger: Eine punktierte Halbe dauert drei Schläge.
+Ein Haltebogen verbindet zwei Noten zu einer langen, die du nur einmal anschlägst. In einer
+<b>Triole</b> teilen sich drei Achtel einen Viertelschlag. Im 6/8-Takt zählst du zwei große
+Schläge mit je drei Achteln. Jede Note hat ihre <b>Pause</b>: Dort spielst du nichts, zählst
+aber weiter.</p>
+<h3>Lernen und sehen</h3>
+<p>Lesmora spielt dir die Takte mit dem Metronom vor. Ein senkrechter Strich läuft durch die
+Noten und zeigt, wo die Musik gerade ist. Hör zu, lies mit und zähl leise mit: „eins – zwei
+– drei – vier“, bei Achteln „eins und zwei und“.</p>
+<h3>Training</h3>
+<p>Zuerst klickt das Metronom einen ganzen Takt vor. Das ist der Vorzähler: Zähl mit, aber
+spiel noch nicht. Danach spielst du den Takt im Tempo. Jede Note ist ein Schlag: Drück die
+<b>Leertaste</b>, eine beliebige Taste deines MIDI-Keyboards oder klicke mit der Maus auf das
+Notensystem. In den Lektionen mit Tönen spielst du den richtigen Ton, und zwar genau zur
+richtigen Zeit.</p>
+[[Rhythmus|Ein gespielter Takt: grüne, orange und rote Striche über den Noten und ein roter Kreis um eine verpasste Note]]
+<p>Über jeder Note zeigt ein kleines Zeichen, wie du sie getroffen hast:</p>
+<ul>
+<li>ein <b>grüner Strich</b>: pünktlich. Prima!</li>
+<li>ein <b>oranger Strich</b> links von der Note: zu früh; rechts von der Note: zu spät. Je
+weiter der Strich von der Mitte weg ist, desto mehr lagst du daneben.</li>
+<li>ein <b>roter Kreis</b> um die Note: verpasst, diese Note hast du nicht gespielt.</li>
+<li>ein <b>roter Strich</b> dort, wo keine Note anfängt: ein Schlag zu viel, zum Beispiel
+auf einem Haltebogen oder in einer Pause.</li>
+</ul>
+<p>Die Zähler zählen die richtigen und die falschen Schläge. Dann kommt der nächste Takt,
+wieder mit Vorzähler. War der Takt sauber, wird das Tempo ein wenig schneller. Ging viel
+daneben, wird es wieder langsamer. So übst du immer in dem Tempo, das gerade zu dir
+passt.</p>
+<h3>Prüfung</h3>
+<p>Nach einem Takt Vorzähler spielst du eine Reihe von Takten ohne Unterbrechung, in einem
+festen Tempo: je nach Stufe 8, 12 oder 16 Takte. Jede Note ist eine Frage. Eine verpasste
+Note, ein Schlag zu viel oder ein falscher Ton kostet ein Leben. Danach kommt die
+Ergebnisseite mit dem Urteil und, wenn nötig, dem Geheimcode für Lehrer, genau wie bei den
+anderen Prüfungen (siehe <a href="#pruefung">Die Prüfung und dein Ergebnis</a>).</p>
+<p class="tipp">Tipps von deiner Lehrerin: Zähl immer mit, am Anfang ruhig laut. Hör auf den
+ersten, höheren Klick, denn da ist die Eins. Mit Kopfhörern oder einem MIDI-Keyboard misst
+Lesmora am genauesten. Eine Bluetooth-Box oder kabellose Kopfhörer bringen den Klang zu spät
+an dein Ohr, dann sieht es so aus, als wärst du zu spät. Nimm dann lieber Kopfhörer mit
+Kabel oder die Lautsprecher des Computers.</p>
 """,
         "lektion": """
 <p>Die Lektionen stehen in <b>Übungsbüchern</b>. Lesmora bringt mehrere Bücher mit, vom

@@ -13,9 +13,10 @@ EN = {
         "start": "The first start",
         "startseite": "The home screen",
         "bildschirm": "The screen while you practise",
-        "methoden": "The three methods",
+        "methoden": "The methods",
         "arbeitsschritte": "The three work steps",
         "antworten": "Four ways to answer",
+        "rhythmus": "Reading and playing rhythm",
         "lektion": "Lessons and books",
         "assistent": "Making your own lessons",
         "pruefung": "The examination and your result",
@@ -111,6 +112,9 @@ on the keyboard, one after the other. The words are German ones, such as "Badega
 bather), and in German the note B is called H, so you type H for it. This is great fun once
 you know a few notes.</li>
 </ul>
+<p>Then there is the method <b>Rhythm</b>. Here what counts is not only which note comes,
+but above all <i>when</i> you play it. You can read all about it under <a
+href="#rhythmus">Reading and playing rhythm</a>.</p>
 [[Einzelnoten|Single notes: one note on a small staff and the field of 21 note-name buttons]]
 """,
         "arbeitsschritte": """
@@ -153,6 +157,59 @@ it is explained under <a href="#midi">Connecting a MIDI keyboard</a>.</li>
 </ol>
 <p>Every answer is checked at once. A button or key you click also sounds, so you hear
 straight away what the note sounds like.</p>
+""",
+        "rhythmus": """
+<p>Reading music means knowing not only <i>which</i> note comes but also <i>when</i> it
+comes. You practise that with the method <b>Rhythm</b> in the <b>Method</b> menu. You can
+choose it as soon as a lesson from the book <b>Rhythm</b> is set: choose the book
+<b>Rhythm</b> under <b>Start – Change exercise book</b> and a lesson in it. While a rhythm
+lesson is set, the other methods are grey.</p>
+<p>The book starts very slowly with quarter notes and half notes in 4/4. Then come rests,
+whole notes, 2/4 and 3/4 time, eighth notes, dotted notes, ties, sixteenth notes, 6/8 and
+3/8 time, triplets and syncopation. In the last lessons you play rhythm and notes together.
+A metronome clicks all the time. The first click of every bar sounds higher: that is beat
+one.</p>
+<h3>The note values</h3>
+<p>A <b>quarter note</b> lasts one beat, a <b>half note</b> two and a <b>whole note</b>
+four. Two <b>eighth notes</b> fit into one quarter note, and so do four <b>sixteenth
+notes</b>. A dot after a note makes it half as long again: a dotted half note lasts three
+beats. A tie joins two notes into one long note that you play only once. In a
+<b>triplet</b> three eighth notes share one quarter-note beat. In 6/8 you count two big
+beats of three eighth notes each. Every note has its <b>rest</b>: there you play nothing,
+but you keep counting.</p>
+<h3>Learn and see</h3>
+<p>Lesmora plays the bars to you with the metronome. A thin upright line moves through the
+notes and shows where the music is. Listen, read along and count quietly: "one – two –
+three – four", and with eighth notes "one and two and".</p>
+<h3>Practice</h3>
+<p>First the metronome clicks one whole bar on its own. That is the count-in: count along,
+but don't play yet. Then you play the bar in time. Every note is one tap: press the
+<b>space bar</b>, any key of your MIDI keyboard, or click on the staff with the mouse. In
+the lessons with notes you play the right note, and exactly at the right time.</p>
+[[Rhythmus|A bar that was played: green, orange and red marks above the notes and a red ring around a missed note]]
+<p>Above every note a small mark shows how well you hit it:</p>
+<ul>
+<li>a <b>green tick</b>: on time. Well done!</li>
+<li>an <b>orange tick</b> to the left of the note: too early; to the right: too late. The
+farther the tick is from the middle, the more you were off.</li>
+<li>a <b>red ring</b> around the note: missed, you did not play this note.</li>
+<li>a <b>red tick</b> where no note begins: one tap too many, for example on a tie or in a
+rest.</li>
+</ul>
+<p>The counters count the right and the wrong taps. Then the next bar comes, again with a
+count-in. If the bar was clean, the tempo gets a little faster. If a lot went wrong, it
+gets slower again. So you always practise at the tempo that suits you right now.</p>
+<h3>Examination</h3>
+<p>After one bar of count-in you play a row of bars without a break, at a fixed tempo:
+8, 12 or 16 bars, depending on the level. Every note is a question. A missed note, a tap
+too many or a wrong note costs a life. Then the result page comes with its rating and, if
+needed, the secret code for teachers, just as in the other examinations (see
+<a href="#pruefung">The examination and your result</a>).</p>
+<p class="tipp">Tips from your teacher: always count along, out loud at first. Listen for
+the first, higher click, because that is beat one. With headphones or a MIDI keyboard
+Lesmora measures most exactly. A Bluetooth speaker or wireless headphones bring the sound to
+your ear too late, and then it looks as if you were late. Use headphones with a cable or
+the computer's own speakers instead.</p>
 """,
         "lektion": """
 <p>Lessons live in <b>exercise books</b>. Lesmora comes with several books, from the basic

@@ -14,9 +14,10 @@ ES = {
         "start": "La primera vez",
         "startseite": "La pantalla de inicio",
         "bildschirm": "La pantalla mientras practicas",
-        "methoden": "Los tres métodos",
+        "methoden": "Los métodos",
         "arbeitsschritte": "Los tres pasos",
         "antworten": "Cuatro formas de responder",
+        "rhythmus": "Leer y tocar el ritmo",
         "lektion": "Lecciones y libros",
         "assistent": "Crear tus propias lecciones",
         "pruefung": "El examen y tu resultado",
@@ -117,6 +118,9 @@ escribe las letras en el teclado, una detrás de otra. Las palabras son alemanas
 para Re, E para Mi, F para Fa, G para Sol, A para La y H para Si. Es muy divertido en cuanto
 conoces unas cuantas notas.</li>
 </ul>
+<p>Además está el método <b>Ritmo</b>. Aquí no solo cuenta qué nota viene, sino sobre todo
+<i>cuándo</i> la tocas. Lo tienes todo explicado en <a href="#rhythmus">Leer y tocar el
+ritmo</a>.</p>
 [[Einzelnoten|Notas sueltas: una nota en un pentagrama pequeño y el campo de 21 botones con los nombres de las notas]]
 """,
         "arbeitsschritte": """
@@ -162,6 +166,61 @@ conectarlo se explica en <a href="#midi">Conectar un teclado MIDI</a>.</li>
 </ol>
 <p>Cada respuesta se comprueba al momento. Un botón o una tecla en los que haces clic también
 suenan, así oyes enseguida cómo suena la nota.</p>
+""",
+        "rhythmus": """
+<p>Leer música no es solo saber <i>qué</i> nota viene, sino también <i>cuándo</i> viene.
+Eso lo practicas con el método <b>Ritmo</b> del menú <b>Método</b>. Puedes elegirlo en
+cuanto esté puesta una lección del libro <b>Ritmo</b>: elige el libro <b>Ritmo</b> en
+<b>Empezar – Cambiar de libro</b> y después una de sus lecciones. Mientras haya una lección
+de ritmo, los demás métodos están en gris.</p>
+<p>El libro empieza muy despacio, con negras y blancas en 4/4. Después vienen los
+silencios, la redonda, los compases de 2/4 y 3/4, las corcheas, las notas con puntillo, las
+ligaduras, las semicorcheas, los compases de 6/8 y 3/8, los tresillos y las síncopas. En las
+últimas lecciones tocas el ritmo y las notas a la vez. Un metrónomo marca el pulso todo el
+tiempo. El primer clic de cada compás suena más agudo: es la primera parte del compás.</p>
+<h3>Las figuras</h3>
+<p>Una <b>negra</b> dura un pulso, una <b>blanca</b> dos y una <b>redonda</b> cuatro. Dos
+<b>corcheas</b> caben en una negra, y cuatro <b>semicorcheas</b> también. El puntillo
+detrás de una nota la alarga la mitad de su valor: una blanca con puntillo dura tres
+pulsos. Una ligadura une dos notas en una sola nota larga, que tocas una única vez. En un
+<b>tresillo</b>, tres corcheas se reparten un pulso de negra. En 6/8 cuentas dos pulsos
+grandes de tres corcheas cada uno. Cada figura tiene su <b>silencio</b>: ahí no tocas nada,
+pero sigues contando.</p>
+<h3>Aprende y mira</h3>
+<p>Lesmora te toca los compases con el metrónomo. Una línea vertical fina avanza por las
+notas y te enseña por dónde va la música. Escucha, lee a la vez y cuenta bajito: «uno – dos
+– tres – cuatro», y con corcheas «uno y dos y».</p>
+<h3>Práctica</h3>
+<p>Primero el metrónomo marca él solo un compás entero: es el compás de entrada. Cuenta con
+él, pero todavía no toques. Después tocas el compás a tempo. Cada nota es un golpe: pulsa
+la <b>barra espaciadora</b>, cualquier tecla de tu teclado MIDI o haz clic con el ratón en
+el pentagrama. En las lecciones con notas tocas la nota correcta, y justo en su
+momento.</p>
+[[Rhythmus|Un compás tocado: rayitas verdes, naranjas y rojas sobre las notas y un círculo rojo alrededor de una nota que faltó]]
+<p>Encima de cada nota, una pequeña señal te dice cómo la has tocado:</p>
+<ul>
+<li>una <b>rayita verde</b>: a tiempo. ¡Muy bien!</li>
+<li>una <b>rayita naranja</b> a la izquierda de la nota: antes de tiempo; a la derecha:
+tarde. Cuanto más lejos del centro está la rayita, más te has desviado.</li>
+<li>un <b>círculo rojo</b> alrededor de la nota: faltó, esa nota no la tocaste.</li>
+<li>una <b>rayita roja</b> donde no empieza ninguna nota: un golpe de más, por ejemplo en
+una ligadura o en un silencio.</li>
+</ul>
+<p>Los contadores cuentan los golpes buenos y los malos. Luego viene el compás siguiente,
+otra vez con compás de entrada. Si el compás salió limpio, el tempo sube un poco. Si
+fallaste mucho, vuelve a bajar. Así practicas siempre al tempo que te va bien en ese
+momento.</p>
+<h3>Examen</h3>
+<p>Después de un compás de entrada tocas una serie de compases seguidos, a un tempo fijo:
+8, 12 o 16 compases según el nivel. Cada nota es una pregunta. Una nota que falta, un golpe
+de más o una nota equivocada te cuesta una vida. Después aparece la página de resultado con
+la valoración y, si hace falta, el código secreto para el profesor, igual que en los otros
+exámenes (mira <a href="#pruefung">El examen y tu resultado</a>).</p>
+<p class="tipp">Consejos de tu profesor: cuenta siempre, al principio en voz alta. Escucha
+el primer clic, el más agudo, porque ahí está la primera parte. Con auriculares o con un
+teclado MIDI Lesmora mide con más exactitud. Un altavoz Bluetooth o unos auriculares
+inalámbricos te llevan el sonido tarde al oído, y entonces parece que vas retrasado. Usa
+mejor auriculares con cable o los altavoces del ordenador.</p>
 """,
         "lektion": """
 <p>Las lecciones viven en <b>libros de ejercicios</b>. Lesmora trae varios libros: desde el

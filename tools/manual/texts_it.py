@@ -14,9 +14,10 @@ IT = {
         "start": "La prima volta",
         "startseite": "La pagina iniziale",
         "bildschirm": "Lo schermo mentre ti eserciti",
-        "methoden": "I tre metodi",
+        "methoden": "I metodi",
         "arbeitsschritte": "Le tre fasi",
         "antworten": "Quattro modi per rispondere",
+        "rhythmus": "Leggere e suonare il ritmo",
         "lektion": "Lezioni e libri",
         "assistent": "Creare le tue lezioni",
         "pruefung": "L'esame e il tuo risultato",
@@ -116,6 +117,9 @@ le lettere sulla tastiera, una dopo l'altra. Le parole sono tedesche, come «Bad
 bagnante), e le lettere sono i nomi tedeschi delle note: C per Do, D per Re, E per Mi, F per
 Fa, G per Sol, A per La e H per Si. È molto divertente, appena conosci qualche nota.</li>
 </ul>
+<p>C'è poi il metodo <b>Ritmo</b>. Qui non conta solo quale nota arriva, ma soprattutto
+<i>quando</i> la suoni. Trovi tutto in <a href="#rhythmus">Leggere e suonare il
+ritmo</a>.</p>
 [[Einzelnoten|Note singole: una nota su un piccolo pentagramma e il campo dei 21 pulsanti con i nomi delle note]]
 """,
         "arbeitsschritte": """
@@ -160,6 +164,61 @@ digitale. Come collegarla è spiegato in <a href="#midi">Collegare una tastiera 
 </ol>
 <p>Ogni risposta viene controllata subito. Anche un pulsante o un tasto che clicchi suona,
 così senti subito come suona la nota.</p>
+""",
+        "rhythmus": """
+<p>Leggere la musica non vuol dire solo sapere <i>quale</i> nota arriva, ma anche
+<i>quando</i> arriva. Lo eserciti con il metodo <b>Ritmo</b> del menu <b>Metodo</b>. Puoi
+sceglierlo appena è impostata una lezione del libro <b>Ritmo</b>: scegli il libro
+<b>Ritmo</b> in <b>Inizia – Cambia libro</b> e poi una sua lezione. Finché è impostata una
+lezione di ritmo, gli altri metodi sono grigi.</p>
+<p>Il libro comincia molto piano, con semiminime e minime in 4/4. Poi arrivano le pause, la
+semibreve, i tempi 2/4 e 3/4, le crome, le note puntate, le legature di valore, le
+semicrome, i tempi 6/8 e 3/8, le terzine e le sincopi. Nelle ultime lezioni suoni insieme
+ritmo e note. Un metronomo batte sempre il tempo. Il primo clic di ogni battuta è più acuto:
+è il primo movimento, quello forte.</p>
+<h3>I valori delle note</h3>
+<p>Una <b>semiminima</b> dura un movimento, una <b>minima</b> due e una <b>semibreve</b>
+quattro. Due <b>crome</b> stanno in una semiminima, e così quattro <b>semicrome</b>. Un
+punto dopo la nota la allunga della metà: una minima puntata dura tre movimenti. Una
+legatura di valore unisce due note in una sola nota lunga, che suoni una volta sola. In una
+<b>terzina</b> tre crome si dividono un movimento da semiminima. In 6/8 conti due grandi
+movimenti di tre crome ciascuno. Ogni nota ha la sua <b>pausa</b>: lì non suoni niente, ma
+continui a contare.</p>
+<h3>Impara e guarda</h3>
+<p>Lesmora ti suona le battute con il metronomo. Una sottile linea verticale scorre sulle
+note e mostra dove si trova la musica. Ascolta, leggi insieme e conta piano: «uno – due –
+tre – quattro», e con le crome «uno e due e».</p>
+<h3>Allenamento</h3>
+<p>Prima il metronomo batte da solo una battuta intera: è la battuta d'attacco. Conta con
+lui, ma non suonare ancora. Poi suoni la battuta a tempo. Ogni nota è un colpo: premi la
+<b>barra spaziatrice</b>, un tasto qualsiasi della tastiera MIDI, oppure fai clic sul
+pentagramma con il mouse. Nelle lezioni con le note suoni la nota giusta, e proprio al
+momento giusto.</p>
+[[Rhythmus|Una battuta suonata: trattini verdi, arancioni e rossi sopra le note e un cerchio rosso intorno a una nota mancata]]
+<p>Sopra ogni nota un piccolo segno ti dice come l'hai presa:</p>
+<ul>
+<li>un <b>trattino verde</b>: a tempo. Bravo!</li>
+<li>un <b>trattino arancione</b> a sinistra della nota: troppo presto; a destra: troppo
+tardi. Più il trattino è lontano dal centro, più eri fuori tempo.</li>
+<li>un <b>cerchio rosso</b> intorno alla nota: mancata, questa nota non l'hai suonata.</li>
+<li>un <b>trattino rosso</b> dove non comincia nessuna nota: un colpo di troppo, per
+esempio su una legatura o in una pausa.</li>
+</ul>
+<p>I contatori contano i colpi giusti e quelli sbagliati. Poi arriva la battuta seguente,
+di nuovo con la battuta d'attacco. Se la battuta era pulita, il tempo accelera un poco. Se
+molte cose sono andate storte, rallenta di nuovo. Così ti alleni sempre al tempo che ti va
+bene in quel momento.</p>
+<h3>Esame</h3>
+<p>Dopo una battuta d'attacco suoni una serie di battute senza fermarti, a un tempo fisso:
+8, 12 o 16 battute secondo il livello. Ogni nota è una domanda. Una nota mancata, un colpo
+di troppo o una nota sbagliata ti costa una vita. Poi arriva la pagina dei risultati con il
+giudizio e, se serve, il codice segreto per l'insegnante, come negli altri esami (vedi
+<a href="#pruefung">L'esame e il tuo risultato</a>).</p>
+<p class="tipp">I consigli del tuo insegnante: conta sempre, all'inizio anche ad alta voce.
+Ascolta il primo clic, più acuto, perché lì c'è il primo movimento. Con le cuffie o una
+tastiera MIDI Lesmora misura nel modo più preciso. Una cassa Bluetooth o le cuffie senza
+fili portano il suono al tuo orecchio troppo tardi, e allora sembra che tu sia in ritardo.
+Usa piuttosto cuffie con il filo o gli altoparlanti del computer.</p>
 """,
         "lektion": """
 <p>Le lezioni stanno nei <b>libri di esercizi</b>. Lesmora ha diversi libri: dal corso base e

@@ -13,9 +13,10 @@ NL = {
         "start": "De eerste keer starten",
         "startseite": "Het startscherm",
         "bildschirm": "Het scherm tijdens het oefenen",
-        "methoden": "De drie oefenvormen",
+        "methoden": "De oefenvormen",
         "arbeitsschritte": "De drie stappen",
         "antworten": "Vier manieren om te antwoorden",
+        "rhythmus": "Ritme lezen en spelen",
         "lektion": "Lessen en boeken",
         "assistent": "Zelf lessen maken",
         "pruefung": "De toets en je resultaat",
@@ -114,6 +115,9 @@ badgast). In het Duits heet onze B een H, dus voor die noot typ je H. Daarom hee
 menu-item in het Nederlands <b>Woorden raden (Duits)</b>. Het is heel leuk zodra je een paar
 noten kent.</li>
 </ul>
+<p>Daarnaast is er de oefenvorm <b>Ritme</b>. Daar telt niet alleen welke noot er komt,
+maar vooral <i>wanneer</i> je hem speelt. Alles daarover staat bij <a
+href="#rhythmus">Ritme lezen en spelen</a>.</p>
 [[Einzelnoten|Losse noten: één noot op een kleine notenbalk en het veld met 21 knoppen voor de nootnamen]]
 """,
         "arbeitsschritte": """
@@ -158,6 +162,60 @@ aansluit, lees je bij <a href="#midi">Een MIDI-keyboard aansluiten</a>.</li>
 </ol>
 <p>Elk antwoord wordt meteen nagekeken. Een knop of toets waar je op klikt, klinkt ook, zodat
 je meteen hoort hoe de noot klinkt.</p>
+""",
+        "rhythmus": """
+<p>Muziek lezen is niet alleen weten <i>welke</i> noot er komt, maar ook <i>wanneer</i> hij
+komt. Dat oefen je met de oefenvorm <b>Ritme</b> in het menu <b>Oefenvorm</b>. Je kunt hem
+kiezen zodra er een les uit het boek <b>Ritme</b> is ingesteld: kies onder <b>Start – Ander
+boek</b> het boek <b>Ritme</b> en daarin een les. Zolang er een ritmeles is ingesteld, zijn
+de andere oefenvormen grijs.</p>
+<p>Het boek begint heel langzaam met kwartnoten en halve noten in de 4/4-maat. Daarna komen
+rusten, de hele noot, de 2/4- en de 3/4-maat, achtste noten, gepunteerde noten,
+overbindingen, zestiende noten, de 6/8- en de 3/8-maat, triolen en syncopen. In de laatste
+lessen speel je ritme en noten samen. De hele tijd tikt er een metronoom mee. De eerste tik
+van elke maat klinkt hoger: dat is de eerste tel.</p>
+<h3>De notenwaarden</h3>
+<p>Een <b>kwartnoot</b> duurt één tel, een <b>halve noot</b> twee en een <b>hele noot</b>
+vier. Twee <b>achtste noten</b> passen in een kwartnoot, en vier <b>zestiende noten</b> ook.
+Een punt achter een noot maakt hem de helft langer: een gepunteerde halve noot duurt drie
+tellen. Een overbindingsboog maakt van twee noten één lange noot, die je maar één keer
+aanslaat. Bij een <b>triool</b> delen drie achtste noten samen één kwarttel. In de 6/8-maat
+tel je twee grote tellen van elk drie achtste noten. Elke noot heeft zijn eigen
+<b>rust</b>: daar speel je niets, maar je telt gewoon door.</p>
+<h3>Leren en kijken</h3>
+<p>Lesmora speelt de maten voor je, met de metronoom erbij. Een dun rechtop staand lijntje
+loopt door de noten en laat zien waar de muziek is. Luister, lees mee en tel zachtjes mee:
+„een – twee – drie – vier”, en bij achtste noten „een en twee en”.</p>
+<h3>Oefenen</h3>
+<p>Eerst tikt de metronoom een hele maat alleen: dat is de voortel. Tel mee, maar speel nog
+niet. Daarna speel je de maat op tempo. Elke noot is één tik: druk op de <b>spatiebalk</b>,
+op een willekeurige toets van je MIDI-keyboard, of klik met de muis op de notenbalk. In de
+lessen met noten speel je de goede noot, en precies op het goede moment.</p>
+[[Rhythmus|Een gespeelde maat: groene, oranje en rode streepjes boven de noten en een rode cirkel om een gemiste noot]]
+<p>Boven elke noot laat een klein teken zien hoe je hem geraakt hebt:</p>
+<ul>
+<li>een <b>groen streepje</b>: op tijd. Goed zo!</li>
+<li>een <b>oranje streepje</b> links van de noot: te vroeg; rechts: te laat. Hoe verder het
+streepje van het midden staat, hoe verder je ernaast zat.</li>
+<li>een <b>rode cirkel</b> om de noot: gemist, die noot heb je niet gespeeld.</li>
+<li>een <b>rood streepje</b> waar geen noot begint: een tik te veel, bijvoorbeeld op een
+overbinding of in een rust.</li>
+</ul>
+<p>De tellers tellen de goede en de foute tikken. Dan komt de volgende maat, weer met een
+voortel. Was de maat netjes, dan gaat het tempo een beetje omhoog. Ging er veel mis, dan
+gaat het weer omlaag. Zo oefen je altijd in het tempo dat op dat moment bij je past.</p>
+<h3>Toets</h3>
+<p>Na één maat voortel speel je een rij maten achter elkaar, zonder te stoppen en in een
+vast tempo: 8, 12 of 16 maten, afhankelijk van het niveau. Elke noot is een vraag. Een
+gemiste noot, een tik te veel of een verkeerde noot kost een leven. Daarna komt de
+resultaatpagina met het oordeel en, als dat nodig is, de geheime code voor de docent,
+precies zoals bij de andere toetsen (zie <a href="#pruefung">De toets en je
+resultaat</a>).</p>
+<p class="tipp">Tips van je docent: tel altijd mee, in het begin gerust hardop. Luister naar
+de eerste, hogere tik, want dat is de eerste tel. Met een koptelefoon of een MIDI-keyboard
+meet Lesmora het nauwkeurigst. Een Bluetooth-speaker of een draadloze koptelefoon brengt het
+geluid te laat bij je oor, en dan lijkt het of je te laat bent. Neem dan liever een
+koptelefoon met snoer of de luidsprekers van de computer.</p>
 """,
         "lektion": """
 <p>Lessen staan in <b>oefenboeken</b>. Lesmora heeft al een heleboel boeken: van de

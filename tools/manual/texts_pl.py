@@ -13,9 +13,10 @@ PL = {
         "start": "Pierwsze uruchomienie",
         "startseite": "Ekran startowy",
         "bildschirm": "Ekran podczas ćwiczenia",
-        "methoden": "Trzy metody",
+        "methoden": "Metody",
         "arbeitsschritte": "Trzy etapy",
         "antworten": "Cztery sposoby odpowiadania",
+        "rhythmus": "Czytanie i granie rytmu",
         "lektion": "Lekcje i zeszyty",
         "assistent": "Własne lekcje",
         "pruefung": "Sprawdzian i twój wynik",
@@ -115,6 +116,9 @@ Niemieckie nazwy nut są takie same jak polskie: H to H, a B to B, więc każdą
 czytasz z nut tak jak zwykle. Ta pozycja menu nazywa się <b>Zgadywanie niemieckich słów</b>. To świetna zabawa,
 kiedy znasz już kilka nut.</li>
 </ul>
+<p>Jest jeszcze metoda <b>Rytm</b>. Tu liczy się nie tylko to, jaka nuta przychodzi, ale
+przede wszystkim <i>kiedy</i> ją grasz. Wszystko o niej znajdziesz w części <a
+href="#rhythmus">Czytanie i granie rytmu</a>.</p>
 [[Einzelnoten|Pojedyncze nuty: jedna nuta na małej pięciolinii i pole 21 przycisków z nazwami nut]]
 """,
         "arbeitsschritte": """
@@ -158,6 +162,58 @@ podłączyć, przeczytasz w części <a href="#midi">Podłączanie klawiatury MI
 </ol>
 <p>Każda odpowiedź jest od razu sprawdzana. Kliknięty przycisk albo klawisz też brzmi, więc od
 razu słyszysz, jak brzmi nuta.</p>
+""",
+        "rhythmus": """
+<p>Czytać nuty to wiedzieć nie tylko, <i>jaki</i> dźwięk przychodzi, ale też <i>kiedy</i>
+przychodzi. Ćwiczysz to metodą <b>Rytm</b> w menu <b>Metoda</b>. Możesz ją wybrać, gdy
+ustawiona jest lekcja z zeszytu <b>Rytm</b>: wybierz zeszyt <b>Rytm</b> w <b>Start – Zmień
+zeszyt</b>, a potem jedną z jego lekcji. Dopóki ustawiona jest lekcja rytmu, pozostałe
+metody są szare.</p>
+<p>Zeszyt zaczyna się bardzo powoli od ćwierćnut i półnut w metrum 4/4. Potem przychodzą
+pauzy, cała nuta, metrum 2/4 i 3/4, ósemki, nuty z kropką, łuki, szesnastki, metrum 6/8 i
+3/8, triole i synkopy. W ostatnich lekcjach grasz rytm i dźwięki razem. Przez cały czas
+stuka metronom. Pierwsze stuknięcie w każdym takcie jest wyższe: to jest „raz”, pierwsza
+miara taktu.</p>
+<h3>Wartości nut</h3>
+<p><b>Ćwierćnuta</b> trwa jedną miarę, <b>półnuta</b> dwie, a <b>cała nuta</b> cztery. W
+jednej ćwierćnucie mieszczą się dwie <b>ósemki</b> albo cztery <b>szesnastki</b>. Kropka
+przy nucie przedłuża ją o połowę: półnuta z kropką trwa trzy miary. Łuk łączy dwie nuty w
+jedną długą, którą grasz tylko raz. W <b>trioli</b> trzy ósemki dzielą między siebie jedną
+ćwierćnutową miarę. W metrum 6/8 liczysz dwie duże miary po trzy ósemki. Każda nuta ma
+swoją <b>pauzę</b>: wtedy nic nie grasz, ale dalej liczysz.</p>
+<h3>Poznaj i zobacz</h3>
+<p>Lesmora gra ci takty razem z metronomem. Cienka pionowa kreska przesuwa się po nutach i
+pokazuje, gdzie jest teraz muzyka. Słuchaj, czytaj i licz po cichu: „raz – dwa – trzy –
+cztery”, a przy ósemkach „raz i dwa i”.</p>
+<h3>Ćwicz</h3>
+<p>Najpierw metronom sam wystukuje cały takt. To takt na wejście: licz razem z nim, ale
+jeszcze nie graj. Potem grasz takt w tempie. Każda nuta to jedno uderzenie: naciśnij
+<b>spację</b>, dowolny klawisz klawiatury MIDI albo kliknij myszką na pięciolinię. W
+lekcjach z dźwiękami grasz właściwy dźwięk, i to dokładnie we właściwej chwili.</p>
+[[Rhythmus|Zagrany takt: zielone, pomarańczowe i czerwone kreski nad nutami i czerwone kółko wokół pominiętej nuty]]
+<p>Nad każdą nutą mały znak pokazuje, jak ją trafiłeś:</p>
+<ul>
+<li><b>zielona kreska</b>: równo, w sam raz. Brawo!</li>
+<li><b>pomarańczowa kreska</b> na lewo od nuty: za wcześnie; na prawo: za późno. Im dalej od
+środka stoi kreska, tym bardziej się rozminąłeś.</li>
+<li><b>czerwone kółko</b> wokół nuty: pominięta, tej nuty nie zagrałeś.</li>
+<li><b>czerwona kreska</b> tam, gdzie nie zaczyna się żadna nuta: uderzenie za dużo, na
+przykład na łuku albo w pauzie.</li>
+</ul>
+<p>Liczniki liczą dobre i złe uderzenia. Potem przychodzi następny takt, znowu z taktem na
+wejście. Jeśli takt był czysty, tempo trochę przyspiesza. Jeśli dużo poszło źle, znowu
+zwalnia. Dzięki temu zawsze ćwiczysz w tempie, które teraz do ciebie pasuje.</p>
+<h3>Sprawdzian</h3>
+<p>Po jednym takcie na wejście grasz szereg taktów bez przerwy, w stałym tempie: 8, 12 albo
+16 taktów, zależnie od poziomu. Każda nuta to jedno pytanie. Pominięta nuta, uderzenie za
+dużo albo zły dźwięk kosztuje jedno życie. Potem pojawia się strona wyniku z oceną i, jeśli
+trzeba, tajnym kodem dla nauczyciela, tak samo jak przy innych sprawdzianach (zobacz
+<a href="#pruefung">Sprawdzian i twój wynik</a>).</p>
+<p class="tipp">Rady twojego nauczyciela: zawsze licz, na początku nawet na głos. Słuchaj
+pierwszego, wyższego stuknięcia, bo to jest „raz”. Ze słuchawkami albo z klawiaturą MIDI
+Lesmora mierzy najdokładniej. Głośnik Bluetooth albo słuchawki bezprzewodowe przynoszą
+dźwięk do ucha za późno, i wtedy wygląda to tak, jakbyś się spóźniał. Lepiej użyj
+słuchawek z kablem albo głośników komputera.</p>
 """,
         "lektion": """
 <p>Lekcje mieszkają w <b>zeszytach ćwiczeń</b>. Lesmora ma od razu kilka zeszytów: od kursu
