@@ -91,7 +91,8 @@ Klicks ist es wieder so groß wie am Anfang.</p>
 <ul>
 <li><b>Start</b>: <b>Übung auswählen</b>, <b>Buch wechseln</b>, <b>Übung erstellen</b> und
 <b>Ende</b>.</li>
-<li><b>Methode</b>: <b>Einzelne Noten</b>, <b>Fließende Noten</b> und <b>Wörter raten</b>,
+<li><b>Methode</b>: <b>Einzelne Noten</b>, <b>Fließende Noten</b>, <b>Wörter raten</b> und
+<b>Rhythmus</b>,
 darunter die <b>Arbeitsschritte</b> <b>1. Lernen und sehen</b>, <b>2. Training</b>,
 <b>3. Prüfung</b> und ganz unten <b>Stopp</b>. Das <b>Diktat</b> ist grau, das gibt es
 noch nicht.</li>
@@ -168,7 +169,8 @@ auch. So hörst du gleich, wie die Note klingt.</p>
 er kommt. Das übst du mit der Methode <b>Rhythmus</b> im Menü <b>Methode</b>. Sie lässt sich
 wählen, sobald eine Lektion aus dem Buch <b>Rhythmus</b> eingestellt ist: Wähle unter
 <b>Start – Buch wechseln</b> das Buch <b>Rhythmus</b> und darin eine Lektion. Solange eine
-Rhythmus-Lektion eingestellt ist, sind die anderen Methoden grau.</p>
+Rhythmus-Lektion eingestellt ist, sind die anderen Methoden grau, und die drei großen
+Knöpfe der Startseite starten den Rhythmus.</p>
 <p>Das Buch beginnt ganz langsam mit Vierteln und Halben im 4/4-Takt. Dann kommen Pausen,
 Ganze, der 2/4- und der 3/4-Takt, Achtel, punktierte Noten, Haltebögen, Sechzehntel, der
 6/8- und der 3/8-Takt, Triolen und Synkopen. In den letzten Lektionen spielst du Rhythmus

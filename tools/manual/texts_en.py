@@ -87,7 +87,8 @@ is back to the size it started with.</p>
 <ul>
 <li><b>Start</b>: <b>Select exercise</b>, <b>Change exercise book</b>, <b>Create
 exercise</b> and <b>Exit</b>.</li>
-<li><b>Method</b>: <b>Single Notes</b>, <b>Scrolling Notes</b> and <b>Guess Words</b>;
+<li><b>Method</b>: <b>Single Notes</b>, <b>Scrolling Notes</b>, <b>Guess Words</b> and
+<b>Rhythm</b>;
 below them the <b>Work steps</b> <b>1. Learn and see</b>, <b>2. Practice</b>,
 <b>3. Examination</b>, and at the bottom <b>Stop</b>. <b>Dictation</b> is grey: it does not
 exist yet.</li>
@@ -163,7 +164,8 @@ straight away what the note sounds like.</p>
 comes. You practise that with the method <b>Rhythm</b> in the <b>Method</b> menu. You can
 choose it as soon as a lesson from the book <b>Rhythm</b> is set: choose the book
 <b>Rhythm</b> under <b>Start – Change exercise book</b> and a lesson in it. While a rhythm
-lesson is set, the other methods are grey.</p>
+lesson is set, the other methods are grey, and the three big buttons of the home screen
+start the rhythm.</p>
 <p>The book starts very slowly with quarter notes and half notes in 4/4. Then come rests,
 whole notes, 2/4 and 3/4 time, eighth notes, dotted notes, ties, sixteenth notes, 6/8 and
 3/8 time, triplets and syncopation. In the last lessons you play rhythm and notes together.

@@ -91,8 +91,8 @@ clics vuelve al tamaño del principio.</p>
 <ul>
 <li><b>Empezar</b>: <b>Elegir ejercicio</b>, <b>Cambiar de libro</b>, <b>Crear
 ejercicio</b> y <b>Salir</b>.</li>
-<li><b>Método</b>: <b>Notas sueltas</b>, <b>Notas que pasan</b> y <b>Adivinar palabras
-(alemán)</b>; debajo, los <b>Pasos</b> <b>1. Aprende y mira</b>, <b>2. Práctica</b>,
+<li><b>Método</b>: <b>Notas sueltas</b>, <b>Notas que pasan</b>, <b>Adivinar palabras
+(alemán)</b> y <b>Ritmo</b>; debajo, los <b>Pasos</b> <b>1. Aprende y mira</b>, <b>2. Práctica</b>,
 <b>3. Examen</b>, y abajo del todo <b>Parar</b>. <b>Dictado</b> está en gris: todavía no
 existe.</li>
 <li><b>Opciones</b>: <b>Acerca de Lesmora</b>, <b>Ajustes</b>, <b>Sitio web de Corvello</b> (la
@@ -172,7 +172,8 @@ suenan, así oyes enseguida cómo suena la nota.</p>
 Eso lo practicas con el método <b>Ritmo</b> del menú <b>Método</b>. Puedes elegirlo en
 cuanto esté puesta una lección del libro <b>Ritmo</b>: elige el libro <b>Ritmo</b> en
 <b>Empezar – Cambiar de libro</b> y después una de sus lecciones. Mientras haya una lección
-de ritmo, los demás métodos están en gris.</p>
+de ritmo, los demás métodos están en gris, y los tres
+botones grandes de la pantalla de inicio ponen en marcha el ritmo.</p>
 <p>El libro empieza muy despacio, con negras y blancas en 4/4. Después vienen los
 silencios, la redonda, los compases de 2/4 y 3/4, las corcheas, las notas con puntillo, las
 ligaduras, las semicorcheas, los compases de 6/8 y 3/8, los tresillos y las síncopas. En las

@@ -92,8 +92,8 @@ il reprend sa taille du début.</p>
 <ul>
 <li><b>Démarrer</b> : <b>Choisir un exercice</b>, <b>Changer de livre</b>, <b>Créer un
 exercice</b> et <b>Quitter</b>.</li>
-<li><b>Méthode</b> : <b>Notes isolées</b>, <b>Notes qui défilent</b> et <b>Mots à deviner
-(allemand)</b> ; en dessous, les <b>Étapes</b> <b>1. Apprendre et voir</b>,
+<li><b>Méthode</b> : <b>Notes isolées</b>, <b>Notes qui défilent</b>, <b>Mots à deviner
+(allemand)</b> et <b>Rythme</b> ; en dessous, les <b>Étapes</b> <b>1. Apprendre et voir</b>,
 <b>2. Entraînement</b>, <b>3. Examen</b>, et tout en bas <b>Stop</b>. <b>Dictée</b> est
 grisée : elle n'existe pas encore.</li>
 <li><b>Options</b> : <b>À propos de Lesmora</b>, <b>Réglages</b>, <b>Site web de Corvello</b>
@@ -171,42 +171,42 @@ cliques sonnent aussi : tu entends aussitôt comment sonne la note.</p>
 <p>Lire la musique, ce n'est pas seulement savoir <i>quelle</i> note vient, c'est aussi
 savoir <i>quand</i> elle vient. C'est ce que tu travailles avec la méthode <b>Rythme</b>
 du menu <b>Méthode</b>. Tu peux la choisir dès qu'une leçon du livre <b>Rythme</b> est
-réglée : choisis le livre <b>Rythme</b> dans <b>Démarrer – Changer de livre</b>, puis une
+réglée : choisis le livre <b>Rythme</b> dans <b>Démarrer – Changer de livre</b>, puis une
 leçon de ce livre. Tant qu'une leçon de rythme est réglée, les autres méthodes sont
-grisées.</p>
+grisées, et les trois grands boutons de l'écran d'accueil lancent le rythme.</p>
 <p>Le livre commence tout doucement avec des noires et des blanches à 4/4. Viennent ensuite
 les silences, la ronde, les mesures à 2/4 et à 3/4, les croches, les notes pointées, les
 liaisons, les doubles croches, les mesures à 6/8 et à 3/8, les triolets et les syncopes.
 Dans les dernières leçons, tu joues le rythme et les notes ensemble. Un métronome bat la
-mesure tout le temps. Le premier clic de chaque mesure est plus aigu : c'est le premier
+mesure tout le temps. Le premier clic de chaque mesure est plus aigu : c'est le premier
 temps.</p>
 <h3>Les valeurs des notes</h3>
 <p>Une <b>noire</b> dure un temps, une <b>blanche</b> deux et une <b>ronde</b> quatre.
 Deux <b>croches</b> tiennent dans une noire, quatre <b>doubles croches</b> aussi. Un point
-après la note l'allonge de la moitié de sa valeur : une blanche pointée dure trois temps.
+après la note l'allonge de la moitié de sa valeur : une blanche pointée dure trois temps.
 Une liaison relie deux notes en une seule longue note, que tu ne joues qu'une fois. Dans un
 <b>triolet</b>, trois croches se partagent un temps de noire. À 6/8, tu comptes deux grands
-temps de trois croches chacun. Chaque note a son silence : le <b>soupir</b> vaut une noire,
+temps de trois croches chacun. Chaque note a son silence : le <b>soupir</b> vaut une noire,
 le <b>demi-soupir</b> une croche, la <b>demi-pause</b> une blanche et la <b>pause</b> une
 ronde. Pendant un silence, tu ne joues rien, mais tu continues de compter.</p>
 <h3>Apprendre et voir</h3>
 <p>Lesmora te joue les mesures avec le métronome. Un fin trait vertical avance dans les
-notes et montre où en est la musique. Écoute, lis en même temps et compte tout bas :
-« 1 – 2 – 3 – 4 », et avec des croches « 1 et 2 et ».</p>
+notes et montre où en est la musique. Écoute, lis en même temps et compte tout bas :
+« 1 – 2 – 3 – 4 », et avec des croches « 1 et 2 et ».</p>
 <h3>Entraînement</h3>
-<p>D'abord, le métronome joue une mesure entière tout seul : c'est la mesure pour rien.
+<p>D'abord, le métronome joue une mesure entière tout seul : c'est la mesure pour rien.
 Compte avec lui, mais ne joue pas encore. Ensuite, tu joues la mesure en rythme. Chaque
-note est une frappe : appuie sur la <b>barre d'espace</b>, sur n'importe quelle touche de
+note est une frappe : appuie sur la <b>barre d'espace</b>, sur n'importe quelle touche de
 ton clavier MIDI, ou clique sur la portée avec la souris. Dans les leçons avec des notes, tu
 joues la bonne note, et exactement au bon moment.</p>
-[[Rhythmus|Une mesure jouée : des traits verts, orange et rouges au-dessus des notes et un cercle rouge autour d'une note manquée]]
-<p>Au-dessus de chaque note, un petit signe te montre comment tu l'as jouée :</p>
+[[Rhythmus|Une mesure jouée : des traits verts, orange et rouges au-dessus des notes et un cercle rouge autour d'une note manquée]]
+<p>Au-dessus de chaque note, un petit signe te montre comment tu l'as jouée :</p>
 <ul>
-<li>un <b>trait vert</b> : à l'heure. Bravo !</li>
-<li>un <b>trait orange</b> à gauche de la note : trop tôt ; à droite : trop tard. Plus le
+<li>un <b>trait vert</b> : à l'heure. Bravo !</li>
+<li>un <b>trait orange</b> à gauche de la note : trop tôt ; à droite : trop tard. Plus le
 trait est loin du milieu, plus tu étais à côté.</li>
-<li>un <b>cercle rouge</b> autour de la note : manquée, tu ne l'as pas jouée.</li>
-<li>un <b>trait rouge</b> là où aucune note ne commence : une frappe de trop, par exemple
+<li>un <b>cercle rouge</b> autour de la note : manquée, tu ne l'as pas jouée.</li>
+<li>un <b>trait rouge</b> là où aucune note ne commence : une frappe de trop, par exemple
 sur une liaison ou pendant un silence.</li>
 </ul>
 <p>Les compteurs comptent les frappes justes et les fausses. Puis vient la mesure suivante,
@@ -215,11 +215,11 @@ Si beaucoup de choses étaient à côté, il ralentit. Ainsi, tu t'entraînes to
 qui te convient en ce moment.</p>
 <h3>Examen</h3>
 <p>Après une mesure pour rien, tu joues une suite de mesures sans t'arrêter, à un tempo
-fixe : 8, 12 ou 16 mesures selon le niveau. Chaque note est une question. Une note manquée,
+fixe : 8, 12 ou 16 mesures selon le niveau. Chaque note est une question. Une note manquée,
 une frappe de trop ou une fausse note te coûte une vie. Ensuite vient la page de résultat
 avec l'appréciation et, si besoin, le code secret pour le professeur, comme pour les autres
 examens (voir <a href="#pruefung">L'examen et ton résultat</a>).</p>
-<p class="tipp">Les conseils de ton professeur : compte toujours, à voix haute au début.
+<p class="tipp">Les conseils de ton professeur : compte toujours, à voix haute au début.
 Écoute le premier clic, plus aigu, car c'est le premier temps. Avec un casque ou un clavier
 MIDI, Lesmora mesure le plus précisément. Une enceinte Bluetooth ou un casque sans fil
 amènent le son trop tard à ton oreille, et on croirait alors que tu joues en retard. Prends

@@ -91,8 +91,8 @@ qualche clic torna alla grandezza di partenza.</p>
 <ul>
 <li><b>Inizia</b>: <b>Scegli esercizio</b>, <b>Cambia libro</b>, <b>Crea esercizio</b> ed
 <b>Esci</b>.</li>
-<li><b>Metodo</b>: <b>Note singole</b>, <b>Note che scorrono</b> e <b>Indovina le parole
-(tedesco)</b>; sotto ci sono le <b>Fasi</b> <b>1. Impara e guarda</b>,
+<li><b>Metodo</b>: <b>Note singole</b>, <b>Note che scorrono</b>, <b>Indovina le parole
+(tedesco)</b> e <b>Ritmo</b>; sotto ci sono le <b>Fasi</b> <b>1. Impara e guarda</b>,
 <b>2. Allenamento</b>, <b>3. Esame</b>, e in fondo <b>Stop</b>. <b>Dettato</b> è grigio:
 non esiste ancora.</li>
 <li><b>Opzioni</b>: <b>Informazioni su Lesmora</b>, <b>Impostazioni</b>, <b>Sito web
@@ -170,7 +170,8 @@ così senti subito come suona la nota.</p>
 <i>quando</i> arriva. Lo eserciti con il metodo <b>Ritmo</b> del menu <b>Metodo</b>. Puoi
 sceglierlo appena è impostata una lezione del libro <b>Ritmo</b>: scegli il libro
 <b>Ritmo</b> in <b>Inizia – Cambia libro</b> e poi una sua lezione. Finché è impostata una
-lezione di ritmo, gli altri metodi sono grigi.</p>
+lezione di ritmo, gli altri metodi sono grigi, e i tre grandi
+pulsanti della pagina iniziale avviano il ritmo.</p>
 <p>Il libro comincia molto piano, con semiminime e minime in 4/4. Poi arrivano le pause, la
 semibreve, i tempi 2/4 e 3/4, le crome, le note puntate, le legature di valore, le
 semicrome, i tempi 6/8 e 3/8, le terzine e le sincopi. Nelle ultime lezioni suoni insieme

@@ -90,7 +90,8 @@ is hij weer even groot als in het begin.</p>
 <ul>
 <li><b>Start</b>: <b>Les kiezen</b>, <b>Ander boek</b>, <b>Les maken</b> en
 <b>Afsluiten</b>.</li>
-<li><b>Oefenvorm</b>: <b>Losse noten</b>, <b>Lopende noten</b> en <b>Woorden raden</b>;
+<li><b>Oefenvorm</b>: <b>Losse noten</b>, <b>Lopende noten</b>, <b>Woorden raden</b> en
+<b>Ritme</b>;
 daaronder de <b>Stappen</b> <b>1. Leren en kijken</b>, <b>2. Oefenen</b>, <b>3. Toets</b>,
 en helemaal onderaan <b>Stop</b>. <b>Dictee</b> is grijs: dat bestaat nog niet.</li>
 <li><b>Opties</b>: <b>Over Lesmora</b>, <b>Instellingen</b>, <b>Website van Corvello</b> (de
@@ -168,7 +169,8 @@ je meteen hoort hoe de noot klinkt.</p>
 komt. Dat oefen je met de oefenvorm <b>Ritme</b> in het menu <b>Oefenvorm</b>. Je kunt hem
 kiezen zodra er een les uit het boek <b>Ritme</b> is ingesteld: kies onder <b>Start – Ander
 boek</b> het boek <b>Ritme</b> en daarin een les. Zolang er een ritmeles is ingesteld, zijn
-de andere oefenvormen grijs.</p>
+de andere oefenvormen grijs, en de drie grote knoppen op het startscherm starten het
+ritme.</p>
 <p>Het boek begint heel langzaam met kwartnoten en halve noten in de 4/4-maat. Daarna komen
 rusten, de hele noot, de 2/4- en de 3/4-maat, achtste noten, gepunteerde noten,
 overbindingen, zestiende noten, de 6/8- en de 3/8-maat, triolen en syncopen. In de laatste

@@ -90,8 +90,8 @@ do swojej pierwszej wielkości.</p>
 <ul>
 <li><b>Start</b>: <b>Wybierz lekcję</b>, <b>Zmień zeszyt</b>, <b>Utwórz lekcję</b> i
 <b>Koniec</b>.</li>
-<li><b>Metoda</b>: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b> i <b>Zgadywanie
-niemieckich słów</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwicz</b>,
+<li><b>Metoda</b>: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b>, <b>Zgadywanie
+niemieckich słów</b> i <b>Rytm</b>; pod nimi <b>Etapy</b> <b>1. Poznaj i zobacz</b>, <b>2. Ćwicz</b>,
 <b>3. Sprawdzian</b>, a na samym dole <b>Stop</b>. <b>Dyktando</b> jest szare: jeszcze go
 nie ma.</li>
 <li><b>Opcje</b>: <b>O programie Lesmora</b>, <b>Ustawienia</b>, <b>Strona internetowa Corvello</b>
@@ -168,7 +168,7 @@ razu słyszysz, jak brzmi nuta.</p>
 przychodzi. Ćwiczysz to metodą <b>Rytm</b> w menu <b>Metoda</b>. Możesz ją wybrać, gdy
 ustawiona jest lekcja z zeszytu <b>Rytm</b>: wybierz zeszyt <b>Rytm</b> w <b>Start – Zmień
 zeszyt</b>, a potem jedną z jego lekcji. Dopóki ustawiona jest lekcja rytmu, pozostałe
-metody są szare.</p>
+metody są szare, a trzy duże przyciski ekranu startowego uruchamiają rytm.</p>
 <p>Zeszyt zaczyna się bardzo powoli od ćwierćnut i półnut w metrum 4/4. Potem przychodzą
 pauzy, cała nuta, metrum 2/4 i 3/4, ósemki, nuty z kropką, łuki, szesnastki, metrum 6/8 i
 3/8, triole i synkopy. W ostatnich lekcjach grasz rytm i dźwięki razem. Przez cały czas
