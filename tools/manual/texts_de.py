@@ -214,7 +214,7 @@ festen Tempo: je nach Stufe 8, 12 oder 16 Takte. Jede Note ist eine Frage. Eine 
 Note, ein Schlag zu viel oder ein falscher Ton kostet ein Leben. Danach kommt die
 Ergebnisseite mit dem Urteil und, wenn nötig, dem Geheimcode für Lehrer, genau wie bei den
 anderen Prüfungen (siehe <a href="#pruefung">Die Prüfung und dein Ergebnis</a>).</p>
-<p class="tipp">Tipps von deiner Lehrerin: Zähl immer mit, am Anfang ruhig laut. Hör auf den
+<p class="tipp">Tipps aus dem Unterricht: Zähl immer mit, am Anfang ruhig laut. Hör auf den
 ersten, höheren Klick, denn da ist die Eins. Mit Kopfhörern oder einem MIDI-Keyboard misst
 Lesmora am genauesten. Eine Bluetooth-Box oder kabellose Kopfhörer bringen den Klang zu spät
 an dein Ohr, dann sieht es so aus, als wärst du zu spät. Nimm dann lieber Kopfhörer mit

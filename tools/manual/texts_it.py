@@ -190,7 +190,7 @@ continui a contare.</p>
 note e mostra dove si trova la musica. Ascolta, leggi insieme e conta piano: «uno – due –
 tre – quattro», e con le crome «uno e due e».</p>
 <h3>Allenamento</h3>
-<p>Prima il metronomo batte da solo una battuta intera: è la battuta d'attacco. Conta con
+<p>Prima il metronomo batte da solo una battuta intera: è la battuta a vuoto. Conta con
 lui, ma non suonare ancora. Poi suoni la battuta a tempo. Ogni nota è un colpo: premi la
 <b>barra spaziatrice</b>, un tasto qualsiasi della tastiera MIDI, oppure fai clic sul
 pentagramma con il mouse. Nelle lezioni con le note suoni la nota giusta, e proprio al
@@ -206,11 +206,11 @@ tardi. Più il trattino è lontano dal centro, più eri fuori tempo.</li>
 esempio su una legatura o in una pausa.</li>
 </ul>
 <p>I contatori contano i colpi giusti e quelli sbagliati. Poi arriva la battuta seguente,
-di nuovo con la battuta d'attacco. Se la battuta era pulita, il tempo accelera un poco. Se
+di nuovo con la battuta a vuoto. Se la battuta era pulita, il tempo accelera un poco. Se
 molte cose sono andate storte, rallenta di nuovo. Così ti alleni sempre al tempo che ti va
 bene in quel momento.</p>
 <h3>Esame</h3>
-<p>Dopo una battuta d'attacco suoni una serie di battute senza fermarti, a un tempo fisso:
+<p>Dopo una battuta a vuoto suoni una serie di battute senza fermarti, a un tempo fisso:
 8, 12 o 16 battute secondo il livello. Ogni nota è una domanda. Una nota mancata, un colpo
 di troppo o una nota sbagliata ti costa una vita. Poi arriva la pagina dei risultati con il
 giudizio e, se serve, il codice segreto per l'insegnante, come negli altri esami (vedi

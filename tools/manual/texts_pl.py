@@ -186,7 +186,7 @@ swoją <b>pauzę</b>: wtedy nic nie grasz, ale dalej liczysz.</p>
 pokazuje, gdzie jest teraz muzyka. Słuchaj, czytaj i licz po cichu: „raz – dwa – trzy –
 cztery”, a przy ósemkach „raz i dwa i”.</p>
 <h3>Ćwicz</h3>
-<p>Najpierw metronom sam wystukuje cały takt. To takt na wejście: licz razem z nim, ale
+<p>Najpierw metronom sam wystukuje cały takt. To odliczanie: licz razem z nim, ale
 jeszcze nie graj. Potem grasz takt w tempie. Każda nuta to jedno uderzenie: naciśnij
 <b>spację</b>, dowolny klawisz klawiatury MIDI albo kliknij myszką na pięciolinię. W
 lekcjach z dźwiękami grasz właściwy dźwięk, i to dokładnie we właściwej chwili.</p>
@@ -200,11 +200,11 @@ lekcjach z dźwiękami grasz właściwy dźwięk, i to dokładnie we właściwej
 <li><b>czerwona kreska</b> tam, gdzie nie zaczyna się żadna nuta: uderzenie za dużo, na
 przykład na łuku albo w pauzie.</li>
 </ul>
-<p>Liczniki liczą dobre i złe uderzenia. Potem przychodzi następny takt, znowu z taktem na
-wejście. Jeśli takt był czysty, tempo trochę przyspiesza. Jeśli dużo poszło źle, znowu
+<p>Liczniki liczą dobre i złe uderzenia. Potem przychodzi następny takt, znowu z taktem
+odliczania. Jeśli takt był czysty, tempo trochę przyspiesza. Jeśli dużo poszło źle, znowu
 zwalnia. Dzięki temu zawsze ćwiczysz w tempie, które teraz do ciebie pasuje.</p>
 <h3>Sprawdzian</h3>
-<p>Po jednym takcie na wejście grasz szereg taktów bez przerwy, w stałym tempie: 8, 12 albo
+<p>Po jednym takcie odliczania grasz szereg taktów bez przerwy, w stałym tempie: 8, 12 albo
 16 taktów, zależnie od poziomu. Każda nuta to jedno pytanie. Pominięta nuta, uderzenie za
 dużo albo zły dźwięk kosztuje jedno życie. Potem pojawia się strona wyniku z oceną i, jeśli
 trzeba, tajnym kodem dla nauczyciela, tak samo jak przy innych sprawdzianach (zobacz
