@@ -387,7 +387,8 @@ TEST_F(RhythmusPitchTest, LedgerLinesStandOutOnBothSidesOfTheHead) {
             bild.Setze({Takt().n(basis, "", trebleNatural(step))});
             RecordingCanvas canvas;
             bild.Zeichne(canvas, *staff);
-            const SatzZeichen& z = bild.Satz(*staff).Zeichen[0];
+            const RhythmusSatzBild satz = bild.Satz(*staff);
+            const SatzZeichen& z = satz.Zeichen[0];
             const float left = z.X + (basis == 1 ? 3.0f : 0.0f);
             const float right = z.X + (basis == 1 ? 37.0f : 24.0f);
             int ledgers = 0;
