@@ -249,7 +249,7 @@ void RhythmusBild::SetzeMarken(std::vector<RhythmusMarke> marken) {
 }
 
 bool RhythmusBild::NurRhythmus() const {
-    return SetzeRhythmus(takte_, 0).EineLinie;
+    return ::NurRhythmus(takte_);
 }
 
 RhythmusSatzBild RhythmusBild::Satz(const NotenFenster& fenster) const {

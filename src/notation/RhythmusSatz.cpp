@@ -167,14 +167,6 @@ void beamGroup(RhythmusSatzBild& satz, std::vector<SatzZeichen*>& gruppe, int ta
     }
 }
 
-// Rhythm only when every note is unpitched.
-bool rhythmOnly(const std::vector<Rhythmus::RhythmusTakt>& takte) {
-    for (const auto& takt : takte)
-        for (const auto& e : takt.Ereignisse)
-            if (!e.Pause && e.Chroma != 0) return false;
-    return true;
-}
-
 // Which symbols of a bar carry a flag: eighths and shorter not beamed to another note.
 std::vector<bool> flaggedIn(const Rhythmus::RhythmusTakt& takt) {
     std::map<int, int> size;
@@ -195,11 +187,18 @@ float fixedRoom(const Rhythmus::RhythmusEreignis& e, bool flagged) {
 
 }  // namespace
 
+bool NurRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte) {
+    for (const auto& takt : takte)
+        for (const auto& e : takt.Ereignisse)
+            if (!e.Pause && e.Chroma != 0) return false;
+    return true;
+}
+
 RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte, float breite,
                                const GrundVorzeichen& grund) {
     Builder b{{}, grund};
     RhythmusSatzBild& satz = b.satz;
-    satz.EineLinie = rhythmOnly(takte);
+    satz.EineLinie = NurRhythmus(takte);
     // Fixed room (margins, accidentals, dots) and flexible room (by duration).
     float fest = 0, flex = 0;
     for (size_t t = 0; t < takte.size(); ++t) {

@@ -85,6 +85,9 @@ struct RhythmusSatzBild {
 // The accidental the key signature gives the letter at a staff step (0, 1 sharp, 2 flat).
 using GrundVorzeichen = std::function<int(int schritt)>;
 
+// Rhythm only (a one-line staff): every note of the bars is unpitched.
+bool NurRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte);
+
 // Sets the bars side by side in `breite` pixels (more when that is too narrow for the
 // shortest values). Without `grund` no step carries a key-signature accidental.
 RhythmusSatzBild SetzeRhythmus(const std::vector<Rhythmus::RhythmusTakt>& takte, float breite,
