@@ -52,6 +52,9 @@ constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
 // A log this long (4 KB pages, 2 MB) is emptied even under load: commits pause for the rest
 // of the copy, which the passive checkpoint before has mostly done.
 constexpr int kTruncateFrames = 500;
+// A log twice that long means the checkpoint thread did not get its turn (a machine busy
+// with other work): the writer empties it itself before the next commit.
+constexpr int kWriterTruncateFrames = 2 * kTruncateFrames;
 
 int userVersion(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
@@ -168,8 +171,9 @@ bool SqliteStore::openAndMigrate(const std::string& path) {
     sqlite3_wal_hook(
         writer_,
         [](void* store, sqlite3*, const char*, int frames) {
-            if (frames >= kTruncateFrames)
-                static_cast<SqliteStore*>(store)->wakeCheckpoint_.notify_one();
+            auto* self = static_cast<SqliteStore*>(store);
+            self->logFrames_ = frames;
+            if (frames >= kTruncateFrames) self->wakeCheckpoint_.notify_one();
             return SQLITE_OK;
         },
         this);
@@ -383,6 +387,23 @@ void SqliteStore::commitBatch(std::vector<Pending>& batch) {
     if (!fine) sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
     ++commits_;
     for (size_t i = 0; i < batch.size(); ++i) batch[i].stored.set_value(fine ? ids[i] : 0);
+    if (logFrames_ >= kWriterTruncateFrames) emptyLogFromWriter();
+}
+
+// Runs with the commits held, after the batch was answered: the next batch waits for the
+// copy instead of the log growing without bound.
+void SqliteStore::emptyLogFromWriter() {
+    int frames = 0, copied = 0;
+    // Reports wait while it runs: a reader that keeps the log is not waited for long.
+    sqlite3_busy_timeout(writer_, 100);
+    int result =
+        sqlite3_wal_checkpoint_v2(writer_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &frames, &copied);
+    sqlite3_busy_timeout(writer_, kLockWaitMs);
+    if (result == SQLITE_OK) logFrames_ = 0;
+    // BUSY: a reader still uses the log, or the checkpoint thread is copying it.
+    else if (result != SQLITE_BUSY)
+        std::cout << "store: the writer could not empty the log: " << sqlite3_errmsg(writer_)
+                  << std::endl;
 }
 
 // The teachers' changes are few and small: one connection, one at a time, each its own

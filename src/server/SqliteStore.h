@@ -66,6 +66,7 @@ class SqliteStore : public ResultStore {
     void writeLoop();
     void checkpointLoop();
     void checkpointOnce(bool idle);
+    void emptyLogFromWriter();
     void commitBatch(std::vector<Pending>& batch);
     bool insert(const Pending& pending, int64_t now);
 
@@ -80,6 +81,7 @@ class SqliteStore : public ResultStore {
 
     std::mutex commitMutex_;  // held by a commit; a truncating checkpoint waits for it
     std::atomic<uint64_t> commits_{0};
+    std::atomic<int> logFrames_{0};  // the log's length after the last commit
     bool commitsFailing_ = false;
     bool checkpointsFailing_ = false;
 

@@ -62,8 +62,8 @@ TEST_F(StoreFaults, TheLogStaysSmallUnderLoadAndIsEmptiedWhenIdle) {
     ASSERT_TRUE(server.running()) << server.output();
     const std::string wal = db + "-wal";
     constexpr int kClients = 4, kReports = 6000;
-    // 500 pages of 4 KB is where the server empties the log under load; what comes
-    // in while it does stays well below the bound.
+    // 500 pages of 4 KB is where the server empties the log under load, and at 1000 the
+    // writer does it itself when the checkpoint thread gets no turn on a busy machine.
     constexpr int64_t kBound = 16 * 1024 * 1024;
     std::atomic<int> sent{0}, stored{0};
     std::atomic<bool> done{false};
