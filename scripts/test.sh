@@ -20,12 +20,13 @@ fi
 
 # --- The checking runs: the suite under the sanitizers, then every fuzz target ---
 # CI (CI=true) always runs them; LESMORA_QUICK=1 skips them on a developer's machine.
-# LESMORA_FUZZ_SECONDS sets each target's time (60 s).
+# LESMORA_FUZZ_SECONDS sets each target's time (45 s: with twelve targets a fresh
+# machine's whole run stays under an hour).
 if [[ "${CI:-}" != "true" && -n "${LESMORA_QUICK:-}" ]]; then
   echo "test: LESMORA_QUICK is set: the sanitizer suite and the fuzz runs are skipped"
   exit 0
 fi
 scripts/sanitize.sh
 for target in tests/fuzz/*.cpp; do
-  scripts/fuzz.sh "$(basename "$target" .cpp)" "${LESMORA_FUZZ_SECONDS:-60}"
+  scripts/fuzz.sh "$(basename "$target" .cpp)" "${LESMORA_FUZZ_SECONDS:-45}"
 done
