@@ -284,6 +284,7 @@ VOCABULARY = [
     ("Questions", "Exercise counters (examination)"),
     ("Ready", "Name entry: button; wizard: last step"),
     ("Respectable", "Result page: verdict"),
+    ("Rhythm", "Main menu: Method; home panel"),
     ("Right", "Exercise counters (practice)"),
     ("right notes", "Wizard: step 9b"),
     ("Satisfactory", "Result page: verdict"),
