@@ -94,16 +94,6 @@ class HomePanelTest : public ExerciseTest {
             EXPECT_TRUE(outcome() == byMenu) << each.what;
         }
     }
-    // A rhythm lesson of four quarters in 4/4, made the current lesson.
-    void useRhythmLesson() {
-        writeFile(AppPfad + "Lektionen.ini",
-                  "[Lesen 1]\r\nName=Rhythm\r\nNoten=22\r\nSystem=1\r\nTonart=0\r\n"
-                  "Transpose=0\r\nRhythmus=1\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\n"
-                  "TempoBis=120\r\nTakte=2\r\nSpielZeit=60\r\nMaxRichtig=10\r\n"
-                  "MaxFalsch=3\r\nLevel=1\r\n");
-        IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
-        WechsleLektion(1, 0);
-    }
     // The colour a caption was drawn in on the next frame.
     std::optional<Colour> captionColour(const std::string& caption) {
         tick();
