@@ -1,6 +1,7 @@
 #include "app/HomePanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -254,9 +255,11 @@ std::vector<HomePanel::Button> HomePanel::buttons(int width, int height) {
         const char* caption;
     } methods[] = {{MDI::MENU_SINGLE, "{{Single Notes}}"},
                    {MDI::MENU_FLOATING, "{{Scrolling Notes}}"},
-                   {MDI::MENU_WORDS, "{{Guess Words German}}"}};
-    const int rowHeight = std::min(50, (method.height - 150) / 3);
-    for (int i = 0; i < 3; ++i)
+                   {MDI::MENU_WORDS, "{{Guess Words German}}"},
+                   {MDI::MENU_RHYTHM, "{{Rhythm}}"}};
+    const int rows = static_cast<int>(std::size(methods));
+    const int rowHeight = std::min(50, (method.height - 150) / rows);
+    for (int i = 0; i < rows; ++i)
         list.push_back({methods[i].tag, Lokalisiere(methods[i].caption), method.x + 20,
                         method.y + 52 + i * (rowHeight + 10), method.width - 40, rowHeight});
     list.push_back({MDI::MENU_OPEN, Lokalisiere("{{HomeChooseLesson}}"), method.x + 20,

@@ -211,8 +211,9 @@ void Tick() {
 
 // The menu commands that start an exercise, whose results carry the learner's name.
 bool startsAnExercise(int tag) {
-    constexpr int starts[] = {MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS,
-                              MDI::MENU_LEARN,  MDI::MENU_PRACTICE, MDI::MENU_COMPETITION};
+    constexpr int starts[] = {MDI::MENU_SINGLE,     MDI::MENU_FLOATING, MDI::MENU_WORDS,
+                              MDI::MENU_RHYTHM,     MDI::MENU_LEARN,    MDI::MENU_PRACTICE,
+                              MDI::MENU_COMPETITION};
     return std::find(std::begin(starts), std::end(starts), tag) != std::end(starts);
 }
 

@@ -54,11 +54,13 @@ std::optional<StapelFrage> ErkenneAkkord(std::vector<int> chroma,
 // would need a double sharp or flat, leave the clef's range, or the inversion is not one of
 // the chord's.
 std::vector<int> BaueAkkord(int grundtonChroma, int akkord, int umkehrung);
-// The stack's name in the current language: "Major third", "C Minor, first inversion".
+// The stack's name in the current language: "Major third", "C minor, first inversion",
+// "c-Moll, erste Umkehrung". A chord's pattern is its type's own (the key "STA_NAME_<type>"),
+// else the language's common one ("STA_NAME").
 std::string StapelName(const StapelFrage& frage);
-// A chord's name from the language's pattern (the key "STA_NAME"): "%1" the root, "%2" the
-// chord type, "%3" the inversion; "%k2" writes a part with a small first letter ("C
-// majeur" where the type alone reads "Majeur"). A pattern without "%1" reads "%1 %2, %3".
+// A chord's name from a pattern: "%1" the root, "%2" the chord type, "%3" the inversion;
+// "%k1" writes a part with a small first letter ("c-Moll", "C majeur" where the type alone
+// reads "Majeur"). A pattern without "%1" reads "%1 %2, %3".
 std::string FuelleAkkordMuster(const std::string& muster, const std::string& grundton,
                                const std::string& art, const std::string& umkehrung);
 

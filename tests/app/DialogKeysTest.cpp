@@ -146,6 +146,40 @@ TEST_F(NameEntryClosed, TheHomePanelsExaminationButtonAsksForTheNameAsTheMenuDoe
     EXPECT_EQ(Spiel::CountdownZeit, 0);
 }
 
+// Every method starts an exercise whose results carry the name: its button asks for the name
+// first, and the method chosen starts once named.
+struct MethodCase {
+    const char* what;
+    bool rhythmLesson;
+    int tag, spielMode;
+};
+
+class NameFirst : public NameEntryClosed, public ::testing::WithParamInterface<MethodCase> {};
+
+TEST_P(NameFirst, TheMethodButtonAsksForTheNameAndStartsOnceNamed) {
+    const MethodCase& c = GetParam();
+    ASSERT_TRUE(gui.clickCloseBox(I::Window));  // Alt+F4
+    run();
+    if (c.rhythmLesson)
+        useRhythmLesson();
+    else
+        useLesson({"22|25|28"});
+    ASSERT_TRUE(HomePanel::isShown());
+    clickHomeButton(c.tag);
+    run();
+    EXPECT_TRUE(gui.isShown(I::Window)) << "no exercise without a name";
+    EXPECT_EQ(Spiel::SpielMode, Spiel::KeinSpiel);
+    ASSERT_TRUE(gui.type(I::TextFeld, "Anna\r"));
+    run();
+    EXPECT_EQ(Spiel::SpielMode, c.spielMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, NameFirst,
+    ::testing::Values(MethodCase{"SingleNotes", false, MDI::MENU_SINGLE, Spiel::EinzelNoten},
+                      MethodCase{"Rhythm", true, MDI::MENU_RHYTHM, Spiel::Rhythmus}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // A first start: the mouse test follows the name and stands over the main window, not over
 // the name entry that closed, which a click on the main window would bring under it.
 class FirstStart : public DialogKeys {

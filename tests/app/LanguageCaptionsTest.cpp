@@ -3,7 +3,10 @@
 // names. Each is one language key, so a language orders and words it as a whole.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/MDI.h"
 #include "app/Programm.h"
@@ -30,18 +33,18 @@ struct CaptionRow {
 };
 
 const CaptionRow kRows[] = {
-    {"en", "Corvello website", "Teacher ID:", "C Minor, first inversion", "Treble & Bass"},
-    {"de", "Homepage Corvello", "Lehrer-ID:", "C Moll, erste Umkehrung", "Violin & Bass"},
-    {"fr", "Site web de Corvello", "Num\u00e9ro du professeur :", "Do mineur, premier renversement",
+    {"en", "Corvello website", "Teacher ID:", "C minor, first inversion", "Treble & Bass"},
+    {"de", "Homepage Corvello", "Lehrer-ID:", "c-Moll, erste Umkehrung", "Violin & Bass"},
+    {"fr", "Site web de Corvello", "Num\u00e9ro du professeur :", "do mineur, premier renversement",
      "Cl\u00e9s de sol et de fa"},
     {"it", "Sito web di Corvello", "Codice insegnante:", "Do minore, primo rivolto",
      "Chiavi di violino e di basso"},
     {"es", "Sitio web de Corvello", "C\u00f3digo del profesor:", "Do menor, primera inversi\u00f3n",
      "Claves de sol y de fa"},
-    {"nl", "Website van Corvello", "Docentnummer:", "C mineur, eerste omkering",
+    {"nl", "Website van Corvello", "Docentnummer:", "c mineur, eerste omkering",
      "Sol- en bassleutel"},
-    {"pl", "Strona internetowa Corvello",
-     "Numer nauczyciela:", "Molowy od C, pierwszy przewr\u00f3t", "Klucz wiolinowy i basowy"},
+    {"pl", "Strona internetowa Corvello", "Numer nauczyciela:", "c-moll, pierwszy przewr\u00f3t",
+     "Klucz wiolinowy i basowy"},
 };
 
 class LanguageCaptions : public FreshProgramTest, public ::testing::WithParamInterface<CaptionRow> {
@@ -68,6 +71,83 @@ TEST_P(LanguageCaptions, AreWholeTextsOfTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageCaptions, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.code); });
 
+// Chord names as a music teacher of the language writes them: the case of the root follows
+// the chord where the language says so (German "c-Moll" beside "Fis-Dur"), and each chord
+// type has its own word order ("Dominantseptakkord auf G").
+struct ChordRow {
+    const char* code;
+    const char* names[6];  // the chords of kChords, in their order
+};
+
+struct ChordOf {
+    int grundton, akkord, umkehrung;  // a treble chroma value, a CHO_ index, an inversion
+};
+
+// C minor in first inversion, F sharp major, B flat minor, B diminished, C augmented, and the
+// dominant seventh on G in third inversion.
+const ChordOf kChords[] = {{22, akkord::kMoll, 1},         {32, akkord::kDur, 0},
+                           {39, akkord::kMoll, 0},         {40, akkord::kVermindert, 0},
+                           {22, akkord::kUebermaessig, 0}, {34, akkord::kDominantSept, 3}};
+
+const ChordRow kChordRows[] = {
+    {"en",
+     {"C minor, first inversion", "F# major, root position", "Bb minor, root position",
+      "B diminished, root position", "C augmented, root position",
+      "G dominant seventh, third inversion"}},
+    {"de",
+     {"c-Moll, erste Umkehrung", "Fis-Dur, Grundstellung", "b-Moll, Grundstellung",
+      "H vermindert, Grundstellung", "C \u00fcberm\u00e4\u00dfig, Grundstellung",
+      "Dominantseptakkord auf G, dritte Umkehrung"}},
+    {"fr",
+     {"do mineur, premier renversement", "fa\u266f majeur, \u00e9tat fondamental",
+      "si\u266d mineur, \u00e9tat fondamental", "si diminu\u00e9, \u00e9tat fondamental",
+      "do augment\u00e9, \u00e9tat fondamental",
+      "septi\u00e8me de dominante sur sol, troisi\u00e8me renversement"}},
+    {"it",
+     {"Do minore, primo rivolto", "Fa# maggiore, stato fondamentale",
+      "Sib minore, stato fondamentale", "Si diminuito, stato fondamentale",
+      "Do aumentato, stato fondamentale", "Settima di dominante su Sol, terzo rivolto"}},
+    {"es",
+     {"Do menor, primera inversi\u00f3n", "Fa# mayor, estado fundamental",
+      "Sib menor, estado fundamental", "Si disminuido, estado fundamental",
+      "Do aumentado, estado fundamental",
+      "S\u00e9ptima de dominante sobre Sol, tercera inversi\u00f3n"}},
+    {"nl",
+     {"c mineur, eerste omkering", "Fis majeur, grondligging", "bes mineur, grondligging",
+      "B verminderd, grondligging", "C overmatig, grondligging",
+      "Dominantseptiemakkoord op G, derde omkering"}},
+    {"pl",
+     {"c-moll, pierwszy przewr\u00f3t", "Fis-dur, posta\u0107 zasadnicza",
+      "b-moll, posta\u0107 zasadnicza",
+      "Tr\u00f3jd\u017awi\u0119k zmniejszony od h, posta\u0107 zasadnicza",
+      "Tr\u00f3jd\u017awi\u0119k zwi\u0119kszony od c, posta\u0107 zasadnicza",
+      "Dominanta septymowa od g, trzeci przewr\u00f3t"}},
+};
+
+class ChordNames : public FreshProgramTest, public ::testing::WithParamInterface<ChordRow> {
+  protected:
+    HeadlessGui gui;
+};
+
+TEST_P(ChordNames, AreWrittenAsATeacherOfTheLanguageWritesThem) {
+    const ChordRow& row = GetParam();
+    SystemLanguage::override(row.code);
+    IniClass::SetzeStartwerte();
+    diagnosticsOf([&] { Programm::StartUp(gui); });
+    ASSERT_EQ(AktSprache, SprachNummer(row.code));
+    for (size_t i = 0; i < std::size(kChords); ++i) {
+        const ChordOf& chord = kChords[i];
+        const std::vector<int> noten = BaueAkkord(chord.grundton, chord.akkord, chord.umkehrung);
+        const std::optional<StapelFrage> frage = ErkenneAkkord(noten);
+        ASSERT_TRUE(frage.has_value()) << i;
+        ASSERT_EQ(frage->akkord, chord.akkord) << i;
+        EXPECT_EQ(StapelName(*frage), row.names[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChordNames, ::testing::ValuesIn(kChordRows),
+                         [](const auto& info) { return std::string(info.param.code); });
+
 // The pattern of a chord's name: each part where the language puts it, "%k" with a small
 // first letter; a pattern naming no root (a missing key shows as itself) reads as English.
 TEST(ChordNamePattern, PutsThePartsWhereTheLanguageSaysThem) {
@@ -79,6 +159,7 @@ TEST(ChordNamePattern, PutsThePartsWhereTheLanguageSaysThem) {
         {"%1 %k2, %3", "C minor, first"},
         {"%2 od %1, %3", "Minor od C, first"},
         {"%1-%2 (%3)", "C-Minor (first)"},
+        {"%k1-%2, %3", "c-Minor, first"},
         {"STA_NAME", "C Minor, first"},
         {"100% %1", "100% C"},
         {"%1 %4", "C %4"},

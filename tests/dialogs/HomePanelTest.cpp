@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HomePanel.h"
 #include "dialogs/InfoFenster.h"
@@ -18,6 +20,21 @@
 namespace {
 
 using B = LektionenBrowser;
+
+// What a command leaves behind that the learner can see: the exercise, the ticks, the
+// enabled work steps and an open browser.
+struct Outcome {
+    int spielMode, aktGrade;
+    bool countdown;
+    std::array<bool, 7> ticks;
+    bool learnEnabled, examinationEnabled, browserOpen;
+    bool operator==(const Outcome&) const = default;
+};
+
+struct ButtonCase {
+    const char* what;
+    int method, tag;  // the method ticked before, the button pressed
+};
 
 class HomePanelTest : public ExerciseTest {
   protected:
@@ -39,6 +56,50 @@ class HomePanelTest : public ExerciseTest {
         button(tag);  // fails the test when the panel has no such button
         clickHomeButton(tag);
         run();
+    }
+    Outcome outcome() {
+        const int ticked[] = {MDI::MENU_SINGLE,     MDI::MENU_FLOATING, MDI::MENU_WORDS,
+                              MDI::MENU_RHYTHM,     MDI::MENU_LEARN,    MDI::MENU_PRACTICE,
+                              MDI::MENU_COMPETITION};
+        Outcome seen{Spiel::SpielMode,          Spiel::AktGrade,
+                     Spiel::CountdownZeit != 0, {},
+                     enabled(MDI::MENU_LEARN),  enabled(MDI::MENU_COMPETITION),
+                     gui.isShown(B::Window)};
+        for (size_t i = 0; i < seen.ticks.size(); ++i) seen.ticks[i] = checked(ticked[i]);
+        return seen;
+    }
+    // Back to the panel with this method ticked.
+    void home(int method) {
+        if (gui.isShown(B::Window)) {
+            ASSERT_TRUE(gui.clickCloseBox(B::Window));
+            run();
+        }
+        menu(method);
+        menu(MDI::MENU_PAUSE);
+        run();
+        ASSERT_TRUE(HomePanel::isShown());
+    }
+    // Each case twice from the same start: by the menu, then by the button.
+    void expectButtonsDoAsTheMenu(const std::vector<ButtonCase>& cases) {
+        for (const ButtonCase& each : cases) {
+            home(each.method);
+            // A greyed entry cannot be chosen from the menu: it does nothing.
+            if (enabled(each.tag)) {
+                menu(each.tag);
+                run();
+            }
+            const Outcome byMenu = outcome();
+            home(each.method);
+            press(each.tag);
+            EXPECT_TRUE(outcome() == byMenu) << each.what;
+        }
+    }
+    // The colour a caption was drawn in on the next frame.
+    std::optional<Colour> captionColour(const std::string& caption) {
+        tick();
+        for (const DrawCall& call : canvas().calls)
+            if (call.kind == DrawCall::Text && call.imageName == caption) return call.state.colour;
+        return std::nullopt;
     }
 };
 
@@ -93,43 +154,9 @@ TEST_F(HomePanelTest, ComesBackWithTheLessonChosenInTheBrowser) {
     EXPECT_NE(waitForNote(), nullptr);
 }
 
-// What a command leaves behind that the learner can see: the exercise, the ticks, the
-// enabled work steps and an open browser.
-struct Outcome {
-    int spielMode, aktGrade;
-    bool countdown;
-    std::array<bool, 6> ticks;
-    bool learnEnabled, examinationEnabled, browserOpen;
-    bool operator==(const Outcome&) const = default;
-};
-
 TEST_F(HomePanelTest, EveryButtonDoesWhatItsMenuEntryDoes) {
     useLesson({"22|25|28"});
-    const int ticked[] = {MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS,
-                          MDI::MENU_LEARN,  MDI::MENU_PRACTICE, MDI::MENU_COMPETITION};
-    auto outcome = [&] {
-        Outcome seen{Spiel::SpielMode,          Spiel::AktGrade,
-                     Spiel::CountdownZeit != 0, {},
-                     enabled(MDI::MENU_LEARN),  enabled(MDI::MENU_COMPETITION),
-                     gui.isShown(B::Window)};
-        for (int i = 0; i < 6; ++i) seen.ticks[i] = checked(ticked[i]);
-        return seen;
-    };
-    // Each case starts from the panel with this method ticked.
-    auto home = [&](int method) {
-        if (gui.isShown(B::Window)) {
-            ASSERT_TRUE(gui.clickCloseBox(B::Window));
-            run();
-        }
-        menu(method);
-        menu(MDI::MENU_PAUSE);
-        run();
-        ASSERT_TRUE(HomePanel::isShown());
-    };
-    const struct {
-        const char* what;
-        int method, tag;
-    } cases[] = {
+    expectButtonsDoAsTheMenu({
         {"learn and see", MDI::MENU_FLOATING, MDI::MENU_LEARN},
         {"practice of scrolling notes", MDI::MENU_FLOATING, MDI::MENU_PRACTICE},
         {"practice of single notes", MDI::MENU_SINGLE, MDI::MENU_PRACTICE},
@@ -140,19 +167,48 @@ TEST_F(HomePanelTest, EveryButtonDoesWhatItsMenuEntryDoes) {
         {"choose a lesson", MDI::MENU_FLOATING, MDI::MENU_OPEN},
         {"learn and see, greyed in single notes", MDI::MENU_SINGLE, MDI::MENU_LEARN},
         {"examination, greyed in guess words", MDI::MENU_WORDS, MDI::MENU_COMPETITION},
-    };
-    for (const auto& each : cases) {
-        home(each.method);
-        // A greyed entry cannot be chosen from the menu: it does nothing.
-        if (enabled(each.tag)) {
-            menu(each.tag);
-            run();
-        }
-        const Outcome byMenu = outcome();
-        home(each.method);
-        press(each.tag);
-        EXPECT_TRUE(outcome() == byMenu) << each.what;
-    }
+        {"rhythm, greyed for a lesson of notes", MDI::MENU_FLOATING, MDI::MENU_RHYTHM},
+    });
+    EXPECT_EQ(Spiel::SpielMode, Spiel::KeinSpiel) << "the greyed rhythm button started nothing";
+}
+
+// A rhythm lesson runs the rhythm method only: its button starts it, and the buttons of the
+// other methods are greyed as their menu entries are.
+TEST_F(HomePanelTest, ARhythmLessonOffersTheRhythmButtonOnly) {
+    useRhythmLesson();
+    expectButtonsDoAsTheMenu({
+        {"rhythm", MDI::MENU_RHYTHM, MDI::MENU_RHYTHM},
+        {"learn and see of rhythm", MDI::MENU_RHYTHM, MDI::MENU_LEARN},
+        {"practice of rhythm", MDI::MENU_RHYTHM, MDI::MENU_PRACTICE},
+        {"examination of rhythm", MDI::MENU_RHYTHM, MDI::MENU_COMPETITION},
+        {"single notes, greyed", MDI::MENU_RHYTHM, MDI::MENU_SINGLE},
+        {"scrolling notes, greyed", MDI::MENU_RHYTHM, MDI::MENU_FLOATING},
+        {"guess words, greyed", MDI::MENU_RHYTHM, MDI::MENU_WORDS},
+    });
+    home(MDI::MENU_RHYTHM);
+    press(MDI::MENU_RHYTHM);
+    EXPECT_EQ(Spiel::SpielMode, Spiel::Rhythmus);
+}
+
+// The rhythm button is drawn greyed exactly while its menu entry is disabled, as the other
+// methods' buttons are.
+TEST_F(HomePanelTest, TheRhythmButtonIsGreyedWhereItsMenuEntryIs) {
+    const std::string rhythm = Lokalisiere("{{Rhythm}}");
+    const std::string single = Lokalisiere("{{Single Notes}}");
+    useRhythmLesson();
+    ASSERT_TRUE(enabled(MDI::MENU_RHYTHM));
+    ASSERT_FALSE(enabled(MDI::MENU_SINGLE));
+    const std::optional<Colour> greyed = captionColour(single);
+    const std::optional<Colour> offered = captionColour(rhythm);
+    ASSERT_TRUE(greyed && offered) << "both buttons are drawn";
+    EXPECT_FALSE(*offered == *greyed);
+
+    useLesson({"22|25|28"});
+    ASSERT_FALSE(enabled(MDI::MENU_RHYTHM));
+    const std::optional<Colour> withNotes = captionColour(rhythm);
+    ASSERT_TRUE(withNotes);
+    EXPECT_TRUE(*withNotes == *greyed);
+    EXPECT_FALSE(captionColour(single) == greyed) << "single notes are offered again";
 }
 
 TEST_F(HomePanelTest, ThePaperWelcomesInTheCurrentLanguageWithTheVersion) {

@@ -292,4 +292,45 @@ TEST(StackName, IntervalAndChordInTheCurrentLanguage) {
     SetCurrentLanguage(nullptr);
 }
 
+// A chord type's own pattern ("STA_NAME_<type>") comes first; a type without one takes the
+// language's common order, and a language without either the English order.
+TEST(StackName, EachChordTypeTakesItsOwnPatternBeforeTheCommonOrder) {
+    auto table = std::make_shared<LanguageTable>();
+    table->set("TON_1", "C");
+    table->set("TON_19", "H");
+    table->set("CHO_0", "Dur");
+    table->set("CHO_1", "Moll");
+    table->set("CHO_2", "Vermindert");
+    table->set("STA_INV_0", "Grundstellung");
+    table->set("STA_INV_1", "erste Umkehrung");
+    const std::vector<int> cMoll = BaueAkkord(treble(1, 1), akkord::kMoll, 1);
+    const std::vector<int> cDur = BaueAkkord(treble(1, 1), akkord::kDur, 0);
+    const std::vector<int> hVermindert = BaueAkkord(treble(1, 19), akkord::kVermindert, 0);
+    const struct {
+        const char *common, *minor;  // STA_NAME and STA_NAME_1; nullptr: not in the language
+        const char *cMinor, *cMajor;
+    } cases[] = {
+        {"%1 %2, %3", "%k1-Moll, %3", "c-Moll, erste Umkehrung", "C Dur, Grundstellung"},
+        {"%2 auf %1 (%3)", "%k1-Moll, %3", "c-Moll, erste Umkehrung", "Dur auf C (Grundstellung)"},
+        {"%2 auf %1 (%3)", nullptr, "Moll auf C (erste Umkehrung)", "Dur auf C (Grundstellung)"},
+        {nullptr, "%k1-Moll, %3", "c-Moll, erste Umkehrung", "C Dur, Grundstellung"},
+        {nullptr, nullptr, "C Moll, erste Umkehrung", "C Dur, Grundstellung"},
+    };
+    for (const auto& c : cases) {
+        auto language = std::make_shared<LanguageTable>(*table);
+        if (c.common) language->set("STA_NAME", c.common);
+        if (c.minor) language->set("STA_NAME_1", c.minor);
+        SetCurrentLanguage(language);
+        const std::string patterns =
+            std::string(c.common ? c.common : "-") + " / " + (c.minor ? c.minor : "-");
+        EXPECT_EQ(StapelName(*ErkenneAkkord(cMoll)), c.cMinor) << patterns;
+        EXPECT_EQ(StapelName(*ErkenneAkkord(cDur)), c.cMajor) << patterns;
+    }
+    // A type's pattern may leave the type word out and write its own.
+    table->set("STA_NAME_2", "%1 vermindert, %3");
+    SetCurrentLanguage(table);
+    EXPECT_EQ(StapelName(*ErkenneAkkord(hVermindert)), "H vermindert, Grundstellung");
+    SetCurrentLanguage(nullptr);
+}
+
 }  // namespace

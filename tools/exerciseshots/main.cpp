@@ -366,19 +366,26 @@ void gadgetGallery(const std::string& folder) {
 // codes: exerciseshots assets manual [fr it ...]
 void manualPictures(const std::string& folder, std::vector<std::string> codes) {
     if (codes.empty()) codes = {"de", "en"};
+    std::erase_if(codes, [](const std::string& code) {
+        if (SprachNummer(code) >= 0) return false;
+        std::printf("exerciseshots: no language '%s' in the list\n", code.c_str());
+        return true;
+    });
+    // The main screen while no exercise runs, as a learner sees it first: in every language
+    // before any exercise, whose method, work step and day's practice would show on it.
     for (const std::string& code : codes) {
-        const int sprache = SprachNummer(code);
-        if (sprache < 0) {
-            std::printf("exerciseshots: no language '%s' in the list\n", code.c_str());
-            continue;
-        }
-        std::string suffix = "-" + code;
-        SettingsChoices::chooseLanguage(sprache);  // as the settings dialog switches
+        SettingsChoices::chooseLanguage(SprachNummer(code));  // as the settings dialog switches
         LadeLektion(1, 0);
-        // The main screen while no exercise runs, as a learner sees it first.
         menu(MDI::MENU_PAUSE);
         ticks(1500);
-        saveForManual(folder, "Anleitung-Start" + suffix);
+        saveForManual(folder, "Anleitung-Start-" + code);
+    }
+    for (const std::string& code : codes) {
+        std::string suffix = "-" + code;
+        SettingsChoices::chooseLanguage(SprachNummer(code));
+        LadeLektion(1, 0);
+        menu(MDI::MENU_PAUSE);
+        ticks(1500);
         menu(MDI::MENU_FLOATING);
         ticks(1500);
         for (int i = 0; i < 4; ++i) {

@@ -284,6 +284,7 @@ VOCABULARY = [
     ("Questions", "Exercise counters (examination)"),
     ("Ready", "Name entry: button; wizard: last step"),
     ("Respectable", "Result page: verdict"),
+    ("Rhythm", "Main menu: Method; home panel"),
     ("Right", "Exercise counters (practice)"),
     ("right notes", "Wizard: step 9b"),
     ("Satisfactory", "Result page: verdict"),
@@ -513,6 +514,8 @@ NOTE_NAMES_EN = "Cb C C# Db D D# Eb E E# Fb F F# Gb G G# Ab A A# Bb B B#".split(
 NOTE_NAMES_DE = "Ces C Cis Des D Dis Es E Eis Fes F Fis Ges G Gis As A Ais B H His".split()
 LISTS = [("INT", 26, "Interval names"), ("CHO", 13, "Chord names"),
          ("STA_INV", 4, "Chord positions, after a chord's name"),
+         ("STA_NAME", 13, "A chord's name by its type (`CHO_`): `%1` the root, `%k1` with a small "
+                          "first letter, `%3` the position"),
          ("TON", 21, "Labels of the note table in Listen.ini (not shown yet)"),
          ("INS", 19, "Instrument names, in the order of the table in src/music/Instrument.cpp")]
 

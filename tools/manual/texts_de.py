@@ -56,7 +56,8 @@ welche Noten in der Lektion vorkommen.</li>
 <li>Drei große Knöpfe starten die drei Arbeitsschritte: <b>Lernen und sehen</b>,
 <b>Training</b> und <b>Prüfung</b>.</li>
 <li>Darunter wählst du die Methode: <b>Einzelne Noten</b>, <b>Fließende Noten</b> oder
-<b>Wörter raten</b>.</li>
+<b>Wörter raten</b>. Eine Rhythmus-Lektion bietet nur <b>Rhythmus</b> an; bei allen
+anderen Lektionen ist dieser Knopf grau.</li>
 <li>Ein weiterer Knopf öffnet die Übungsauswahl. Dort suchst du dir eine andere Lektion
 aus.</li>
 </ul>

@@ -55,7 +55,8 @@ the lesson uses.</li>
 <li>Three big buttons start the three work steps: <b>Learn and see</b>, <b>Practice</b> and
 <b>Examination</b>.</li>
 <li>Below them you choose the method: <b>Single Notes</b>, <b>Scrolling Notes</b> or
-<b>Guess Words</b>.</li>
+<b>Guess Words</b>. A rhythm lesson offers <b>Rhythm</b> only; for
+every other lesson that button is greyed.</li>
 <li><b>Choose a lesson…</b> opens the lesson browser, where you pick another lesson.</li>
 </ul>
 <p>The first time, you also find a hint there: "Pick a lesson, then press Practice. Answer

@@ -57,7 +57,8 @@ la lección.</li>
 <li>Tres botones grandes empiezan los tres pasos: <b>Aprende y mira</b>, <b>Práctica</b> y
 <b>Examen</b>.</li>
 <li>Debajo eliges el método: <b>Notas sueltas</b>, <b>Notas que pasan</b> o <b>Adivinar
-palabras (alemán)</b>.</li>
+palabras (alemán)</b>. Una lección de ritmo solo ofrece <b>Ritmo</b>; en todas las
+demás lecciones ese botón aparece en gris.</li>
 <li><b>Elegir una lección…</b> abre la lista de lecciones, donde eliges otra lección.</li>
 </ul>
 <p>La primera vez también encuentras allí un consejo: «Elige una lección y pulsa Práctica.

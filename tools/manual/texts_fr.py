@@ -57,7 +57,8 @@ utilise.</li>
 <li>Trois grands boutons lancent les trois étapes : <b>Apprendre et voir</b>,
 <b>Entraînement</b> et <b>Examen</b>.</li>
 <li>En dessous, tu choisis la méthode : <b>Notes isolées</b>, <b>Notes qui défilent</b> ou
-<b>Mots à deviner (allemand)</b>.</li>
+<b>Mots à deviner (allemand)</b>. Une leçon de rythme ne propose que <b>Rythme</b> ; pour
+toutes les autres leçons, ce bouton est grisé.</li>
 <li><b>Choisir une leçon…</b> ouvre la liste des leçons, où tu prends une autre leçon.</li>
 </ul>
 <p>La première fois, tu y trouves aussi un conseil : « Choisis une leçon, puis appuie sur

@@ -57,7 +57,8 @@ lezione usa.</li>
 <li>Tre grandi pulsanti avviano le tre fasi: <b>Impara e guarda</b>, <b>Allenamento</b> ed
 <b>Esame</b>.</li>
 <li>Sotto scegli il metodo: <b>Note singole</b>, <b>Note che scorrono</b> o <b>Indovina le
-parole (tedesco)</b>.</li>
+parole (tedesco)</b>. Una lezione di ritmo offre solo <b>Ritmo</b>; per tutte le altre
+lezioni quel pulsante è grigio.</li>
 <li><b>Scegli una lezione…</b> apre l'elenco delle lezioni, dove ne prendi un'altra.</li>
 </ul>
 <p>La prima volta ci trovi anche un consiglio: «Scegli una lezione e premi Allenamento.

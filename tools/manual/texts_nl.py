@@ -58,7 +58,8 @@ les gebruikt.</li>
 <li>Drie grote knoppen starten de drie stappen: <b>Leren en kijken</b>, <b>Oefenen</b> en
 <b>Toets</b>.</li>
 <li>Daaronder kies je de oefenvorm: <b>Losse noten</b>, <b>Lopende noten</b> of <b>Woorden
-raden</b>.</li>
+raden</b>. Een ritmeles biedt alleen <b>Ritme</b>; bij alle andere lessen is die knop
+grijs.</li>
 <li><b>Les kiezen …</b> opent de lessenlijst, waar je een andere les uitzoekt.</li>
 </ul>
 <p>De eerste keer staat er ook een tip: „Kies een les en druk dan op Oefenen. Antwoord met de

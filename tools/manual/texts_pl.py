@@ -56,7 +56,8 @@ klucz, tonację i poziom. Mała pięciolinia pokazuje, jakich nut używa lekcja.
 <li>Trzy duże przyciski uruchamiają trzy etapy: <b>Poznaj i zobacz</b>, <b>Ćwicz</b> i
 <b>Sprawdzian</b>.</li>
 <li>Pod nimi wybierasz metodę: <b>Pojedyncze nuty</b>, <b>Płynące nuty</b> albo
-<b>Zgadywanie niemieckich słów</b>.</li>
+<b>Zgadywanie niemieckich słów</b>. Lekcja rytmu oferuje tylko <b>Rytm</b>; przy
+wszystkich innych lekcjach ten przycisk jest wyszarzony.</li>
 <li><b>Wybierz lekcję …</b> otwiera przeglądarkę lekcji, w której wybierzesz inną
 lekcję.</li>
 </ul>
