@@ -28,6 +28,7 @@ Then run tools/lessons/check_lessons.py.
 
 from __future__ import annotations
 
+import importlib
 import pathlib
 import re
 import sys
@@ -2155,8 +2156,11 @@ def suffix(lesson: Lesson, lang: str) -> str:
 
 
 def lesson_lines(number: int, lesson: Lesson, lang: str) -> list[str]:
-    name = lesson.name if lang == "de" else lesson.name_en
-    desc = (lesson.desc if lang == "de" else lesson.desc_en) + suffix(lesson, lang)
+    if lang in ("de", "en"):
+        name = lesson.name if lang == "de" else lesson.name_en
+        desc = (lesson.desc if lang == "de" else lesson.desc_en) + suffix(lesson, lang)
+    else:
+        name, desc = translated(lesson, lang)
     lines = [
         f"[Lesen {number}]",
         f"Name={name}",
@@ -2222,10 +2226,87 @@ def lesson_file(title: str, lessons: list[Lesson], lang: str) -> list[str]:
     return lines[:-1]
 
 
+# ----------------------------------------------------------- translations ---
+# The further languages read their lesson names and descriptions from
+# tools/lessons/lessons_XX.py: NAMES and DESCRIPTIONS map each English text to the
+# language's own, and EXAM, RHYTHM and DOTTED are its sentences for the examination and the
+# tempo. A book whose lessons are not all translated stays English in that language.
+OTHER_LANGUAGES = ["fr", "it", "es", "nl", "pl"]
+_WORDS: dict[str, object] = {}
+
+
+def words(lang: str):
+    """The translation module of a language, or None when there is none."""
+    if lang not in _WORDS:
+        here = pathlib.Path(__file__).resolve().parent
+        if not (here / f"lessons_{lang}.py").exists():
+            _WORDS[lang] = None
+        else:
+            sys.path.insert(0, str(here))
+            _WORDS[lang] = importlib.import_module(f"lessons_{lang}")
+    return _WORDS[lang]
+
+
+def other_suffix(lesson: Lesson, module) -> str:
+    if lesson.rhythm:
+        low, high = lesson.tempo
+        dotted = (module.DOTTED.format(low=low * 2 // 3, high=high * 2 // 3)
+                  if lesson.takt.endswith("/8") else "")
+        return module.RHYTHM.format(low=low, high=high, dotted=dotted, bars=lesson.takte,
+                                    lives=lesson.wrong)
+    return module.EXAM.format(right=lesson.right, time=lesson.time, lives=lesson.wrong)
+
+
+def translated(lesson: Lesson, lang: str) -> tuple[str, str]:
+    module = words(lang)
+    name = module.NAMES.get(lesson.name_en, "")
+    desc = module.DESCRIPTIONS.get(lesson.desc_en, "")
+    if not name or not desc:
+        raise KeyError(f"{lang}: no translation of lesson '{lesson.name_en}'")
+    return name, desc + other_suffix(lesson, module)
+
+
+def untranslated(book: Book, lang: str) -> list[str]:
+    """The English names of the book's lessons that the language lacks."""
+    module = words(lang)
+    if module is None:
+        return [lesson.name_en for lesson in book.lessons]
+    return [lesson.name_en for lesson in book.lessons
+            if not module.NAMES.get(lesson.name_en) or
+            not module.DESCRIPTIONS.get(lesson.desc_en)]
+
+
+def translated_file(book: Book, lang: str) -> str:
+    return book.file[: -len(".de")] + "." + lang
+
+
+def skeleton(lang: str) -> str:
+    """A translation module with every English text of the course and no translations yet."""
+    out = [f'"""Lesson names and descriptions in the language "{lang}", by their English text.',
+           "", "Read by make_lessons.py; an empty text leaves the lesson's book English.", '"""',
+           "", 'EXAM = ""', 'RHYTHM = ""', 'DOTTED = ""', "", "NAMES = {"]
+    seen: set[str] = set()
+    for book in BOOKS:
+        out.append(f"    # {book.title_en}")
+        for lesson in book.lessons:
+            if lesson.name_en not in seen:
+                seen.add(lesson.name_en)
+                out.append(f"    {lesson.name_en!r}: '',")
+    out += ["}", "", "DESCRIPTIONS = {"]
+    seen.clear()
+    for book in BOOKS:
+        out.append(f"    # {book.title_en}")
+        for lesson in book.lessons:
+            if lesson.desc_en not in seen:
+                seen.add(lesson.desc_en)
+                out.append(f"    {lesson.desc_en!r}:\n        '',")
+    return "\n".join(out + ["}", ""])
+
+
 def translated_book_lines(path: pathlib.Path) -> dict[str, list[str]]:
-    """The lines of the other languages ("Name.fr=", "Beschreibung.nl=", "Datei.it=") of
-    each section of the existing book file: the translators write them, this script keeps
-    them below the English lines of their book."""
+    """The lines of the other languages ("Name.fr=", "Beschreibung.nl=") of each section of
+    the existing book file: the translators write them, this script keeps them below the
+    English lines of their book. "Datei.fr=" it writes itself, for a translated book."""
     kept: dict[str, list[str]] = {}
     if not path.exists():
         return kept
@@ -2238,7 +2319,7 @@ def translated_book_lines(path: pathlib.Path) -> dict[str, list[str]]:
     for line in text.splitlines():
         if line.startswith("[") and line.endswith("]"):
             section = line[1:-1]
-        elif re.match(r"(Name|Beschreibung|Datei)\.(?!en=)[a-z]{2}=", line):
+        elif re.match(r"(Name|Beschreibung)\.(?!en=)[a-z]{2}=", line):
             kept.setdefault(section, []).append(line)
     return kept
 
@@ -2257,6 +2338,8 @@ def book_file(translated: dict[str, list[str]] | None = None) -> list[str]:
             f"Beschreibung.en={book.desc_en}",
             f"Datei.en={book.file_en()}",
             *translated.get(f"DE {n}", []),
+            *[f"Datei.{lang}={translated_file(book, lang)}" for lang in OTHER_LANGUAGES
+              if not untranslated(book, lang)],
             "Level=" + ",".join(str(v) for v in sorted({les.level for les in book.lessons})),
             "",
         ]
@@ -2365,6 +2448,13 @@ def docs() -> str:
         "copy puts `Lektionen.ini.de` or `.en` into the user folder as the working copy "
         "`Lektionen.ini`. Book `D` makes the same course selectable in the browser, so that a "
         "result code always carries a book letter.",
+        "",
+        "French, Italian, Spanish, Dutch and Polish take their lesson names and descriptions "
+        "from `tools/lessons/lessons_XX.py` (each English text with its translation, and the "
+        "language's sentences for the examination and the tempo). A book whose lessons are "
+        "all translated gets its own UTF-8 file (`.fr`, `.it`, ...) and `Datei.XX` in "
+        "`Buch.ini`; any other book reads the English file in that language. "
+        "`make_lessons.py --skeleton XX` prints an empty module for a further language.",
         "",
         "The two clef books (`E` and `F`) hold twelve lessons for each of the four clefs "
         "beside treble and bass, one clef after the other: `System` 4 alto (viola), 5 tenor "
@@ -2590,15 +2680,30 @@ def docs() -> str:
 
 
 def main() -> int:
+    if len(sys.argv) > 2 and sys.argv[1] == "--skeleton":
+        print(skeleton(sys.argv[2]), end="")
+        return 0
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else \
         pathlib.Path(__file__).resolve().parents[2]
     assets = root / "assets"
     assets.mkdir(exist_ok=True)
     write_ini(assets / "Buch.ini", book_file(translated_book_lines(assets / "Buch.ini")),
               utf8=True)
+    english_books: dict[str, list[str]] = {lang: [] for lang in OTHER_LANGUAGES}
     for book in BOOKS:
         write_ini(assets / book.file, lesson_file(book.name, book.lessons, "de"))
         write_ini(assets / book.file_en(), lesson_file(book.title_en, book.lessons, "en"))
+        for lang in OTHER_LANGUAGES:
+            path = assets / translated_file(book, lang)
+            if untranslated(book, lang):
+                path.unlink(missing_ok=True)
+                english_books[lang].append(book.title_en)
+            else:
+                write_ini(path, lesson_file(book.title_en, book.lessons, lang), utf8=True)
+    for lang, books in english_books.items():
+        if books and words(lang) is not None:
+            print(f"{lang}: {len(books)} of {len(BOOKS)} books stay English, their lessons not "
+                  f"all translated: {', '.join(books)}")
     (root / "docs").mkdir(exist_ok=True)
     (root / "docs" / "lessons.md").write_text(docs(), encoding="utf-8")
     total = sum(len(b.lessons) for b in BOOKS)

@@ -1,0 +1,641 @@
+"""Lesson names and descriptions in the language "nl", by their English text.
+
+Read by make_lessons.py; an empty text leaves the lesson's book English.
+"""
+
+EXAM = ""
+RHYTHM = ""
+DOTTED = ""
+
+NAMES = {
+    # Treble clef
+    'Middle C, D and E': '',
+    'Five notes: C to G': '',
+    'G and its neighbours: G to D': '',
+    'One octave: C to C': '',
+    'The lines: E, G, B, D, F': '',
+    'The spaces: D, F, A, C, E, G': '',
+    'Lines and spaces': '',
+    'Skips along the chord': '',
+    'Ledger lines below: down to G': '',
+    'Ledger lines above: up to E': '',
+    'Two octaves: C to C': '',
+    'Lines only: from middle C to high C': '',
+    'Sharps: C sharp, F sharp and G sharp': '',
+    'Flats: E flat, A flat and B flat': '',
+    'G major with its key signature': '',
+    'F major with its key signature': '',
+    'Sharps and flats with ledger lines': '',
+    'A tune in a new key': '',
+    'The whole treble clef': '',
+    # Bass clef
+    'Middle C, B and A': '',
+    'F and its neighbours: F to C': '',
+    'Left hand in C position: C to G': '',
+    'The lines: G, B, D, F, A': '',
+    'The spaces: F, A, C, E, G, B': '',
+    'Ledger lines above: up to F': '',
+    'Ledger lines below: down to C': '',
+    'Lines only: from low C to middle C': '',
+    'A scale in the key of your choice': '',
+    'Bass tune with single sharps and flats': '',
+    'The whole bass clef': '',
+    # Keys
+    'C major: no sharps or flats': '',
+    'G major: one sharp (F sharp)': '',
+    'F major: one flat (B flat)': '',
+    'D major: two sharps (F sharp, C sharp)': '',
+    'B flat major: two flats (B flat, E flat)': '',
+    'D major in the bass clef': '',
+    'A major: three sharps': '',
+    'E flat major in the bass clef: three flats': '',
+    'E major: four sharps': '',
+    'A flat major in the bass clef: four flats': '',
+    'Both hands in D major': '',
+    'B major: five sharps': '',
+    'D flat major: five flats': '',
+    'D major on the grand staff': '',
+    'A scale of your choice in the bass clef': '',
+    'Key and staff of your choice': '',
+    'Both hands in a key of your choice': '',
+    'A new key without a key signature': '',
+    'A flat major on the grand staff': '',
+    'B major in the bass clef with ledger lines': '',
+    # Basic course
+    'Right hand: middle C to G': '',
+    'Left hand: F up to middle C': '',
+    'Treble clef: G to D': '',
+    'Bass clef: C to G': '',
+    'Treble clef: one octave': '',
+    'Bass clef: one octave': '',
+    'Lines and spaces (clef of your choice)': '',
+    'Around middle C': '',
+    'Skips along the C major chord': '',
+    'Ledger lines above the treble staff': '',
+    'Ledger lines below the bass staff': '',
+    'Wide range (clef of your choice)': '',
+    'Both hands in C position': '',
+    'Sharps and flats in the treble clef': '',
+    'Sharps and flats in the bass clef': '',
+    'G major: one sharp': '',
+    'F major in the bass clef: one flat': '',
+    'Both hands in G major': '',
+    'Bass melody with accidentals written out': '',
+    'Grand staff with ledger lines': '',
+    'All notes, all leaps': '',
+    # Clefs: alto and tenor
+    'Alto clef: middle C on the middle line': '',
+    'Alto clef: down from middle C to F': '',
+    'Alto clef: up from middle C to G': '',
+    'Alto clef: the lines F, A, C, E, G': '',
+    'Alto clef: the spaces E, G, B, D, F, A': '',
+    'Alto clef: lines and spaces': '',
+    'Alto clef: ledger lines down to C': '',
+    'Alto clef: ledger lines up to E': '',
+    "The viola's open strings: C, G, D, A": '',
+    'Alto clef: D major with two sharps': '',
+    'Alto clef: F major with one flat': '',
+    'The whole alto clef with sharps and flats': '',
+    'Tenor clef: middle C on the fourth line': '',
+    'Tenor clef: down from middle C to F': '',
+    'Tenor clef: up from D on the bottom line': '',
+    'Tenor clef: the lines D, F, A, C, E': '',
+    'Tenor clef: the spaces C, E, G, B, D, F': '',
+    'Tenor clef: lines and spaces': '',
+    'Tenor clef: ledger lines up to C': '',
+    'Tenor clef: ledger lines down to G': '',
+    'Tenor clef: two octaves': '',
+    'Tenor clef: D major with two sharps': '',
+    'Tenor clef: B flat major with two flats': '',
+    'The whole tenor clef with sharps and flats': '',
+    # Clefs: an octave lower
+    'Treble 8vb: G on the second line': '',
+    'Treble 8vb: G to D': '',
+    'Treble 8vb: D to A': '',
+    'Treble 8vb: the lines E, G, B, D, F': '',
+    'Treble 8vb: the spaces D, F, A, C, E, G': '',
+    'Treble 8vb: lines and spaces': '',
+    'Treble 8vb: ledger lines below, the bass strings': '',
+    'Treble 8vb: ledger lines up to C': '',
+    "The guitar's open strings": '',
+    'Treble 8vb: G major with one sharp': '',
+    'Treble 8vb: F major with one flat': '',
+    'The whole treble 8vb clef with sharps and flats': '',
+    'Bass 8vb: F between the dots': '',
+    'Bass 8vb: B to F': '',
+    'Bass 8vb: G to D': '',
+    'Bass 8vb: the lines G, B, D, F, A': '',
+    'Bass 8vb: the spaces F, A, C, E, G, B': '',
+    'Bass 8vb: lines and spaces': '',
+    'Bass 8vb: ledger lines below, the E string': '',
+    'Bass 8vb: ledger lines up to G': '',
+    "The bass's open strings": '',
+    'Bass 8vb: G major with one sharp': '',
+    'Bass 8vb: E flat major with three flats': '',
+    'The whole bass 8vb clef with sharps and flats': '',
+    # Minor keys
+    'A natural minor': '',
+    'E natural minor: one sharp (F sharp)': '',
+    'D natural minor: one flat (B flat)': '',
+    'A minor in the bass clef': '',
+    'A harmonic minor: the G sharp': '',
+    'E harmonic minor: D sharp beside the F sharp': '',
+    'D harmonic minor in the bass clef': '',
+    'A melodic minor': '',
+    'G harmonic minor: two flats and the F sharp': '',
+    'B harmonic minor: two sharps and the A sharp': '',
+    'F sharp harmonic minor: the E sharp': '',
+    'C harmonic minor on the grand staff': '',
+    'Harmonic minor in the key of your choice': '',
+    # Instruments
+    'Soprano recorder: G, A, B, C and D': '',
+    'Soprano recorder: down to low C': '',
+    'Flute: F major in the first octave': '',
+    'Clarinet in B flat: C to G': '',
+    'Clarinet in B flat: the low register in F major': '',
+    'Clarinet in B flat: across the break': '',
+    'Alto saxophone in E flat: G, A, B, C and D': '',
+    'Tenor saxophone in B flat: D to D': '',
+    'Trumpet in B flat: C to G': '',
+    'Trumpet in B flat: from low G to high C': '',
+    'Horn in F: C major in the middle register': '',
+    'Violin: the open strings G, D, A, E': '',
+    'Violin: A major on the A and E strings': '',
+    'Viola: G major on the G and D strings': '',
+    'Viola: C major from the C string': '',
+    'Cello: D major on the D and A strings': '',
+    'Cello in the tenor clef: D major on the A string': '',
+    'Guitar: the B and high E strings': '',
+    'Guitar: first position on the D, G, B and E strings': '',
+    'Bass guitar: first position': '',
+    'Soprano voice: G major from D to G': '',
+    'Alto voice: down to A': '',
+    'Tenor voice: F major in the treble 8vb clef': '',
+    'Bass voice: G major in the bass clef': '',
+    # Intervals and chords
+    'Seconds and thirds': '',
+    'Fourths and fifths': '',
+    'Major triads in root position': '',
+    'Sixths, sevenths and octaves': '',
+    'Intervals in the bass clef': '',
+    'Major and minor in root position': '',
+    'Triads in the bass clef': '',
+    'Intervals on the grand staff': '',
+    'Intervals in D major: two sharps': '',
+    'Intervals in B flat major in the bass clef': '',
+    'Triads: the first inversion': '',
+    'Triads: the second inversion': '',
+    'Diminished and augmented': '',
+    'Triads in A major: three sharps': '',
+    'Triads in E major in the bass clef': '',
+    'Triads in A flat major on the grand staff': '',
+    'Dominant seventh chords': '',
+    'Seventh chords in F major': '',
+    'Seventh chords in the bass clef': '',
+    'Naming chords in E flat major': '',
+    # Rhythm
+    'Quarters and halves': '',
+    'Quarter rests': '',
+    'Whole notes and half rests': '',
+    'Two-four time': '',
+    'Three-four time': '',
+    'Eighth notes': '',
+    'Eighths in three-four': '',
+    'Dotted halves': '',
+    'Eighth rests': '',
+    'Dotted quarter and eighth': '',
+    'Ties': '',
+    'Sixteenth notes': '',
+    'Six-eight time': '',
+    'Three-eight time': '',
+    'Eighth-note triplets': '',
+    'Syncopation': '',
+    'Dotted eighth and sixteenth': '',
+    'Notes in time: quarters and halves': '',
+    'Notes in time: eighths in three': '',
+    'Notes in time: dotted quarters': '',
+    'Notes in time: six-eight': '',
+}
+
+DESCRIPTIONS = {
+    # Treble clef
+    'A gentle start: middle C on the ledger line below the staff, D just under the bottom line and E on it. Only three neighbours, so you learn to tell them apart for sure.':
+        '',
+    'The right hand in C position. G on the second line joins middle C as your second landmark: the treble clef curls around this line.':
+        '',
+    'From G on the second line up to D on the fourth line. The note on the middle line is B, and C sits in the third space just above it.':
+        '',
+    'All the white-key notes from middle C up to the C in the third space, in steps, thirds and fourths.':
+        '',
+    'Only the five notes on the lines, from the bottom up E, G, B, D and F. A little sentence helps: Every Good Boy Deserves Fun.':
+        '',
+    'Only the notes between the lines: D below the staff, F, A, C and E in the four spaces (they spell FACE) and G above the top line.':
+        '',
+    'All eleven notes from D below to G above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
+        '',
+    'Only C, E and G over two octaves. Instead of steps you read thirds, fourths and sixths; from one line to the next is always a third.':
+        '',
+    'Below middle C the notes go on: B just under it, A on the second ledger line and G below that. D, E and F help you find your way.':
+        '',
+    "Above the top line (F) the notes go on: G just above it, A on the first, C on the second and E on the third ledger line, with B and D in between. Count the ledger lines until you don't need to count any more.":
+        '',
+    'All the white-key notes from middle C up to the high C on the second ledger line. The leaps can be as wide as a sixth.':
+        '',
+    'Every other note, each one on a line: middle C, the five lines of the staff and the first two ledger lines above. From one line to the next is always a third; bigger leaps skip lines.':
+        '',
+    'A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes G sharp. The sign lasts until the end of the bar.':
+        '',
+    'A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes B flat. The sign lasts until the end of the bar.':
+        '',
+    'The sharp at the start of the line sits on the top line and counts for every F in every octave: in G major you play F sharp, even with no sign in front of the note.':
+        '',
+    'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
+        '',
+    'Sharps and flats over almost two octaves, from the B below middle C up to the A on the first ledger line above the staff. Leaps as wide as a seventh.':
+        '',
+    'The notes move to the key you choose, but with no key signature: every sharp and every flat stands right in front of its note. After OK you pick the key on the circle of fifths.':
+        '',
+    'All the white-key notes from the G below the second ledger line down low up to the E on the third ledger line up high, with leaps of any size: the final test of this book.':
+        '',
+    # Bass clef
+    'A gentle start in the bass clef: middle C on the ledger line above the staff, B just above the top line and A on it.':
+        '',
+    'The two dots of the bass clef frame the fourth line: that is where F lives. From F you climb through G, A and B to middle C.':
+        '',
+    'One octave below middle C: this C sits in the second space and G in the top space. Only steps from one note to the next.':
+        '',
+    'All the white-key notes from the C in the second space up to middle C, in steps, thirds and fourths.':
+        '',
+    'Only the five notes on the lines, from the bottom up G, B, D, F and A (Good Boys Do Fine Always). The F line between the dots of the clef is the fourth one.':
+        '',
+    'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces (All Cows Eat Grass) and B above the top line.':
+        '',
+    'All eleven notes from F below to B above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
+        '',
+    'Only C, E and G, from the E on the first ledger line up to middle C. Instead of steps you read thirds, fourths and sixths.':
+        '',
+    "Above the top line (A) the notes go on: B just above it, middle C on the first ledger line, then D, E on the second ledger line and F above it. Now the left hand reads up into the treble clef's notes.":
+        '',
+    'Below the bottom line (G) the notes go on: F just under it, E on the first ledger line, then D, and low C on the second ledger line. A and B inside the staff help you find your way.':
+        '',
+    'All the white-key notes from low C up to middle C. The leaps can be as wide as a sixth.':
+        '',
+    'Every other note, each one on a line: the two ledger lines below, the five lines of the staff and middle C. Two neighbours are always a third apart.':
+        '',
+    'The sharp at the start of the line sits on the fourth line, the F, and counts for every F: in G major you play F sharp, even with no sign in front of the note.':
+        '',
+    'The flat at the start of the line sits on the second line, the B: in F major every B becomes B flat, in every octave.':
+        '',
+    'The scale appears in the major key you choose, with its key signature at the start of the line. Begin with G or F major, then take keys with more sharps or flats. After OK you pick the key on the circle of fifths.':
+        '',
+    'Sharps and flats from the E on the first ledger line below up to the D above middle C, with leaps as wide as a seventh.':
+        '',
+    'All the white-key notes from low C on the second ledger line below up to the E on the second ledger line above, with leaps of almost two octaves: the final test of this book.':
+        '',
+    # Keys
+    'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
+        '',
+    'A fifth above C lies G major with one sharp. It sits on the top line and turns every F into F sharp.':
+        '',
+    'A fifth below C lies F major with one flat. It sits on the middle line and turns every B into B flat.':
+        '',
+    'C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F and C are raised.':
+        '',
+    'E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B and E are lowered.':
+        '',
+    'The same key signature in new places: in the bass clef the F sharp sits on the fourth line and the C sharp in the second space.':
+        '',
+    'F sharp, C sharp and G sharp: in A major F, C and G are raised. The scale runs from the A below middle C up to the E in the fourth space.':
+        '',
+    'B flat, E flat and A flat: in E flat major B, E and A are lowered. You read in the bass clef, from the E flat on the first ledger line up to the B flat above the staff.':
+        '',
+    'F sharp, C sharp, G sharp and D sharp: in E major only A, B and E have no sharp. Watch out for the D sharp just below every E.':
+        '',
+    'B flat, E flat, A flat and D flat: in A flat major only C, F and G stay as they are. You read from the A flat in the first space up to middle C.':
+        '',
+    'Both hands with two sharps: the right hand plays the five notes from D to A, the left hand below in thirds and sixths. The key signature stands on both staves and counts on both.':
+        '',
+    'F sharp, C sharp, G sharp, D sharp and A sharp: in B major only E and B have no sharp. The scale runs from the B below middle C up to the F sharp on the top line.':
+        '',
+    'B flat, E flat, A flat, D flat and G flat: in D flat major only C and F have no flat. Remember the flat on D, E, G, A and B, even when there is no sign in front of the note.':
+        '',
+    'Two octaves of D major across both staves: the lower octave in the bass clef, the upper one in the treble clef. The C sharp just above middle C sits in the bass clef on the first ledger line above the staff.':
+        '',
+    'The notes of the scale in the key you choose, with its key signature at the start of the line. Play the lesson again and again in new keys. After OK you pick the key on the circle of fifths.':
+        '',
+    'Like the lesson before, but in the bass clef: here every sharp or flat of the key signature sits one line or space lower than in the treble clef. After OK you pick the key on the circle of fifths.':
+        '',
+    'You decide both: the staff below, and after OK the key on the circle of fifths. Nine notes of the scale that need few or no ledger lines.':
+        '',
+    'Both hands in the key you choose: the right hand plays the first five notes of the scale, the left hand below in thirds and sixths. The key signature counts on both staves. After OK you pick the key on the circle of fifths.':
+        '',
+    'The notes of both staves move to the key you choose, but with no key signature: every sharp and every flat stands in front of its note and lasts until the end of the bar. After OK you pick the key on the circle of fifths.':
+        '',
+    'Four flats on both staves, from the A flat in the first space of the bass clef up to the E flat in the fourth space of the treble clef, with leaps as wide as a seventh.':
+        '',
+    'Five sharps over more than two octaves, from the C sharp on the second ledger line below up to the E on the second ledger line above the staff, with big leaps.':
+        '',
+    # Basic course
+    'Your first step: the five notes of the right hand in C position. Middle C on the ledger line below the staff and G on the second line, which the treble clef curls around, are your landmarks; D, E and F lie in between. The notes move in small steps.':
+        '',
+    'Now the bass clef: its two dots frame the fourth line, where F sits. From F you climb through G, A and B to middle C on the ledger line above the staff.':
+        '',
+    'From G on the second line up to D on the fourth line: the middle of the treble staff. The C here sits in the third space, one octave above middle C.':
+        '',
+    'The left hand in C position, one octave below middle C: this C sits in the second space, G in the top space. Again only steps from note to note.':
+        '',
+    'All natural notes from middle C up to the C in the third space. Besides steps you now meet thirds and fourths.':
+        '',
+    'All natural notes from the C in the second space up to middle C, in steps, thirds and fourths.':
+        '',
+    'Nine notes that need no ledger lines: in the treble clef from F in the first space to G above the top line, in the bass clef from F below the staff to G in the top space; with both staves you practise both at once. Watch whether a note sits on a line or in a space. Choose the staff below.':
+        '',
+    'Both staves for the first time: the left hand reads F to C in the bass clef, the right hand C to G in the treble clef. Middle C can stand in either, on the ledger line above the bass staff or below the treble staff. It is always the same piano key.':
+        '',
+    'Only the notes of the C major chord over two octaves: C, E and G. Instead of steps you read thirds, fourths and sixths. From one line to the next, or from one space to the next, is always a third.':
+        '',
+    'The notes go on above the top line (F): G just above it, A on the first ledger line, B above that and C on the second ledger line. Count the ledger lines until you no longer need to.':
+        '',
+    'Below the bottom line (G) lie F, then E on the first ledger line, D under it and low C on the second ledger line. A in the first space keeps you anchored.':
+        '',
+    'Thirteen notes reaching up to one ledger line beyond the staff: in the treble clef from D below the bottom line to B above the first ledger line, in the bass clef two octaves lower from D below the first ledger line to B above the top line, or on both staves at once. The longer you practise, the wider the leaps may become. Choose the staff below.':
+        '',
+    'Now both hands play: the right hand from C to G on top, the left hand between G and B below. The notes come in whole bars, and the left hand always sounds a third or a sixth below the right.':
+        '',
+    'The chromatic scale from middle C to the next C. A sharp raises a note by a semitone (C sharp, F sharp), a flat lowers it (E flat, A flat, B flat): the black keys of the piano. An accidental lasts until the end of the bar.':
+        '',
+    'The chromatic scale from the C in the second space up to middle C in the bass clef, with C sharp, E flat, F sharp, G sharp and B flat.':
+        '',
+    'The sharp at the start of the line sits on the top line, F, and holds for every F: in G major each F is played as F sharp, even with no sign in front of the note.':
+        '',
+    'The flat at the start of the line sits on the second line, B: in F major every B becomes B flat. You read from F below the staff up to middle C.':
+        '',
+    "Both hands with a key signature: the right hand from G to D, the left hand below it in thirds and sixths. The left hand's F sharp sits on the fourth line of the bass staff; the sharp at the start of the line holds on both staves.":
+        '',
+    "The scale appears in the major key you choose, with that key's signature at the start of the line; keep it in mind for every note. Start with G, D or F major, then venture further. After OK you pick the key on the circle of fifths.":
+        '',
+    'The notes move into the key you choose, but without a key signature: every sharp and flat stands right in front of its note. A workout for reading accidentals. After OK you pick the key on the circle of fifths.':
+        '',
+    'The whole grand staff from low C, two ledger lines below the bass staff, to high C, two ledger lines above the treble staff: ledger lines below, between and above. Large leaps between the staves are allowed.':
+        '',
+    'The final test of the basic course: every note from E on the first ledger line below the bass staff to A on the first ledger line above the treble staff, with sharps and flats and no limit on the leaps.':
+        '',
+    # Clefs: alto and tenor
+    'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
+        '',
+    'From middle C on the middle line you step down to the F on the bottom line. B sits in the second space, A on the second line, G in the first space.':
+        '',
+    "From middle C upwards: D in the third space, E on the fourth line, F in the top space and G on the top line. D is the viola's open D string.":
+        '',
+    'Only the five notes on the lines, from the bottom F, A, C, E and G. C in the middle holds them together: from it, the next line down or up is a third away.':
+        '',
+    "Only the notes between the lines: E below the staff, G, B, D and F in the four spaces, and A above the top line, the viola's open A string.":
+        '',
+    'All eleven notes from E below to A above the staff, mixed. For each note decide first: line or space? Then count from middle C on the middle line.':
+        '',
+    "Below the bottom line (F) the notes go on: E just below it, D on the first ledger line and the C below that, the viola's lowest string.":
+        '',
+    'Above the top line (G) lie A, B on the first ledger line, C above it, D on the second ledger line and E. Still higher passages for the viola are mostly written in the treble clef.':
+        '',
+    "The viola's four strings in the alto clef: C below the first ledger line, G in the first space, D in the third space and A above the staff. From string to string is always a fifth.":
+        '',
+    'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the alto clef the F sharp of the key signature sits in the top space, the C sharp on the middle line. D major suits the viola: D and A are open strings.':
+        '',
+    'In the alto clef the flat of the key signature sits in the second space, on B: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
+        '',
+    "The final test for the alto clef: every note from the viola's low C up to the E above the second ledger line, with sharps and flats and leaps of almost two octaves.":
+        '',
+    'The tenor clef is the same C clef as the alto clef, one line higher: its curls meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it in their high registers. Around C lie A and B below it, D and E above.':
+        '',
+    'From middle C on the fourth line downwards: B in the third space, A on the middle line, G in the second space and F on the second line.':
+        '',
+    "The lower half of the staff: D on the bottom line, E, F, G and A on the middle line. D is the cello's open D string, A its A string.":
+        '',
+    'Only the five notes on the lines, from the bottom D, F, A, C and E. The fourth line, middle C, is the one the clef marks.':
+        '',
+    'Only the notes between the lines: C below the staff, E, G, B and D in the four spaces, and F above the top line.':
+        '',
+    'All eleven notes from C below to F above the staff, mixed. For each note decide first: line or space? Then count from middle C on the fourth line.':
+        '',
+    'Above the top line (E) lie F, G on the first ledger line, A, B on the second ledger line and C above it: the high solo register of cello, bassoon and trombone.':
+        '',
+    'Below the bottom line (D) lie C, B on the first ledger line, A, and G on the second ledger line. Notes this low are mostly written in the bass clef; here you learn to recognise them in the tenor clef too.':
+        '',
+    'Every natural note from the A below the first ledger line up to the A above the first ledger line at the top. Leaps may reach a minor sixth.':
+        '',
+    'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the tenor clef the C sharp of the key signature sits on the fourth line, middle C; the F sharp too has its own place here, not the one it has in the bass clef.':
+        '',
+    "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
+        '',
+    'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
+        '',
+    # Clefs: an octave lower
+    "The treble clef with a small 8 below it sounds an octave lower than it looks: guitar and tenor voice read it. G on the second line, which the clef curls round, is the guitar's open G string. On the piano or a MIDI keyboard you play the notes an octave lower, as they sound.":
+        '',
+    "From G on the second line up to D on the fourth line. B on the middle line is the guitar's open B string, and the C in the third space sounds as middle C.":
+        '',
+    "The bottom of the staff: D just below the bottom line is the guitar's open D string. Above it come E on the bottom line, F, G and A in the second space.":
+        '',
+    'Only the five notes on the lines, from the bottom E, G, B, D and F: the same lines as in the treble clef, played an octave lower. A rhyme helps: Every Good Boy Deserves Fruit.':
+        '',
+    "Only the notes between the lines: D below the staff, F, A, C and E in the four spaces, and G above the top line. The E in the top space is the guitar's high E string.":
+        '',
+    'All eleven notes from D below to G above the staff, mixed. For each note decide first: line or space?':
+        '',
+    "Below the staff lie the guitar's low strings: A on the second ledger line and low E below the third. The C on the first ledger line sounds an octave below middle C.":
+        '',
+    'Above the top line (F) lie G, A on the first ledger line, B, and C on the second ledger line. On the guitar you find them on the high E string up to the eighth fret.':
+        '',
+    'The six open strings from lowest to highest: E below the third ledger line, A on the second ledger line, D below the staff, G on the second line, B on the middle line and E in the top space.':
+        '',
+    'The sharp at the start of the line sits on the top line and holds for every F: in G major you play F sharp, even with no sign in front of the note. G major and E minor are among the first keys on the guitar.':
+        '',
+    'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, the open B string too, which you now stop at the first fret.':
+        '',
+    "The final test: every note from the guitar's low E up to the C on the second ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices this is the whole range and more.":
+        '',
+    'Double bass and bass guitar sound an octave lower than written; the bass clef with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the middle line and E, above it G and A on the top line. On the piano you play the notes an octave lower, as they sound.':
+        '',
+    'From B on the second line up to F on the fourth line. D on the middle line is the open D string of double bass and bass guitar.':
+        '',
+    'The bottom of the staff: G on the bottom line, A in the first space, the open A string, then B, C and D on the middle line.':
+        '',
+    'Only the five notes on the lines, from the bottom G, B, D, F and A: the same lines as in the bass clef, played an octave lower.':
+        '',
+    'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces, and B above the top line. A and G are open strings.':
+        '',
+    'All eleven notes from F below to B above the staff, mixed. For each note decide first: line or space?':
+        '',
+    'Below the bottom line (G) lie F, low E on the first ledger line, the lowest string of the four-string bass, then D and C on the second ledger line. The double bass plays those two on an extended E string, the bass guitar on a fifth string.':
+        '',
+    'Above the top line (A) lie B, C on the first ledger line, D, E on the second ledger line, F, and G on the third. The bass climbs this high in melodies and solos.':
+        '',
+    'The four strings of double bass and bass guitar: E on the first ledger line below the staff, A in the first space, D on the middle line and G in the top space. From string to string is a fourth.':
+        '',
+    'The sharp at the start of the line sits on the fourth line, F, and holds for every F, the F sharp just below the staff too: in G major you play F sharp, even with no sign in front of the note.':
+        '',
+    'B flat, E flat and A flat: in E flat major B, E and A are lowered, in every octave. The three flats at the start of the line hold for the open E and A strings too, which you now stop with a finger.':
+        '',
+    'The final test: every note from low E on the first ledger line below up to the C on the first ledger line above the staff, with sharps and flats and leaps of almost two octaves.':
+        '',
+    # Minor keys
+    'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
+        '',
+    'E minor shares its sharp with G major, the key a minor third above. The F sharp of the key signature counts for every F; the scale runs from the E on the bottom line up to the E in the fourth space.':
+        '',
+    'D minor has the flat of F major, its relative major: every B becomes B flat. The scale starts on the D below the staff and ends on the D on the fourth line.':
+        '',
+    'The same natural minor scale for the left hand: from the A in the first space up to the A on the top line of the bass clef, with no sharps or flats.':
+        '',
+    'Harmonic minor raises the seventh note: G becomes G sharp, which leads up to the home note a half step above. Its sharp is not in the key signature but in front of the note, and it lasts until the end of the bar. Between F and G sharp lies a wide step of one and a half tones.':
+        '',
+    'In E minor, D is raised to D sharp. F sharp comes from the key signature, while D sharp carries its own sharp in front of the note on the fourth line: read both, the one at the start of the line and the one in front of the note.':
+        '',
+    'D minor with the flat of its key signature and the raised C sharp: the C sharp stands with its sharp on the ledger line above the bass staff, just below the D it leads to.':
+        '',
+    'Melodic minor raises the sixth and the seventh notes on the way up: F sharp and G sharp carry their sharps in front of the note, and the wide step from F to G sharp is gone. On the way down the scale usually returns to the natural form; here you practise the rising one.':
+        '',
+    'G minor has the two flats of B flat major, B flat and E flat. Its raised seventh is F sharp: a sharp in front of the note on the top line, among the flats.':
+        '',
+    'B minor has the sharps of D major, F sharp and C sharp. A sharp in the second space joins them: the raised seventh, a half step below the B on the middle line.':
+        '',
+    "F sharp minor has the three sharps of A major. Its raised seventh sounds like F but is called E sharp: it stands in the E's place with a sharp in front. On the piano it is the white key F.":
+        '',
+    'C minor over two octaves and both staves, with the three flats of E flat major. Its raised seventh is B natural: it needs a natural sign, since the key signature would otherwise make it B flat.':
+        '',
+    'The harmonic minor scale in the minor key you choose, with its key signature and the raised seventh as an accidental in front of the note. Play the lesson again in new keys. After OK you pick the minor key on the inner ring of the circle of fifths.':
+        '',
+    # Instruments
+    'The first fingerings on the recorder belong to the left hand: B with the thumb and first finger, A with two fingers, G with three. C above takes the thumb and second finger, D the second finger alone. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'Now the right hand joins in: F, E, D and low C on the ledger line below the staff, with every hole closed. On a baroque recorder F takes the fork fingering. Nine notes from low C up to the D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    "Many flute methods start with B flat, A and G and go down into the low octave from there. Here you read the F major scale from the F in the first space up to the F on the top line, with the key signature's flat on the middle line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.":
+        '',
+    'The clarinet starts in its low register, fingered by the left hand alone: G on the second line is open, and for F, E, D and C the thumb and the fingers join one after another. Five notes from the C below the staff up to G. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'The right hand takes you down to the F below the second ledger line, and at the top the throat notes A and B flat join in, played with the keys at the top of the instrument. Written in F major with one flat, it sounds in E flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'From the B on the middle line up, the clarinet plays a twelfth higher with the register key: B takes the fingering of low E, C that of low F. Here the notes of G major cross between the two registers; they sound in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'As on the recorder, the left hand plays B, A and G first. C above takes the middle finger alone, and D is the fingering of low D with the octave key. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a major sixth below the written note, so the written C is the E flat key below it. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'The fingerings are those of the alto saxophone; only the tenor sounds lower. One octave from the D below the staff up to the D on the fourth line: low D with all six fingers down, the high one the same with the octave key. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave and a whole tone below the written note, so the written D is the C key an octave lower. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'The C below the staff and the G on the second line need no valve, only the lips; D takes the first and third valves, E the first and second, F the first. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'Below C the valves take you down to the G below the second ledger line; above, firmer lips take you up to the C in the third space. Eleven notes, written in C major, sounding in B flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'The horn reads the treble clef and sounds a fifth lower. Beginners start in the middle register, from the C below the staff up to the C in the third space: written in C major, sounding in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a fifth below the written note, so the written C is the F key below it. The note-name buttons and the letter keys answer with the written name.':
+        '',
+    'Before a finger touches a string you bow the four open strings: G below two ledger lines under the staff, D just below the bottom line, A in the second space and E in the fourth space. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    'First position on the two upper strings: on the A string the fingers play B, C sharp and D, on the E string F sharp, G sharp and A. The three sharps of the key signature count for every F, C and G. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    'The viola reads the alto clef, with middle C on the middle line. The open G string stands in the first space, the D string in the third. In first position you add A, B, C and E, F sharp, G: the G major scale up to the G on the top line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    "The viola's lowest string, C, stands below the first ledger line under the staff, and D on that line. One octave of C major on the C and G strings, up to middle C on the middle line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.":
+        '',
+    'The cello reads mostly in the bass clef. The open D string sits on the middle line, the A string on the top line; the fingers add E, F sharp, G and B, C sharp, D. C sharp sits on the ledger line above the staff. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    'Higher up the A string the cello changes to the tenor clef, so that the notes do not climb onto many ledger lines. Middle C lies on the fourth line here, the open A string on the middle line. One octave of D major from that A up to the A above the first ledger line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    'The guitar reads the treble clef with a small 8 below it. The open B string sits on the middle line, and you fret C and D at the first and third frets; the open high E string sits in the top space, F and G at the first and third frets. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
+        '',
+    'Now the middle strings join in: the open D string below the staff with E and F, the open G string on the second line with A. Eleven notes of C major from D up to the G above the staff, all in first position. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
+        '',
+    'The bass guitar reads the bass clef with an 8 below it. The open E string sits on the first ledger line below the staff, the A string in the first space, the D string on the middle line and the G string in the top space; the notes in between lie on the first four frets. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
+        '',
+    'A singer sings the note the piano plays. The soprano voice reads the treble clef; here the G major scale from the D below the staff up to the G above the top line, with the F sharp of the key signature. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    'The alto voice reads the treble clef too, but lies lower: its low notes stand below the staff, A on the second ledger line, B above it and middle C on the first. Eleven notes from that A up to the D on the fourth line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    'Tenors read the treble clef with an 8 below it. The C on the ledger line below the staff is the C an octave below middle C, and the C in the third space is middle C. The F major scale from that low C up to the F on the top line. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
+        '',
+    'The bass voice reads the bass clef, from the G on the bottom line up to middle C on the ledger line above. The sharp of the key signature sits on the fourth line and turns every F into F sharp. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
+        '',
+    # Intervals and chords
+    'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
+        '',
+    'A fifth reaches from line to line (or space to space) with one in between, a fourth from a line to a space. Both sound open and hollow; F to B is the augmented fourth.':
+        '',
+    'Three notes on three lines or in three spaces stacked like a snowman: a triad in root position, its root at the bottom. In C major, C, F and G are major triads.':
+        '',
+    'The wide intervals: an octave joins two notes of the same name, a seventh lies one step below it, a sixth two. Count the lines and spaces from the bottom up.':
+        '',
+    'The same intervals for the left hand: from the second to the octave between the C in the second space and middle C.':
+        '',
+    'Major has a major third at the bottom, minor a minor one; the fifth is perfect in both. In C major, D, E and A are minor triads.':
+        '',
+    'Major and minor triads in root position for the left hand, from the F below the staff up to the D above middle C.':
+        '',
+    'The lower note in the bass clef, the upper one in the treble clef: count across middle C, which lies between the two staffs.':
+        '',
+    'F sharp and C sharp from the key signature change the intervals: D to F sharp is a major third, G to C sharp an augmented fourth.':
+        '',
+    'Two flats, B flat and E flat, in the bass clef: E flat to A is the augmented fourth, B flat to D the major third above the home note.':
+        '',
+    'With the root on top, the third is in the bass: the first inversion. The two upper notes are then a fourth apart.':
+        '',
+    'The fifth in the bass: the second inversion. A fourth lies at the bottom, a third above it.':
+        '',
+    'Two minor thirds stacked make the diminished triad (B-D-F), two major thirds the augmented one (C-E-G sharp). The G sharp stands as an accidental in front of the note.':
+        '',
+    'The triads of the A major scale in root position and first inversion: A, D and E are major, B, C sharp and F sharp minor, G sharp diminished.':
+        '',
+    'Four sharps: F sharp, C sharp, G sharp and D sharp. The triads of E major for the left hand, in root position and first inversion.':
+        '',
+    'Four flats on the grand staff: the triads of A flat major stand in both staffs and also reach across middle C, in all three positions.':
+        '',
+    'A major triad with a minor seventh on top: four notes on four lines or in four spaces. G7, C7 and D7 in all four positions; in the third inversion the seventh is in the bass.':
+        '',
+    'The seventh chords of the F major scale in root position: major sevenths on F and B flat, minor sevenths on G, A and D, the dominant seventh on C and the half-diminished seventh on E.':
+        '',
+    'Seventh chords of G major for the left hand, in root position and first inversion: with the third in the bass, the seventh and the root make a second at the top.':
+        '',
+    'Three flats on the grand staff: major, minor and dominant seventh chords in every position. Here you name each chord instead of playing it.':
+        '',
+    # Rhythm
+    'The first rhythm in 4/4 time: quarter notes and half notes. Count along with the metronome, 1 2 3 4, and play right on the click; a half note lasts two beats.':
+        '',
+    'A quarter rest is one beat of silence: count it, but do not play. Quarters, halves and quarter rests in 4/4 time.':
+        '',
+    'The whole note sounds through the whole 4/4 bar, four beats long; the half rest is silent for two beats. With quarters and halves.':
+        '',
+    'Two beats to the bar, stressed on one, as in a march: quarters, halves and quarter rests in 2/4 time.':
+        '',
+    'Three beats to the bar, as in a waltz: 1 2 3. Quarters, halves and quarter rests in 3/4 time.':
+        '',
+    'Two eighths share one beat: count 1 and 2 and 3 and 4 and. Pairs of eighths under one beam, with quarters and halves in 4/4 time.':
+        '',
+    'Eighths, quarters, halves and quarter rests in 3/4 time: the eighths stand in pairs under a beam, one beam to a beat.':
+        '',
+    'A dot makes a note half as long again: the dotted half lasts three beats and fills a bar of 3/4. With quarters, halves and eighths.':
+        '',
+    'An eighth rest is silent for half a beat. When it stands on the beat, the note after it comes on the and: 1 and.':
+        '',
+    'A dotted quarter lasts a beat and a half; the eighth after it comes on the and of the second beat: 1 2 and.':
+        '',
+    'A tie joins two notes of the same pitch into one sound: play the first and hold it through the second. Long values that reach over the middle of the bar or over a beat are written this way.':
+        '',
+    'Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters in 2/4 time, slowly.':
+        '',
+    'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
+        '',
+    'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
+        '',
+    'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
+        '',
+    'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
+        '',
+    'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
+        '',
+    'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
+        '',
+    'The five notes C to G in 3/4 time with eighths and dotted halves.':
+        '',
+    'The five notes C to G with dotted quarters and eighths in 4/4 time.':
+        '',
+    'The five notes C to G in 6/8 time: two beats of three eighths, dotted quarters and quarters with eighths.':
+        '',
+}
