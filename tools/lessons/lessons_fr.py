@@ -220,78 +220,78 @@ NAMES = {
 DESCRIPTIONS = {
     # Treble clef
     'A gentle start: middle C on the ledger line below the staff, D just under the bottom line and E on it. Only three neighbours, so you learn to tell them apart for sure.':
-        '',
+        'Un début en douceur : le Do central sur la ligne supplémentaire sous la portée, le Ré juste sous la 1re ligne et le Mi sur cette ligne. Trois notes voisines seulement, pour que tu apprennes à bien les distinguer.',
     'The right hand in C position. G on the second line joins middle C as your second landmark: the treble clef curls around this line.':
-        '',
+        "La main droite en position de Do. Le Sol de la 2e ligne rejoint le Do central comme deuxième repère : c'est autour de cette ligne que s'enroule la clé de sol.",
     'From G on the second line up to D on the fourth line. The note on the middle line is B, and C sits in the third space just above it.':
-        '',
+        "Du Sol de la 2e ligne jusqu'au Ré de la 4e ligne. La note sur la ligne du milieu est le Si, et le Do se trouve juste au-dessus, dans le 3e interligne.",
     'All the white-key notes from middle C up to the C in the third space, in steps, thirds and fourths.':
-        '',
+        "Toutes les notes naturelles (les touches blanches) du Do central jusqu'au Do du 3e interligne, par degrés conjoints, par tierces et par quartes.",
     'Only the five notes on the lines, from the bottom up E, G, B, D and F. A little sentence helps: Every Good Boy Deserves Fun.':
-        '',
+        'Seulement les cinq notes sur les lignes, de bas en haut Mi, Sol, Si, Ré et Fa. Récite-les comme une comptine : Mi, Sol, Si, Ré, Fa !',
     'Only the notes between the lines: D below the staff, F, A, C and E in the four spaces (they spell FACE) and G above the top line.':
-        '',
+        'Seulement les notes entre les lignes : le Ré sous la portée, Fa, La, Do et Mi dans les quatre interlignes, et le Sol au-dessus de la 5e ligne.',
     'All eleven notes from D below to G above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        '',
+        "Les onze notes du Ré sous la portée au Sol au-dessus, mélangées. Pour chaque note, demande-toi d'abord : est-elle sur une ligne ou dans un interligne ?",
     'Only C, E and G over two octaves. Instead of steps you read thirds, fourths and sixths; from one line to the next is always a third.':
-        '',
+        "Seulement Do, Mi et Sol, sur deux octaves. Au lieu de degrés conjoints, tu lis des tierces, des quartes et des sixtes ; d'une ligne à la suivante, il y a toujours une tierce.",
     'Below middle C the notes go on: B just under it, A on the second ledger line and G below that. D, E and F help you find your way.':
-        '',
+        "Sous le Do central, les notes continuent : le Si juste en dessous, le La sur la 2e ligne supplémentaire et le Sol encore en dessous. Ré, Mi et Fa t'aident à te repérer.",
     "Above the top line (F) the notes go on: G just above it, A on the first, C on the second and E on the third ledger line, with B and D in between. Count the ledger lines until you don't need to count any more.":
-        '',
+        "Au-dessus de la 5e ligne (Fa), les notes continuent : le Sol juste au-dessus, le La sur la 1re, le Do sur la 2e et le Mi sur la 3e ligne supplémentaire, avec le Si et le Ré entre elles. Compte les lignes supplémentaires jusqu'à ce que tu n'aies plus besoin de les compter.",
     'All the white-key notes from middle C up to the high C on the second ledger line. The leaps can be as wide as a sixth.':
-        '',
+        "Toutes les notes naturelles du Do central jusqu'au Do aigu sur la 2e ligne supplémentaire. Les sauts peuvent aller jusqu'à la sixte.",
     'Every other note, each one on a line: middle C, the five lines of the staff and the first two ledger lines above. From one line to the next is always a third; bigger leaps skip lines.':
-        '',
+        "Une note sur deux, chacune sur une ligne : le Do central, les cinq lignes de la portée et les deux premières lignes supplémentaires au-dessus. D'une ligne à la suivante, il y a toujours une tierce ; pour les plus grands sauts, on saute des lignes.",
     'A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes G sharp. The sign lasts until the end of the bar.':
-        '',
+        "Un dièse hausse une note d'un demi-ton : Do devient Do dièse, Fa devient Fa dièse, Sol devient Sol dièse. Le signe vaut jusqu'à la fin de la mesure.",
     'A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes B flat. The sign lasts until the end of the bar.':
-        '',
+        "Un bémol baisse une note d'un demi-ton : Mi devient Mi bémol, La devient La bémol et Si devient Si bémol. Le signe vaut jusqu'à la fin de la mesure.",
     'The sharp at the start of the line sits on the top line and counts for every F in every octave: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'Le dièse à la clé, au début de la ligne, est placé sur la 5e ligne et vaut pour tous les Fa, dans toutes les octaves : en Sol majeur, tu joues Fa dièse, même sans signe devant la note.',
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        'Le bémol à la clé, au début de la ligne, est placé sur la 3e ligne, celle du milieu : en Fa majeur, chaque Si devient Si bémol, dans toutes les octaves et sans signe devant la note.',
     'Sharps and flats over almost two octaves, from the B below middle C up to the A on the first ledger line above the staff. Leaps as wide as a seventh.':
-        '',
+        "Des dièses et des bémols sur presque deux octaves, du Si sous le Do central jusqu'au La sur la 1re ligne supplémentaire au-dessus de la portée. Des sauts jusqu'à la septième.",
     'The notes move to the key you choose, but with no key signature: every sharp and every flat stands right in front of its note. After OK you pick the key on the circle of fifths.':
-        '',
+        'Les notes sont transposées dans la tonalité que tu choisis, mais sans armure : chaque dièse et chaque bémol est écrit juste devant sa note. Après OK, tu choisis la tonalité sur le cercle des quintes.',
     'All the white-key notes from the G below the second ledger line down low up to the E on the third ledger line up high, with leaps of any size: the final test of this book.':
-        '',
+        "Toutes les notes naturelles, du Sol sous la 2e ligne supplémentaire tout en bas jusqu'au Mi sur la 3e ligne supplémentaire tout en haut, avec des sauts de toutes tailles : l'épreuve finale de ce livre.",
     # Bass clef
     'A gentle start in the bass clef: middle C on the ledger line above the staff, B just above the top line and A on it.':
-        '',
+        'Un début en douceur en clé de fa : le Do central sur la ligne supplémentaire au-dessus de la portée, le Si juste au-dessus de la 5e ligne et le La sur cette ligne.',
     'The two dots of the bass clef frame the fourth line: that is where F lives. From F you climb through G, A and B to middle C.':
-        '',
+        "Les deux points de la clé de fa encadrent la 4e ligne : c'est là qu'habite le Fa. Depuis le Fa, tu montes par Sol, La et Si jusqu'au Do central.",
     'One octave below middle C: this C sits in the second space and G in the top space. Only steps from one note to the next.':
-        '',
+        "Une octave sous le Do central : ce Do se trouve dans le 2e interligne, et le Sol dans le 4e, tout en haut. Seulement des degrés conjoints, d'une note à la suivante.",
     'All the white-key notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        "Toutes les notes naturelles du Do du 2e interligne jusqu'au Do central, par degrés conjoints, par tierces et par quartes.",
     'Only the five notes on the lines, from the bottom up G, B, D, F and A (Good Boys Do Fine Always). The F line between the dots of the clef is the fourth one.':
-        '',
+        'Seulement les cinq notes sur les lignes, de bas en haut Sol, Si, Ré, Fa et La. La ligne du Fa, entre les deux points de la clé, est la 4e.',
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces (All Cows Eat Grass) and B above the top line.':
-        '',
+        'Seulement les notes entre les lignes : le Fa sous la portée, La, Do, Mi et Sol dans les quatre interlignes, et le Si au-dessus de la 5e ligne.',
     'All eleven notes from F below to B above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        '',
+        "Les onze notes du Fa sous la portée au Si au-dessus, mélangées. Pour chaque note, demande-toi d'abord : est-elle sur une ligne ou dans un interligne ?",
     'Only C, E and G, from the E on the first ledger line up to middle C. Instead of steps you read thirds, fourths and sixths.':
-        '',
+        "Seulement Do, Mi et Sol, du Mi sur la 1re ligne supplémentaire jusqu'au Do central. Au lieu de degrés conjoints, tu lis des tierces, des quartes et des sixtes.",
     "Above the top line (A) the notes go on: B just above it, middle C on the first ledger line, then D, E on the second ledger line and F above it. Now the left hand reads up into the treble clef's notes.":
-        '',
+        'Au-dessus de la 5e ligne (La), les notes continuent : le Si juste au-dessus, le Do central sur la 1re ligne supplémentaire, puis le Ré, le Mi sur la 2e ligne supplémentaire et le Fa au-dessus. La main gauche lit maintenant jusque dans les notes de la clé de sol.',
     'Below the bottom line (G) the notes go on: F just under it, E on the first ledger line, then D, and low C on the second ledger line. A and B inside the staff help you find your way.':
-        '',
+        "Sous la 1re ligne (Sol), les notes continuent : le Fa juste en dessous, le Mi sur la 1re ligne supplémentaire, puis le Ré, et le Do grave sur la 2e ligne supplémentaire. Le La et le Si, dans la portée, t'aident à te repérer.",
     'All the white-key notes from low C up to middle C. The leaps can be as wide as a sixth.':
-        '',
+        "Toutes les notes naturelles du Do grave jusqu'au Do central. Les sauts peuvent aller jusqu'à la sixte.",
     'Every other note, each one on a line: the two ledger lines below, the five lines of the staff and middle C. Two neighbours are always a third apart.':
-        '',
+        'Une note sur deux, chacune sur une ligne : les deux lignes supplémentaires du bas, les cinq lignes de la portée et le Do central. Entre deux voisines, il y a toujours une tierce.',
     'The sharp at the start of the line sits on the fourth line, the F, and counts for every F: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'Le dièse à la clé, au début de la ligne, est placé sur la 4e ligne, celle du Fa, et vaut pour tous les Fa : en Sol majeur, tu joues Fa dièse, même sans signe devant la note.',
     'The flat at the start of the line sits on the second line, the B: in F major every B becomes B flat, in every octave.':
-        '',
+        'Le bémol à la clé, au début de la ligne, est placé sur la 2e ligne, celle du Si : en Fa majeur, chaque Si devient Si bémol, dans toutes les octaves.',
     'The scale appears in the major key you choose, with its key signature at the start of the line. Begin with G or F major, then take keys with more sharps or flats. After OK you pick the key on the circle of fifths.':
-        '',
+        'La gamme apparaît dans la tonalité majeure que tu choisis, avec son armure au début de la ligne. Commence par Sol majeur ou Fa majeur, puis prends des tonalités avec plus de dièses ou de bémols. Après OK, tu choisis la tonalité sur le cercle des quintes.',
     'Sharps and flats from the E on the first ledger line below up to the D above middle C, with leaps as wide as a seventh.':
-        '',
+        "Des dièses et des bémols, du Mi sur la 1re ligne supplémentaire en bas jusqu'au Ré au-dessus du Do central, avec des sauts jusqu'à la septième.",
     'All the white-key notes from low C on the second ledger line below up to the E on the second ledger line above, with leaps of almost two octaves: the final test of this book.':
-        '',
+        "Toutes les notes naturelles, du Do grave sur la 2e ligne supplémentaire en bas jusqu'au Mi sur la 2e ligne supplémentaire en haut, avec des sauts de presque deux octaves : l'épreuve finale de ce livre.",
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
         '',
