@@ -294,92 +294,92 @@ DESCRIPTIONS = {
         "Toutes les notes naturelles, du Do grave sur la 2e ligne supplémentaire en bas jusqu'au Mi sur la 2e ligne supplémentaire en haut, avec des sauts de presque deux octaves : l'épreuve finale de ce livre.",
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
-        '',
+        "Le point de départ de toutes les tonalités : Do majeur n'a ni dièse ni bémol, seulement les touches blanches du piano. Apprends bien sa gamme, du Do central jusqu'au Do du 3e interligne ; toutes les autres tonalités se construisent à partir d'elle.",
     'A fifth above C lies G major with one sharp. It sits on the top line and turns every F into F sharp.':
-        '',
+        'Une quinte au-dessus de Do se trouve Sol majeur, avec un dièse. Ce dièse est placé sur la 5e ligne et change chaque Fa en Fa dièse.',
     'A fifth below C lies F major with one flat. It sits on the middle line and turns every B into B flat.':
-        '',
+        'Une quinte au-dessous de Do se trouve Fa majeur, avec un bémol. Ce bémol est placé sur la 3e ligne, celle du milieu, et change chaque Si en Si bémol.',
     'C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F and C are raised.':
-        '',
+        'Le Do dièse rejoint le Fa dièse : chaque nouveau dièse se trouve une quinte au-dessus du précédent. En Ré majeur, les Fa et les Do sont diésés.',
     'E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B and E are lowered.':
-        '',
+        'Le Mi bémol rejoint le Si bémol : chaque nouveau bémol se trouve une quinte au-dessous du précédent. En Si bémol majeur, les Si et les Mi sont bémolisés.',
     'The same key signature in new places: in the bass clef the F sharp sits on the fourth line and the C sharp in the second space.':
-        '',
+        "La même armure, à d'autres places : en clé de fa, le Fa dièse est placé sur la 4e ligne et le Do dièse dans le 2e interligne.",
     'F sharp, C sharp and G sharp: in A major F, C and G are raised. The scale runs from the A below middle C up to the E in the fourth space.':
-        '',
+        "Fa dièse, Do dièse et Sol dièse : en La majeur, les Fa, les Do et les Sol sont diésés. La gamme va du La sous le Do central jusqu'au Mi du 4e interligne.",
     'B flat, E flat and A flat: in E flat major B, E and A are lowered. You read in the bass clef, from the E flat on the first ledger line up to the B flat above the staff.':
-        '',
+        "Si bémol, Mi bémol et La bémol : en Mi bémol majeur, les Si, les Mi et les La sont bémolisés. Tu lis en clé de fa, du Mi bémol sur la 1re ligne supplémentaire jusqu'au Si bémol au-dessus de la portée.",
     'F sharp, C sharp, G sharp and D sharp: in E major only A, B and E have no sharp. Watch out for the D sharp just below every E.':
-        '',
+        "Fa dièse, Do dièse, Sol dièse et Ré dièse : en Mi majeur, seuls La, Si et Mi n'ont pas de dièse. Fais bien attention au Ré dièse, juste sous chaque Mi.",
     'B flat, E flat, A flat and D flat: in A flat major only C, F and G stay as they are. You read from the A flat in the first space up to middle C.':
-        '',
+        "Si bémol, Mi bémol, La bémol et Ré bémol : en La bémol majeur, seuls Do, Fa et Sol restent tels quels. Tu lis du La bémol du 1er interligne jusqu'au Do central.",
     'Both hands with two sharps: the right hand plays the five notes from D to A, the left hand below in thirds and sixths. The key signature stands on both staves and counts on both.':
-        '',
+        "Les deux mains avec deux dièses : la main droite joue les cinq notes de Ré à La, la main gauche en dessous, en tierces et en sixtes. L'armure est écrite sur les deux portées et vaut pour les deux.",
     'F sharp, C sharp, G sharp, D sharp and A sharp: in B major only E and B have no sharp. The scale runs from the B below middle C up to the F sharp on the top line.':
-        '',
+        "Fa dièse, Do dièse, Sol dièse, Ré dièse et La dièse : en Si majeur, seuls Mi et Si n'ont pas de dièse. La gamme va du Si sous le Do central jusqu'au Fa dièse sur la 5e ligne.",
     'B flat, E flat, A flat, D flat and G flat: in D flat major only C and F have no flat. Remember the flat on D, E, G, A and B, even when there is no sign in front of the note.':
-        '',
+        "Si bémol, Mi bémol, La bémol, Ré bémol et Sol bémol : en Ré bémol majeur, seuls Do et Fa n'ont pas de bémol. Pense au bémol sur Ré, Mi, Sol, La et Si, même quand il n'y a aucun signe devant la note.",
     'Two octaves of D major across both staves: the lower octave in the bass clef, the upper one in the treble clef. The C sharp just above middle C sits in the bass clef on the first ledger line above the staff.':
-        '',
+        "Deux octaves de Ré majeur sur les deux portées : l'octave grave en clé de fa, l'octave aiguë en clé de sol. Le Do dièse juste au-dessus du Do central est écrit en clé de fa, sur la 1re ligne supplémentaire au-dessus de la portée.",
     'The notes of the scale in the key you choose, with its key signature at the start of the line. Play the lesson again and again in new keys. After OK you pick the key on the circle of fifths.':
-        '',
+        'Les notes de la gamme dans la tonalité que tu choisis, avec son armure au début de la ligne. Refais la leçon encore et encore, dans de nouvelles tonalités. Après OK, tu choisis la tonalité sur le cercle des quintes.',
     'Like the lesson before, but in the bass clef: here every sharp or flat of the key signature sits one line or space lower than in the treble clef. After OK you pick the key on the circle of fifths.':
-        '',
+        "Comme la leçon précédente, mais en clé de fa : ici, chaque dièse ou bémol de l'armure est placé une ligne ou un interligne plus bas qu'en clé de sol. Après OK, tu choisis la tonalité sur le cercle des quintes.",
     'You decide both: the staff below, and after OK the key on the circle of fifths. Nine notes of the scale that need few or no ledger lines.':
-        '',
+        "C'est toi qui décides des deux : la portée, en bas de la fenêtre, et après OK la tonalité sur le cercle des quintes. Neuf notes de la gamme, avec peu ou pas de lignes supplémentaires.",
     'Both hands in the key you choose: the right hand plays the first five notes of the scale, the left hand below in thirds and sixths. The key signature counts on both staves. After OK you pick the key on the circle of fifths.':
-        '',
+        "Les deux mains dans la tonalité que tu choisis : la main droite joue les cinq premières notes de la gamme, la main gauche en dessous, en tierces et en sixtes. L'armure vaut sur les deux portées. Après OK, tu choisis la tonalité sur le cercle des quintes.",
     'The notes of both staves move to the key you choose, but with no key signature: every sharp and every flat stands in front of its note and lasts until the end of the bar. After OK you pick the key on the circle of fifths.':
-        '',
+        "Les notes des deux portées sont transposées dans la tonalité que tu choisis, mais sans armure : chaque dièse et chaque bémol est écrit devant sa note et vaut jusqu'à la fin de la mesure. Après OK, tu choisis la tonalité sur le cercle des quintes.",
     'Four flats on both staves, from the A flat in the first space of the bass clef up to the E flat in the fourth space of the treble clef, with leaps as wide as a seventh.':
-        '',
+        "Quatre bémols sur les deux portées, du La bémol du 1er interligne en clé de fa jusqu'au Mi bémol du 4e interligne en clé de sol, avec des sauts jusqu'à la septième.",
     'Five sharps over more than two octaves, from the C sharp on the second ledger line below up to the E on the second ledger line above the staff, with big leaps.':
-        '',
+        "Cinq dièses sur plus de deux octaves, du Do dièse sur la 2e ligne supplémentaire en bas jusqu'au Mi sur la 2e ligne supplémentaire au-dessus de la portée, avec de grands sauts.",
     # Basic course
     'Your first step: the five notes of the right hand in C position. Middle C on the ledger line below the staff and G on the second line, which the treble clef curls around, are your landmarks; D, E and F lie in between. The notes move in small steps.':
-        '',
+        "Ton premier pas : les cinq notes de la main droite en position de Do. Le Do central, sur la ligne supplémentaire sous la portée, et le Sol de la 2e ligne, autour de laquelle s'enroule la clé de sol, sont tes repères ; Ré, Mi et Fa se trouvent entre les deux. Les notes avancent à petits pas.",
     'Now the bass clef: its two dots frame the fourth line, where F sits. From F you climb through G, A and B to middle C on the ledger line above the staff.':
-        '',
+        "Voici la clé de fa : ses deux points encadrent la 4e ligne, où se trouve le Fa. Depuis le Fa, tu montes par Sol, La et Si jusqu'au Do central, sur la ligne supplémentaire au-dessus de la portée.",
     'From G on the second line up to D on the fourth line: the middle of the treble staff. The C here sits in the third space, one octave above middle C.':
-        '',
+        "Du Sol de la 2e ligne jusqu'au Ré de la 4e ligne : le milieu de la portée en clé de sol. Le Do se trouve ici dans le 3e interligne, une octave au-dessus du Do central.",
     'The left hand in C position, one octave below middle C: this C sits in the second space, G in the top space. Again only steps from note to note.':
-        '',
+        "La main gauche en position de Do, une octave sous le Do central : ce Do se trouve dans le 2e interligne, le Sol dans le 4e, tout en haut. Là encore, seulement des pas d'une note à sa voisine.",
     'All natural notes from middle C up to the C in the third space. Besides steps you now meet thirds and fourths.':
-        '',
+        "Toutes les notes naturelles du Do central jusqu'au Do du 3e interligne. En plus des degrés conjoints, tu rencontres maintenant des tierces et des quartes.",
     'All natural notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        "Toutes les notes naturelles du Do du 2e interligne jusqu'au Do central, par degrés conjoints, par tierces et par quartes.",
     'Nine notes that need no ledger lines: in the treble clef from F in the first space to G above the top line, in the bass clef from F below the staff to G in the top space; with both staves you practise both at once. Watch whether a note sits on a line or in a space. Choose the staff below.':
-        '',
+        'Neuf notes sans ligne supplémentaire : en clé de sol, du Fa du 1er interligne au Sol au-dessus de la 5e ligne ; en clé de fa, du Fa sous la portée au Sol du 4e interligne ; avec les deux portées, tu travailles les deux à la fois. Regarde bien si la note est sur une ligne ou dans un interligne. Choisis la portée en bas de la fenêtre.',
     'Both staves for the first time: the left hand reads F to C in the bass clef, the right hand C to G in the treble clef. Middle C can stand in either, on the ledger line above the bass staff or below the treble staff. It is always the same piano key.':
-        '',
+        "Les deux portées pour la première fois : la main gauche lit de Fa à Do en clé de fa, la main droite de Do à Sol en clé de sol. Le Do central peut se trouver sur l'une ou l'autre : sur la ligne supplémentaire au-dessus de la portée en clé de fa, ou sous la portée en clé de sol. C'est toujours la même touche du piano.",
     'Only the notes of the C major chord over two octaves: C, E and G. Instead of steps you read thirds, fourths and sixths. From one line to the next, or from one space to the next, is always a third.':
-        '',
+        "Seulement les notes de l'accord de Do majeur, sur deux octaves : Do, Mi et Sol. Au lieu de degrés conjoints, tu lis des tierces, des quartes et des sixtes. D'une ligne à la suivante, ou d'un interligne au suivant, il y a toujours une tierce.",
     'The notes go on above the top line (F): G just above it, A on the first ledger line, B above that and C on the second ledger line. Count the ledger lines until you no longer need to.':
-        '',
+        "Au-dessus de la 5e ligne (Fa), les notes continuent : le Sol juste au-dessus, le La sur la 1re ligne supplémentaire, le Si au-dessus et le Do sur la 2e ligne supplémentaire. Compte les lignes supplémentaires jusqu'à ce que tu n'en aies plus besoin.",
     'Below the bottom line (G) lie F, then E on the first ledger line, D under it and low C on the second ledger line. A in the first space keeps you anchored.':
-        '',
+        "Sous la 1re ligne (Sol), il y a le Fa, puis le Mi sur la 1re ligne supplémentaire, le Ré en dessous et le Do grave sur la 2e ligne supplémentaire. Le La du 1er interligne te sert de point d'appui.",
     'Thirteen notes reaching up to one ledger line beyond the staff: in the treble clef from D below the bottom line to B above the first ledger line, in the bass clef two octaves lower from D below the first ledger line to B above the top line, or on both staves at once. The longer you practise, the wider the leaps may become. Choose the staff below.':
-        '',
+        "Treize notes qui dépassent la portée d'une ligne supplémentaire : en clé de sol, du Ré sous la 1re ligne au Si au-dessus de la 1re ligne supplémentaire ; en clé de fa, deux octaves plus bas, du Ré sous la 1re ligne supplémentaire au Si au-dessus de la 5e ligne ; ou bien sur les deux portées à la fois. Plus tu t'entraînes longtemps, plus les sauts peuvent devenir grands. Choisis la portée en bas de la fenêtre.",
     'Now both hands play: the right hand from C to G on top, the left hand between G and B below. The notes come in whole bars, and the left hand always sounds a third or a sixth below the right.':
-        '',
+        'Maintenant, les deux mains jouent : la main droite de Do à Sol en haut, la main gauche entre Sol et Si en bas. Les notes arrivent en mesures entières, et la main gauche sonne toujours une tierce ou une sixte sous la main droite.',
     'The chromatic scale from middle C to the next C. A sharp raises a note by a semitone (C sharp, F sharp), a flat lowers it (E flat, A flat, B flat): the black keys of the piano. An accidental lasts until the end of the bar.':
-        '',
+        "La gamme chromatique du Do central jusqu'au Do suivant. Un dièse hausse une note d'un demi-ton (Do dièse, Fa dièse), un bémol la baisse (Mi bémol, La bémol, Si bémol) : ce sont les touches noires du piano. Une altération vaut jusqu'à la fin de la mesure.",
     'The chromatic scale from the C in the second space up to middle C in the bass clef, with C sharp, E flat, F sharp, G sharp and B flat.':
-        '',
+        "La gamme chromatique en clé de fa, du Do du 2e interligne jusqu'au Do central, avec Do dièse, Mi bémol, Fa dièse, Sol dièse et Si bémol.",
     'The sharp at the start of the line sits on the top line, F, and holds for every F: in G major each F is played as F sharp, even with no sign in front of the note.':
-        '',
+        'Le dièse à la clé, au début de la ligne, est placé sur la 5e ligne, celle du Fa, et vaut pour tous les Fa : en Sol majeur, chaque Fa se joue Fa dièse, même sans signe devant la note.',
     'The flat at the start of the line sits on the second line, B: in F major every B becomes B flat. You read from F below the staff up to middle C.':
-        '',
+        "Le bémol à la clé, au début de la ligne, est placé sur la 2e ligne, celle du Si : en Fa majeur, chaque Si devient Si bémol. Tu lis du Fa sous la portée jusqu'au Do central.",
     "Both hands with a key signature: the right hand from G to D, the left hand below it in thirds and sixths. The left hand's F sharp sits on the fourth line of the bass staff; the sharp at the start of the line holds on both staves.":
-        '',
+        'Les deux mains avec une armure : la main droite de Sol à Ré, la main gauche en dessous, en tierces et en sixtes. Le Fa dièse de la main gauche se trouve sur la 4e ligne de la portée en clé de fa ; le dièse à la clé vaut sur les deux portées.',
     "The scale appears in the major key you choose, with that key's signature at the start of the line; keep it in mind for every note. Start with G, D or F major, then venture further. After OK you pick the key on the circle of fifths.":
-        '',
+        'La gamme apparaît dans la tonalité majeure que tu choisis, avec son armure au début de la ligne ; garde-la en tête pour chaque note. Commence par Sol, Ré ou Fa majeur, puis aventure-toi plus loin. Après OK, tu choisis la tonalité sur le cercle des quintes.',
     'The notes move into the key you choose, but without a key signature: every sharp and flat stands right in front of its note. A workout for reading accidentals. After OK you pick the key on the circle of fifths.':
-        '',
+        'Les notes sont transposées dans la tonalité que tu choisis, mais sans armure : chaque dièse et chaque bémol est écrit juste devant sa note. Un bon entraînement pour lire les altérations. Après OK, tu choisis la tonalité sur le cercle des quintes.',
     'The whole grand staff from low C, two ledger lines below the bass staff, to high C, two ledger lines above the treble staff: ledger lines below, between and above. Large leaps between the staves are allowed.':
-        '',
+        "Toute la double portée, du Do grave, deux lignes supplémentaires sous la portée en clé de fa, jusqu'au Do aigu, deux lignes supplémentaires au-dessus de la portée en clé de sol : des lignes supplémentaires en dessous, entre les portées et au-dessus. Les grands sauts d'une portée à l'autre sont permis.",
     'The final test of the basic course: every note from E on the first ledger line below the bass staff to A on the first ledger line above the treble staff, with sharps and flats and no limit on the leaps.':
-        '',
+        "L'épreuve finale du cours de base : toutes les notes, du Mi sur la 1re ligne supplémentaire sous la portée en clé de fa jusqu'au La sur la 1re ligne supplémentaire au-dessus de la portée en clé de sol, avec dièses et bémols et sans limite pour les sauts.",
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
         '',
