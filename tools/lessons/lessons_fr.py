@@ -382,102 +382,102 @@ DESCRIPTIONS = {
         "L'épreuve finale du cours de base : toutes les notes, du Mi sur la 1re ligne supplémentaire sous la portée en clé de fa jusqu'au La sur la 1re ligne supplémentaire au-dessus de la portée en clé de sol, avec dièses et bémols et sans limite pour les sauts.",
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
-        '',
+        "La clé d'ut 3e ligne, la clé de l'alto : ses deux courbes se rejoignent sur la ligne du milieu, et cette ligne est celle du Do central. Les altistes lisent presque tout dans cette clé. Autour du Do, il y a La et Si en dessous, Ré et Mi au-dessus.",
     'From middle C on the middle line you step down to the F on the bottom line. B sits in the second space, A on the second line, G in the first space.':
-        '',
+        "Depuis le Do central, sur la ligne du milieu, tu descends jusqu'au Fa de la 1re ligne. Le Si est dans le 2e interligne, le La sur la 2e ligne, le Sol dans le 1er interligne.",
     "From middle C upwards: D in the third space, E on the fourth line, F in the top space and G on the top line. D is the viola's open D string.":
-        '',
+        "Depuis le Do central vers le haut : le Ré dans le 3e interligne, le Mi sur la 4e ligne, le Fa dans le 4e interligne et le Sol sur la 5e ligne. Ce Ré est la corde à vide de Ré de l'alto.",
     'Only the five notes on the lines, from the bottom F, A, C, E and G. C in the middle holds them together: from it, the next line down or up is a third away.':
-        '',
+        'Seulement les cinq notes sur les lignes, de bas en haut Fa, La, Do, Mi et Sol. Le Do du milieu les tient ensemble : à partir de lui, la ligne suivante, vers le bas comme vers le haut, est à une tierce.',
     "Only the notes between the lines: E below the staff, G, B, D and F in the four spaces, and A above the top line, the viola's open A string.":
-        '',
+        "Seulement les notes entre les lignes : le Mi sous la portée, Sol, Si, Ré et Fa dans les quatre interlignes, et le La au-dessus de la 5e ligne, la corde à vide de La de l'alto.",
     'All eleven notes from E below to A above the staff, mixed. For each note decide first: line or space? Then count from middle C on the middle line.':
-        '',
+        "Les onze notes du Mi sous la portée au La au-dessus, mélangées. Pour chaque note, décide d'abord : ligne ou interligne ? Puis compte à partir du Do central, sur la ligne du milieu.",
     "Below the bottom line (F) the notes go on: E just below it, D on the first ledger line and the C below that, the viola's lowest string.":
-        '',
+        "Sous la 1re ligne (Fa), les notes continuent : le Mi juste en dessous, le Ré sur la 1re ligne supplémentaire et le Do encore en dessous, la corde la plus grave de l'alto.",
     'Above the top line (G) lie A, B on the first ledger line, C above it, D on the second ledger line and E. Still higher passages for the viola are mostly written in the treble clef.':
-        '',
+        "Au-dessus de la 5e ligne (Sol), il y a le La, le Si sur la 1re ligne supplémentaire, le Do au-dessus, le Ré sur la 2e ligne supplémentaire et le Mi. Les passages encore plus aigus de l'alto s'écrivent le plus souvent en clé de sol.",
     "The viola's four strings in the alto clef: C below the first ledger line, G in the first space, D in the third space and A above the staff. From string to string is always a fifth.":
-        '',
+        "Les quatre cordes de l'alto en clé d'ut 3e ligne : Do sous la 1re ligne supplémentaire, Sol dans le 1er interligne, Ré dans le 3e interligne et La au-dessus de la portée. D'une corde à l'autre, il y a toujours une quinte.",
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the alto clef the F sharp of the key signature sits in the top space, the C sharp on the middle line. D major suits the viola: D and A are open strings.':
-        '',
+        "Fa dièse et Do dièse : en Ré majeur, les Fa et les Do sont diésés, dans toutes les octaves et sans signe devant la note. En clé d'ut 3e ligne, le Fa dièse de l'armure est placé dans le 4e interligne, le Do dièse sur la ligne du milieu. Ré majeur va bien à l'alto : Ré et La sont des cordes à vide.",
     'In the alto clef the flat of the key signature sits in the second space, on B: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        "En clé d'ut 3e ligne, le bémol de l'armure est placé dans le 2e interligne, sur le Si : en Fa majeur, chaque Si devient Si bémol, dans toutes les octaves et sans signe devant la note.",
     "The final test for the alto clef: every note from the viola's low C up to the E above the second ledger line, with sharps and flats and leaps of almost two octaves.":
-        '',
+        "L'épreuve finale de la clé d'ut 3e ligne : toutes les notes, du Do grave de l'alto jusqu'au Mi au-dessus de la 2e ligne supplémentaire, avec dièses et bémols et des sauts de presque deux octaves.",
     'The tenor clef is the same C clef as the alto clef, one line higher: its curls meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it in their high registers. Around C lie A and B below it, D and E above.':
-        '',
+        "La clé d'ut 4e ligne est la même clé d'ut que celle de l'alto, une ligne plus haut : ses courbes se rejoignent sur la 4e ligne, et cette ligne est celle du Do central. Le violoncelle, le basson et le trombone la lisent dans leur registre aigu. Autour du Do, il y a La et Si en dessous, Ré et Mi au-dessus.",
     'From middle C on the fourth line downwards: B in the third space, A on the middle line, G in the second space and F on the second line.':
-        '',
+        'Depuis le Do central, sur la 4e ligne, vers le bas : le Si dans le 3e interligne, le La sur la ligne du milieu, le Sol dans le 2e interligne et le Fa sur la 2e ligne.',
     "The lower half of the staff: D on the bottom line, E, F, G and A on the middle line. D is the cello's open D string, A its A string.":
-        '',
+        'La moitié basse de la portée : le Ré sur la 1re ligne, puis Mi, Fa, Sol et le La sur la ligne du milieu. Ce Ré est la corde à vide de Ré du violoncelle, ce La sa corde de La.',
     'Only the five notes on the lines, from the bottom D, F, A, C and E. The fourth line, middle C, is the one the clef marks.':
-        '',
+        'Seulement les cinq notes sur les lignes, de bas en haut Ré, Fa, La, Do et Mi. La 4e ligne, celle du Do central, est celle que la clé indique.',
     'Only the notes between the lines: C below the staff, E, G, B and D in the four spaces, and F above the top line.':
-        '',
+        'Seulement les notes entre les lignes : le Do sous la portée, Mi, Sol, Si et Ré dans les quatre interlignes, et le Fa au-dessus de la 5e ligne.',
     'All eleven notes from C below to F above the staff, mixed. For each note decide first: line or space? Then count from middle C on the fourth line.':
-        '',
+        "Les onze notes du Do sous la portée au Fa au-dessus, mélangées. Pour chaque note, décide d'abord : ligne ou interligne ? Puis compte à partir du Do central, sur la 4e ligne.",
     'Above the top line (E) lie F, G on the first ledger line, A, B on the second ledger line and C above it: the high solo register of cello, bassoon and trombone.':
-        '',
+        'Au-dessus de la 5e ligne (Mi), il y a le Fa, le Sol sur la 1re ligne supplémentaire, le La, le Si sur la 2e ligne supplémentaire et le Do au-dessus : le registre aigu des solos du violoncelle, du basson et du trombone.',
     'Below the bottom line (D) lie C, B on the first ledger line, A, and G on the second ledger line. Notes this low are mostly written in the bass clef; here you learn to recognise them in the tenor clef too.':
-        '',
+        "Sous la 1re ligne (Ré), il y a le Do, le Si sur la 1re ligne supplémentaire, le La, et le Sol sur la 2e ligne supplémentaire. Des notes aussi graves s'écrivent le plus souvent en clé de fa ; ici, tu apprends à les reconnaître aussi en clé d'ut 4e ligne.",
     'Every natural note from the A below the first ledger line up to the A above the first ledger line at the top. Leaps may reach a minor sixth.':
-        '',
+        "Toutes les notes naturelles, du La sous la 1re ligne supplémentaire en bas jusqu'au La au-dessus de la 1re ligne supplémentaire en haut. Les sauts peuvent aller jusqu'à la sixte mineure.",
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the tenor clef the C sharp of the key signature sits on the fourth line, middle C; the F sharp too has its own place here, not the one it has in the bass clef.':
-        '',
+        "Fa dièse et Do dièse : en Ré majeur, les Fa et les Do sont diésés, dans toutes les octaves et sans signe devant la note. En clé d'ut 4e ligne, le Do dièse de l'armure est placé sur la 4e ligne, celle du Do central ; le Fa dièse a lui aussi sa propre place ici, qui n'est pas celle qu'il a en clé de fa.",
     "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
-        '',
+        'Si bémol et Mi bémol : en Si bémol majeur, les Si et les Mi sont bémolisés, dans toutes les octaves. Si bémol majeur est la tonalité de prédilection du trombone ; fais attention au Mi bémol sur la 5e ligne et dans le 1er interligne.',
     'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
-        '',
+        "L'épreuve finale de la clé d'ut 4e ligne : toutes les notes, du La sous la 1re ligne supplémentaire jusqu'au Do au-dessus de la 2e ligne supplémentaire, avec dièses et bémols et des sauts de presque deux octaves.",
     # Clefs: an octave lower
     "The treble clef with a small 8 below it sounds an octave lower than it looks: guitar and tenor voice read it. G on the second line, which the clef curls round, is the guitar's open G string. On the piano or a MIDI keyboard you play the notes an octave lower, as they sound.":
-        '',
+        "La clé de sol avec un petit 8 en dessous sonne une octave plus bas qu'elle n'en a l'air : la guitare et la voix de ténor la lisent. Le Sol de la 2e ligne, autour de laquelle s'enroule la clé, est la corde à vide de Sol de la guitare. Au piano ou sur un clavier MIDI, tu joues les notes une octave plus bas, comme elles sonnent.",
     "From G on the second line up to D on the fourth line. B on the middle line is the guitar's open B string, and the C in the third space sounds as middle C.":
-        '',
+        "Du Sol de la 2e ligne jusqu'au Ré de la 4e ligne. Le Si, sur la ligne du milieu, est la corde à vide de Si de la guitare, et le Do du 3e interligne sonne comme le Do central.",
     "The bottom of the staff: D just below the bottom line is the guitar's open D string. Above it come E on the bottom line, F, G and A in the second space.":
-        '',
+        'Le bas de la portée : le Ré juste sous la 1re ligne est la corde à vide de Ré de la guitare. Au-dessus viennent le Mi sur la 1re ligne, puis Fa, Sol et le La dans le 2e interligne.',
     'Only the five notes on the lines, from the bottom E, G, B, D and F: the same lines as in the treble clef, played an octave lower. A rhyme helps: Every Good Boy Deserves Fruit.':
-        '',
+        "Seulement les cinq notes sur les lignes, de bas en haut Mi, Sol, Si, Ré et Fa : les mêmes lignes qu'en clé de sol, jouées une octave plus bas. Récite-les comme une comptine : Mi, Sol, Si, Ré, Fa !",
     "Only the notes between the lines: D below the staff, F, A, C and E in the four spaces, and G above the top line. The E in the top space is the guitar's high E string.":
-        '',
+        'Seulement les notes entre les lignes : le Ré sous la portée, Fa, La, Do et Mi dans les quatre interlignes, et le Sol au-dessus de la 5e ligne. Le Mi du 4e interligne est la corde de Mi aigu de la guitare.',
     'All eleven notes from D below to G above the staff, mixed. For each note decide first: line or space?':
-        '',
+        "Les onze notes du Ré sous la portée au Sol au-dessus, mélangées. Pour chaque note, décide d'abord : ligne ou interligne ?",
     "Below the staff lie the guitar's low strings: A on the second ledger line and low E below the third. The C on the first ledger line sounds an octave below middle C.":
-        '',
+        'Sous la portée se trouvent les cordes graves de la guitare : le La sur la 2e ligne supplémentaire et le Mi grave sous la 3e. Le Do sur la 1re ligne supplémentaire sonne une octave sous le Do central.',
     'Above the top line (F) lie G, A on the first ledger line, B, and C on the second ledger line. On the guitar you find them on the high E string up to the eighth fret.':
-        '',
+        "Au-dessus de la 5e ligne (Fa), il y a le Sol, le La sur la 1re ligne supplémentaire, le Si, et le Do sur la 2e ligne supplémentaire. Sur la guitare, tu les trouves sur la corde de Mi aigu, jusqu'à la 8e case.",
     'The six open strings from lowest to highest: E below the third ledger line, A on the second ledger line, D below the staff, G on the second line, B on the middle line and E in the top space.':
-        '',
+        'Les six cordes à vide, de la plus grave à la plus aiguë : Mi sous la 3e ligne supplémentaire, La sur la 2e ligne supplémentaire, Ré sous la portée, Sol sur la 2e ligne, Si sur la ligne du milieu et Mi dans le 4e interligne.',
     'The sharp at the start of the line sits on the top line and holds for every F: in G major you play F sharp, even with no sign in front of the note. G major and E minor are among the first keys on the guitar.':
-        '',
+        "Le dièse à la clé, au début de la ligne, est placé sur la 5e ligne et vaut pour tous les Fa : en Sol majeur, tu joues Fa dièse, même sans signe devant la note. Sol majeur et Mi mineur font partie des premières tonalités qu'on apprend à la guitare.",
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, the open B string too, which you now stop at the first fret.':
-        '',
+        'Le bémol à la clé, au début de la ligne, est placé sur la ligne du milieu : en Fa majeur, chaque Si devient Si bémol, même la corde à vide de Si, que tu appuies maintenant à la 1re case.',
     "The final test: every note from the guitar's low E up to the C on the second ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices this is the whole range and more.":
-        '',
+        "L'épreuve finale : toutes les notes, du Mi grave de la guitare jusqu'au Do sur la 2e ligne supplémentaire, avec dièses et bémols et des sauts de presque deux octaves. Pour les ténors, c'est toute leur tessiture, et même plus.",
     'Double bass and bass guitar sound an octave lower than written; the bass clef with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the middle line and E, above it G and A on the top line. On the piano you play the notes an octave lower, as they sound.':
-        '',
+        'La contrebasse et la guitare basse sonnent une octave plus bas que ce qui est écrit ; la clé de fa avec un 8 en dessous le rappelle. Ses deux points encadrent la 4e ligne, le Fa ; en dessous, il y a le Ré sur la ligne du milieu et le Mi, au-dessus le Sol et le La sur la 5e ligne. Au piano, tu joues les notes une octave plus bas, comme elles sonnent.',
     'From B on the second line up to F on the fourth line. D on the middle line is the open D string of double bass and bass guitar.':
-        '',
+        "Du Si de la 2e ligne jusqu'au Fa de la 4e ligne. Le Ré, sur la ligne du milieu, est la corde à vide de Ré de la contrebasse et de la guitare basse.",
     'The bottom of the staff: G on the bottom line, A in the first space, the open A string, then B, C and D on the middle line.':
-        '',
+        'Le bas de la portée : le Sol sur la 1re ligne, le La dans le 1er interligne, qui est la corde à vide de La, puis Si, Do et le Ré sur la ligne du milieu.',
     'Only the five notes on the lines, from the bottom G, B, D, F and A: the same lines as in the bass clef, played an octave lower.':
-        '',
+        "Seulement les cinq notes sur les lignes, de bas en haut Sol, Si, Ré, Fa et La : les mêmes lignes qu'en clé de fa, jouées une octave plus bas.",
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces, and B above the top line. A and G are open strings.':
-        '',
+        'Seulement les notes entre les lignes : le Fa sous la portée, La, Do, Mi et Sol dans les quatre interlignes, et le Si au-dessus de la 5e ligne. Le La et le Sol sont des cordes à vide.',
     'All eleven notes from F below to B above the staff, mixed. For each note decide first: line or space?':
-        '',
+        "Les onze notes du Fa sous la portée au Si au-dessus, mélangées. Pour chaque note, décide d'abord : ligne ou interligne ?",
     'Below the bottom line (G) lie F, low E on the first ledger line, the lowest string of the four-string bass, then D and C on the second ledger line. The double bass plays those two on an extended E string, the bass guitar on a fifth string.':
-        '',
+        'Sous la 1re ligne (Sol), il y a le Fa, puis le Mi grave sur la 1re ligne supplémentaire, la corde la plus grave de la basse à quatre cordes, puis le Ré, et le Do sur la 2e ligne supplémentaire. La contrebasse joue ces deux notes sur une corde de Mi avec extension, la guitare basse sur une cinquième corde.',
     'Above the top line (A) lie B, C on the first ledger line, D, E on the second ledger line, F, and G on the third. The bass climbs this high in melodies and solos.':
-        '',
+        'Au-dessus de la 5e ligne (La), il y a le Si, le Do sur la 1re ligne supplémentaire, le Ré, le Mi sur la 2e ligne supplémentaire, le Fa, et le Sol sur la 3e. La basse monte aussi haut dans les mélodies et les solos.',
     'The four strings of double bass and bass guitar: E on the first ledger line below the staff, A in the first space, D on the middle line and G in the top space. From string to string is a fourth.':
-        '',
+        "Les quatre cordes de la contrebasse et de la guitare basse : Mi sur la 1re ligne supplémentaire sous la portée, La dans le 1er interligne, Ré sur la ligne du milieu et Sol dans le 4e interligne. D'une corde à l'autre, il y a une quarte.",
     'The sharp at the start of the line sits on the fourth line, F, and holds for every F, the F sharp just below the staff too: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'Le dièse à la clé, au début de la ligne, est placé sur la 4e ligne, celle du Fa, et vaut pour tous les Fa, y compris le Fa dièse juste sous la portée : en Sol majeur, tu joues Fa dièse, même sans signe devant la note.',
     'B flat, E flat and A flat: in E flat major B, E and A are lowered, in every octave. The three flats at the start of the line hold for the open E and A strings too, which you now stop with a finger.':
-        '',
+        'Si bémol, Mi bémol et La bémol : en Mi bémol majeur, les Si, les Mi et les La sont bémolisés, dans toutes les octaves. Les trois bémols à la clé valent aussi pour les cordes à vide de Mi et de La, que tu appuies maintenant avec un doigt.',
     'The final test: every note from low E on the first ledger line below up to the C on the first ledger line above the staff, with sharps and flats and leaps of almost two octaves.':
-        '',
+        "L'épreuve finale : toutes les notes, du Mi grave sur la 1re ligne supplémentaire en bas jusqu'au Do sur la 1re ligne supplémentaire au-dessus de la portée, avec dièses et bémols et des sauts de presque deux octaves.",
     # Minor keys
     'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
         '',
