@@ -556,86 +556,86 @@ DESCRIPTIONS = {
         "La voix de basse lit la clé de fa, du Sol de la 1re ligne jusqu'au Do central sur la ligne supplémentaire au-dessus. Le dièse de l'armure est placé sur la 4e ligne et change chaque Fa en Fa dièse. Les notes sonnent comme elles sont écrites : sur un clavier MIDI ou sur le piano de l'écran, la note écrite est aussi la touche.",
     # Intervals and chords
     'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
-        '',
+        "Deux notes l'une sur l'autre : une ligne et l'interligne juste à côté forment une seconde ; deux lignes voisines ou deux interlignes voisins forment une tierce. Qu'elle soit mineure ou majeure, cela se voit à la distance entre les touches.",
     'A fifth reaches from line to line (or space to space) with one in between, a fourth from a line to a space. Both sound open and hollow; F to B is the augmented fourth.':
-        '',
+        "Une quinte va d'une ligne à une autre (ou d'un interligne à un autre) en sautant celle du milieu, une quarte va d'une ligne à un interligne. Les deux sonnent ouvertes et creuses ; de Fa à Si, c'est la quarte augmentée.",
     'Three notes on three lines or in three spaces stacked like a snowman: a triad in root position, its root at the bottom. In C major, C, F and G are major triads.':
-        '',
+        "Trois notes sur trois lignes ou dans trois interlignes, empilées comme un bonhomme de neige : un accord parfait à l'état fondamental, avec sa fondamentale en bas. En Do majeur, les accords de Do, de Fa et de Sol sont majeurs.",
     'The wide intervals: an octave joins two notes of the same name, a seventh lies one step below it, a sixth two. Count the lines and spaces from the bottom up.':
-        '',
+        "Les grands intervalles : l'octave relie deux notes du même nom, la septième se trouve un degré en dessous, la sixte deux. Compte les lignes et les interlignes de bas en haut.",
     'The same intervals for the left hand: from the second to the octave between the C in the second space and middle C.':
-        '',
+        "Les mêmes intervalles pour la main gauche : de la seconde à l'octave, entre le Do du 2e interligne et le Do central.",
     'Major has a major third at the bottom, minor a minor one; the fifth is perfect in both. In C major, D, E and A are minor triads.':
-        '',
+        "L'accord majeur a une tierce majeure en bas, l'accord mineur une tierce mineure ; la quinte est juste dans les deux. En Do majeur, les accords de Ré, de Mi et de La sont mineurs.",
     'Major and minor triads in root position for the left hand, from the F below the staff up to the D above middle C.':
-        '',
+        "Des accords parfaits majeurs et mineurs à l'état fondamental pour la main gauche, du Fa sous la portée jusqu'au Ré au-dessus du Do central.",
     'The lower note in the bass clef, the upper one in the treble clef: count across middle C, which lies between the two staffs.':
-        '',
+        'La note du bas en clé de fa, celle du haut en clé de sol : compte par-dessus le Do central, qui se trouve entre les deux portées.',
     'F sharp and C sharp from the key signature change the intervals: D to F sharp is a major third, G to C sharp an augmented fourth.':
-        '',
+        "Le Fa dièse et le Do dièse de l'armure changent les intervalles : de Ré à Fa dièse, c'est une tierce majeure, de Sol à Do dièse une quarte augmentée.",
     'Two flats, B flat and E flat, in the bass clef: E flat to A is the augmented fourth, B flat to D the major third above the home note.':
-        '',
+        "Deux bémols, Si bémol et Mi bémol, en clé de fa : de Mi bémol à La, c'est la quarte augmentée, de Si bémol à Ré la tierce majeure au-dessus de la tonique.",
     'With the root on top, the third is in the bass: the first inversion. The two upper notes are then a fourth apart.':
-        '',
+        "Quand la fondamentale passe en haut, la tierce est à la basse : c'est le premier renversement. Les deux notes du haut sont alors à une quarte l'une de l'autre.",
     'The fifth in the bass: the second inversion. A fourth lies at the bottom, a third above it.':
-        '',
+        "La quinte à la basse : c'est le deuxième renversement. Une quarte en bas, une tierce au-dessus.",
     'Two minor thirds stacked make the diminished triad (B-D-F), two major thirds the augmented one (C-E-G sharp). The G sharp stands as an accidental in front of the note.':
-        '',
+        "Deux tierces mineures superposées forment l'accord diminué (Si-Ré-Fa), deux tierces majeures l'accord augmenté (Do-Mi-Sol dièse). Le Sol dièse est écrit en altération accidentelle devant la note.",
     'The triads of the A major scale in root position and first inversion: A, D and E are major, B, C sharp and F sharp minor, G sharp diminished.':
-        '',
+        "Les accords de la gamme de La majeur, à l'état fondamental et au premier renversement : La, Ré et Mi sont majeurs, Si, Do dièse et Fa dièse mineurs, Sol dièse diminué.",
     'Four sharps: F sharp, C sharp, G sharp and D sharp. The triads of E major for the left hand, in root position and first inversion.':
-        '',
+        "Quatre dièses : Fa dièse, Do dièse, Sol dièse et Ré dièse. Les accords de Mi majeur pour la main gauche, à l'état fondamental et au premier renversement.",
     'Four flats on the grand staff: the triads of A flat major stand in both staffs and also reach across middle C, in all three positions.':
-        '',
+        'Quatre bémols sur la double portée : les accords de La bémol majeur sont écrits sur les deux portées et passent aussi par-dessus le Do central, dans les trois positions.',
     'A major triad with a minor seventh on top: four notes on four lines or in four spaces. G7, C7 and D7 in all four positions; in the third inversion the seventh is in the bass.':
-        '',
+        'Un accord parfait majeur avec une septième mineure au-dessus : quatre notes sur quatre lignes ou dans quatre interlignes. Sol7, Do7 et Ré7 dans les quatre positions ; au troisième renversement, la septième est à la basse.',
     'The seventh chords of the F major scale in root position: major sevenths on F and B flat, minor sevenths on G, A and D, the dominant seventh on C and the half-diminished seventh on E.':
-        '',
+        "Les accords de septième de la gamme de Fa majeur, à l'état fondamental : septième majeure sur Fa et Si bémol, septième mineure sur Sol, La et Ré, septième de dominante sur Do et septième demi-diminuée sur Mi.",
     'Seventh chords of G major for the left hand, in root position and first inversion: with the third in the bass, the seventh and the root make a second at the top.':
-        '',
+        "Les accords de septième de Sol majeur pour la main gauche, à l'état fondamental et au premier renversement : avec la tierce à la basse, la septième et la fondamentale forment une seconde en haut.",
     'Three flats on the grand staff: major, minor and dominant seventh chords in every position. Here you name each chord instead of playing it.':
-        '',
+        'Trois bémols sur la double portée : accords majeurs, accords mineurs et septièmes de dominante, dans toutes les positions. Ici, tu nommes chaque accord au lieu de le jouer.',
     # Rhythm
     'The first rhythm in 4/4 time: quarter notes and half notes. Count along with the metronome, 1 2 3 4, and play right on the click; a half note lasts two beats.':
-        '',
+        'Le premier rythme, à 4/4 : des noires et des blanches. Compte avec le métronome, 1 2 3 4, et joue pile sur le clic ; une blanche dure deux temps.',
     'A quarter rest is one beat of silence: count it, but do not play. Quarters, halves and quarter rests in 4/4 time.':
-        '',
+        "Un soupir, c'est un temps de silence : compte-le, mais ne joue pas. Noires, blanches et soupirs à 4/4.",
     'The whole note sounds through the whole 4/4 bar, four beats long; the half rest is silent for two beats. With quarters and halves.':
-        '',
+        'La ronde sonne pendant toute la mesure à 4/4, quatre temps ; la demi-pause se tait pendant deux temps. Avec des noires et des blanches.',
     'Two beats to the bar, stressed on one, as in a march: quarters, halves and quarter rests in 2/4 time.':
-        '',
+        "Deux temps par mesure, avec l'accent sur le premier, comme dans une marche : noires, blanches et soupirs à 2/4.",
     'Three beats to the bar, as in a waltz: 1 2 3. Quarters, halves and quarter rests in 3/4 time.':
-        '',
+        'Trois temps par mesure, comme dans une valse : 1 2 3. Noires, blanches et soupirs à 3/4.',
     'Two eighths share one beat: count 1 and 2 and 3 and 4 and. Pairs of eighths under one beam, with quarters and halves in 4/4 time.':
-        '',
+        'Deux croches se partagent un temps : compte 1 et 2 et 3 et 4 et. Des croches deux par deux, reliées par une barre, avec des noires et des blanches à 4/4.',
     'Eighths, quarters, halves and quarter rests in 3/4 time: the eighths stand in pairs under a beam, one beam to a beat.':
-        '',
+        'Croches, noires, blanches et soupirs à 3/4 : les croches vont par deux sous une barre, une barre par temps.',
     'A dot makes a note half as long again: the dotted half lasts three beats and fills a bar of 3/4. With quarters, halves and eighths.':
-        '',
+        'Un point allonge une note de la moitié de sa valeur : la blanche pointée dure trois temps et remplit une mesure à 3/4. Avec des noires, des blanches et des croches.',
     'An eighth rest is silent for half a beat. When it stands on the beat, the note after it comes on the and: 1 and.':
-        '',
+        'Un demi-soupir se tait pendant un demi-temps. Quand il est sur le temps, la note qui le suit arrive sur le « et » : 1 et.',
     'A dotted quarter lasts a beat and a half; the eighth after it comes on the and of the second beat: 1 2 and.':
-        '',
+        'La noire pointée dure un temps et demi ; la croche qui la suit arrive sur le « et » du deuxième temps : 1 2 et.',
     'A tie joins two notes of the same pitch into one sound: play the first and hold it through the second. Long values that reach over the middle of the bar or over a beat are written this way.':
-        '',
+        "Une liaison relie deux notes de même hauteur en un seul son : joue la première et tiens-la pendant la deuxième. Les valeurs longues qui passent par-dessus le milieu de la mesure ou par-dessus un temps s'écrivent ainsi.",
     'Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters in 2/4 time, slowly.':
-        '',
+        'Quatre doubles croches se partagent un temps : dis « ti-ri-ti-ri » sur chaque temps. Doubles croches, croches et noires à 2/4, lentement.',
     'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
-        '',
+        'À 6/8, il y a deux temps de trois croches chacun : 1 2 3 4 5 6. Le métronome bat la noire pointée.',
     'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
-        '',
+        'Un seul temps de trois croches par mesure, qui se balance comme une valse rapide. Le métronome bat la noire pointée.',
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
-        '',
+        'Un triolet partage un temps en trois croches égales : tri-o-let. Passe des triolets aux croches par deux et aux noires, et inversement.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
-        '',
+        'Une note sur un temps faible qui continue de sonner par-dessus le temps fort : la blanche sur deux tient pendant trois. Joue sur deux, continue de compter et ne rejoue pas sur trois.',
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
-        '',
+        'La croche pointée dure trois doubles croches ; la double croche qui la suit arrive juste avant le temps suivant : « ti - - ri ». Avec des croches et des noires.',
     'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
-        '',
+        'Le rythme et la hauteur ensemble : les cinq notes de Do à Sol en clé de sol, en noires, en blanches et en rondes. La note doit être juste et arriver à temps.',
     'The five notes C to G in 3/4 time with eighths and dotted halves.':
-        '',
+        'Les cinq notes de Do à Sol à 3/4, avec des croches et des blanches pointées.',
     'The five notes C to G with dotted quarters and eighths in 4/4 time.':
-        '',
+        'Les cinq notes de Do à Sol avec des noires pointées et des croches, à 4/4.',
     'The five notes C to G in 6/8 time: two beats of three eighths, dotted quarters and quarters with eighths.':
-        '',
+        'Les cinq notes de Do à Sol à 6/8 : deux temps de trois croches, des noires pointées, et des noires avec des croches.',
 }
