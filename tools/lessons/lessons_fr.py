@@ -71,8 +71,8 @@ NAMES = {
     'Lines and spaces (clef of your choice)': 'Lignes et interlignes (clé de ton choix)',
     'Around middle C': 'Autour du Do central',
     'Skips along the C major chord': "Sauts dans l'accord de Do majeur",
-    'Ledger lines above the treble staff': 'Lignes supplémentaires au-dessus de la clé de sol',
-    'Ledger lines below the bass staff': 'Lignes supplémentaires sous la clé de fa',
+    'Ledger lines above the treble staff': 'Lignes supplémentaires au-dessus, en clé de sol',
+    'Ledger lines below the bass staff': 'Lignes supplémentaires en dessous, en clé de fa',
     'Wide range (clef of your choice)': 'Grande étendue (clé de ton choix)',
     'Both hands in C position': 'Les deux mains en position de Do',
     'Sharps and flats in the treble clef': 'Dièses et bémols en clé de sol',
@@ -623,9 +623,9 @@ DESCRIPTIONS = {
     'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
         'À 6/8, il y a deux temps de trois croches chacun : 1 2 3 4 5 6. Le métronome bat la noire pointée.',
     'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
-        'Un seul temps de trois croches par mesure, qui se balance comme une valse rapide. Le métronome bat la noire pointée.',
+        'Un seul temps de trois croches par mesure : ça se balance comme une valse rapide. Le métronome bat la noire pointée.',
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
-        'Un triolet partage un temps en trois croches égales : tri-o-let. Passe des triolets aux croches par deux et aux noires, et inversement.',
+        'Un triolet partage un temps en trois croches égales : tri-o-let. Alterne triolets, croches par deux et noires.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
         'Une note sur un temps faible qui continue de sonner par-dessus le temps fort : la blanche sur deux tient pendant trois. Joue sur deux, continue de compter et ne rejoue pas sur trois.',
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
