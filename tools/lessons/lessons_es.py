@@ -3,43 +3,43 @@
 Read by make_lessons.py; an empty text leaves the lesson's book English.
 """
 
-EXAM = ""
-RHYTHM = ""
-DOTTED = ""
+EXAM = 'Examen: {right} preguntas en {time} segundos, {lives} vidas.'
+RHYTHM = 'Tempo: de {low} a {high} negras por minuto{dotted}. Examen: {bars} compases, {lives} vidas.'
+DOTTED = '(negra con puntillo: de {low} a {high})'
 
 NAMES = {
     # Treble clef
-    'Middle C, D and E': '',
-    'Five notes: C to G': '',
-    'G and its neighbours: G to D': '',
-    'One octave: C to C': '',
-    'The lines: E, G, B, D, F': '',
-    'The spaces: D, F, A, C, E, G': '',
-    'Lines and spaces': '',
-    'Skips along the chord': '',
-    'Ledger lines below: down to G': '',
-    'Ledger lines above: up to E': '',
-    'Two octaves: C to C': '',
-    'Lines only: from middle C to high C': '',
-    'Sharps: C sharp, F sharp and G sharp': '',
-    'Flats: E flat, A flat and B flat': '',
-    'G major with its key signature': '',
-    'F major with its key signature': '',
-    'Sharps and flats with ledger lines': '',
-    'A tune in a new key': '',
-    'The whole treble clef': '',
+    'Middle C, D and E': 'Do central, Re y Mi',
+    'Five notes: C to G': 'Cinco notas: de Do a Sol',
+    'G and its neighbours: G to D': 'Sol y sus vecinas: de Sol a Re',
+    'One octave: C to C': 'Una octava: de Do a Do',
+    'The lines: E, G, B, D, F': 'Las líneas: Mi, Sol, Si, Re, Fa',
+    'The spaces: D, F, A, C, E, G': 'Los espacios: Re, Fa, La, Do, Mi, Sol',
+    'Lines and spaces': 'Líneas y espacios',
+    'Skips along the chord': 'Saltos por el acorde',
+    'Ledger lines below: down to G': 'Líneas adicionales abajo: hasta el Sol',
+    'Ledger lines above: up to E': 'Líneas adicionales arriba: hasta el Mi',
+    'Two octaves: C to C': 'Dos octavas: de Do a Do',
+    'Lines only: from middle C to high C': 'Solo líneas: del Do central al Do agudo',
+    'Sharps: C sharp, F sharp and G sharp': 'Sostenidos: Do sostenido, Fa sostenido y Sol sostenido',
+    'Flats: E flat, A flat and B flat': 'Bemoles: Mi bemol, La bemol y Si bemol',
+    'G major with its key signature': 'Sol mayor con su armadura',
+    'F major with its key signature': 'Fa mayor con su armadura',
+    'Sharps and flats with ledger lines': 'Sostenidos y bemoles con líneas adicionales',
+    'A tune in a new key': 'Una melodía en otra tonalidad',
+    'The whole treble clef': 'Toda la clave de sol',
     # Bass clef
-    'Middle C, B and A': '',
-    'F and its neighbours: F to C': '',
-    'Left hand in C position: C to G': '',
-    'The lines: G, B, D, F, A': '',
-    'The spaces: F, A, C, E, G, B': '',
-    'Ledger lines above: up to F': '',
-    'Ledger lines below: down to C': '',
-    'Lines only: from low C to middle C': '',
-    'A scale in the key of your choice': '',
-    'Bass tune with single sharps and flats': '',
-    'The whole bass clef': '',
+    'Middle C, B and A': 'Do central, Si y La',
+    'F and its neighbours: F to C': 'Fa y sus vecinas: de Fa a Do',
+    'Left hand in C position: C to G': 'Mano izquierda en posición de Do: de Do a Sol',
+    'The lines: G, B, D, F, A': 'Las líneas: Sol, Si, Re, Fa, La',
+    'The spaces: F, A, C, E, G, B': 'Los espacios: Fa, La, Do, Mi, Sol, Si',
+    'Ledger lines above: up to F': 'Líneas adicionales arriba: hasta el Fa',
+    'Ledger lines below: down to C': 'Líneas adicionales abajo: hasta el Do',
+    'Lines only: from low C to middle C': 'Solo líneas: del Do grave al Do central',
+    'A scale in the key of your choice': 'Una escala en la tonalidad que elijas',
+    'Bass tune with single sharps and flats': 'Melodía grave con sostenidos y bemoles sueltos',
+    'The whole bass clef': 'Toda la clave de fa',
     # Keys
     'C major: no sharps or flats': '',
     'G major: one sharp (F sharp)': '',
@@ -220,78 +220,78 @@ NAMES = {
 DESCRIPTIONS = {
     # Treble clef
     'A gentle start: middle C on the ledger line below the staff, D just under the bottom line and E on it. Only three neighbours, so you learn to tell them apart for sure.':
-        '',
+        'Un comienzo suave: el Do central en la línea adicional de debajo del pentagrama, el Re justo debajo de la primera línea y el Mi sobre ella. Solo tres notas vecinas, para que aprendas a distinguirlas con toda seguridad.',
     'The right hand in C position. G on the second line joins middle C as your second landmark: the treble clef curls around this line.':
-        '',
+        'La mano derecha en posición de Do. El Sol de la segunda línea se suma al Do central como tu segundo punto de referencia: la clave de sol se enrosca alrededor de esa línea.',
     'From G on the second line up to D on the fourth line. The note on the middle line is B, and C sits in the third space just above it.':
-        '',
+        'Desde el Sol de la segunda línea hasta el Re de la cuarta línea. La nota de la tercera línea es el Si, y el Do está justo encima, en el tercer espacio.',
     'All the white-key notes from middle C up to the C in the third space, in steps, thirds and fourths.':
-        '',
+        'Todas las notas de las teclas blancas, desde el Do central hasta el Do del tercer espacio, por grados conjuntos, terceras y cuartas.',
     'Only the five notes on the lines, from the bottom up E, G, B, D and F. A little sentence helps: Every Good Boy Deserves Fun.':
-        '',
+        'Solo las cinco notas de las líneas, de abajo arriba: Mi, Sol, Si, Re y Fa. Recítalas de un tirón, como una cantinela: «Mi, Sol, Si, Re, Fa».',
     'Only the notes between the lines: D below the staff, F, A, C and E in the four spaces (they spell FACE) and G above the top line.':
-        '',
+        'Solo las notas entre las líneas: el Re debajo del pentagrama, Fa, La, Do y Mi en los cuatro espacios (siempre de tercera en tercera) y el Sol encima de la quinta línea.',
     'All eleven notes from D below to G above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        '',
+        'Las once notas, desde el Re de debajo hasta el Sol de encima del pentagrama, mezcladas. Ante cada nota, pregúntate primero: ¿está en una línea o en un espacio?',
     'Only C, E and G over two octaves. Instead of steps you read thirds, fourths and sixths; from one line to the next is always a third.':
-        '',
+        'Solo Do, Mi y Sol en dos octavas. En lugar de grados conjuntos lees terceras, cuartas y sextas; de una línea a la siguiente siempre hay una tercera.',
     'Below middle C the notes go on: B just under it, A on the second ledger line and G below that. D, E and F help you find your way.':
-        '',
+        'Por debajo del Do central las notas siguen: el Si justo debajo, el La en la segunda línea adicional y el Sol debajo de ella. Re, Mi y Fa te ayudan a orientarte.',
     "Above the top line (F) the notes go on: G just above it, A on the first, C on the second and E on the third ledger line, with B and D in between. Count the ledger lines until you don't need to count any more.":
-        '',
+        'Por encima de la quinta línea (Fa) las notas siguen: el Sol justo encima, el La en la primera línea adicional, el Do en la segunda y el Mi en la tercera, con el Si y el Re entre medias. Cuenta las líneas adicionales hasta que ya no te haga falta contarlas.',
     'All the white-key notes from middle C up to the high C on the second ledger line. The leaps can be as wide as a sixth.':
-        '',
+        'Todas las notas de las teclas blancas, desde el Do central hasta el Do agudo de la segunda línea adicional. Los saltos pueden llegar a una sexta.',
     'Every other note, each one on a line: middle C, the five lines of the staff and the first two ledger lines above. From one line to the next is always a third; bigger leaps skip lines.':
-        '',
+        'Una nota sí y otra no, todas en una línea: el Do central, las cinco líneas del pentagrama y las dos primeras líneas adicionales de arriba. De una línea a la siguiente siempre hay una tercera; en los saltos más grandes te saltas líneas.',
     'A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes G sharp. The sign lasts until the end of the bar.':
-        '',
+        'El sostenido sube una nota un semitono: el Do se convierte en Do sostenido, el Fa en Fa sostenido y el Sol en Sol sostenido. La alteración vale hasta el final del compás.',
     'A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes B flat. The sign lasts until the end of the bar.':
-        '',
+        'El bemol baja una nota un semitono: el Mi se convierte en Mi bemol, el La en La bemol y el Si en Si bemol. La alteración vale hasta el final del compás.',
     'The sharp at the start of the line sits on the top line and counts for every F in every octave: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'El sostenido del principio del pentagrama está en la quinta línea y vale para todos los Fa, en todas las octavas: en Sol mayor tocas Fa sostenido aunque la nota no lleve ningún signo delante.',
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        'El bemol del principio del pentagrama está en la tercera línea: en Fa mayor todos los Si se convierten en Si bemol, en todas las octavas y sin ningún signo delante de la nota.',
     'Sharps and flats over almost two octaves, from the B below middle C up to the A on the first ledger line above the staff. Leaps as wide as a seventh.':
-        '',
+        'Sostenidos y bemoles en casi dos octavas, desde el Si de debajo del Do central hasta el La de la primera línea adicional encima del pentagrama. Saltos de hasta una séptima.',
     'The notes move to the key you choose, but with no key signature: every sharp and every flat stands right in front of its note. After OK you pick the key on the circle of fifths.':
-        '',
+        'Las notas pasan a la tonalidad que elijas, pero sin armadura: cada sostenido y cada bemol está justo delante de su nota. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'All the white-key notes from the G below the second ledger line down low up to the E on the third ledger line up high, with leaps of any size: the final test of this book.':
-        '',
+        'Todas las notas de las teclas blancas, desde el Sol grave debajo de la segunda línea adicional hasta el Mi agudo de la tercera línea adicional, con saltos de cualquier tamaño: la prueba final de este libro.',
     # Bass clef
     'A gentle start in the bass clef: middle C on the ledger line above the staff, B just above the top line and A on it.':
-        '',
+        'Un comienzo suave en clave de fa: el Do central en la línea adicional de encima del pentagrama, el Si justo encima de la quinta línea y el La sobre ella.',
     'The two dots of the bass clef frame the fourth line: that is where F lives. From F you climb through G, A and B to middle C.':
-        '',
+        'Los dos puntos de la clave de fa rodean la cuarta línea: ahí vive el Fa. Desde el Fa subes por Sol, La y Si hasta el Do central.',
     'One octave below middle C: this C sits in the second space and G in the top space. Only steps from one note to the next.':
-        '',
+        'Una octava por debajo del Do central: este Do está en el segundo espacio y el Sol en el cuarto. Solo grados conjuntos, de una nota a la siguiente.',
     'All the white-key notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        'Todas las notas de las teclas blancas, desde el Do del segundo espacio hasta el Do central, por grados conjuntos, terceras y cuartas.',
     'Only the five notes on the lines, from the bottom up G, B, D, F and A (Good Boys Do Fine Always). The F line between the dots of the clef is the fourth one.':
-        '',
+        'Solo las cinco notas de las líneas, de abajo arriba: Sol, Si, Re, Fa y La (recítalas como una cantinela: «Sol, Si, Re, Fa, La»). La línea del Fa, entre los dos puntos de la clave, es la cuarta.',
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces (All Cows Eat Grass) and B above the top line.':
-        '',
+        'Solo las notas entre las líneas: el Fa debajo del pentagrama, La, Do, Mi y Sol en los cuatro espacios (siempre de tercera en tercera) y el Si encima de la quinta línea.',
     'All eleven notes from F below to B above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        '',
+        'Las once notas, desde el Fa de debajo hasta el Si de encima del pentagrama, mezcladas. Ante cada nota, pregúntate primero: ¿está en una línea o en un espacio?',
     'Only C, E and G, from the E on the first ledger line up to middle C. Instead of steps you read thirds, fourths and sixths.':
-        '',
+        'Solo Do, Mi y Sol, desde el Mi de la primera línea adicional de abajo hasta el Do central. En lugar de grados conjuntos lees terceras, cuartas y sextas.',
     "Above the top line (A) the notes go on: B just above it, middle C on the first ledger line, then D, E on the second ledger line and F above it. Now the left hand reads up into the treble clef's notes.":
-        '',
+        'Por encima de la quinta línea (La) las notas siguen: el Si justo encima, el Do central en la primera línea adicional, luego el Re, el Mi en la segunda línea adicional y el Fa encima de ella. Ahora la mano izquierda sube hasta las notas de la clave de sol.',
     'Below the bottom line (G) the notes go on: F just under it, E on the first ledger line, then D, and low C on the second ledger line. A and B inside the staff help you find your way.':
-        '',
+        'Por debajo de la primera línea (Sol) las notas siguen: el Fa justo debajo, el Mi en la primera línea adicional, luego el Re y el Do grave en la segunda línea adicional. El La y el Si, dentro del pentagrama, te ayudan a orientarte.',
     'All the white-key notes from low C up to middle C. The leaps can be as wide as a sixth.':
-        '',
+        'Todas las notas de las teclas blancas, del Do grave al Do central. Los saltos pueden llegar a una sexta.',
     'Every other note, each one on a line: the two ledger lines below, the five lines of the staff and middle C. Two neighbours are always a third apart.':
-        '',
+        'Una nota sí y otra no, todas en una línea: las dos líneas adicionales de abajo, las cinco líneas del pentagrama y el Do central. Entre dos notas vecinas siempre hay una tercera.',
     'The sharp at the start of the line sits on the fourth line, the F, and counts for every F: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'El sostenido del principio del pentagrama está en la cuarta línea, la del Fa, y vale para todos los Fa: en Sol mayor tocas Fa sostenido aunque la nota no lleve ningún signo delante.',
     'The flat at the start of the line sits on the second line, the B: in F major every B becomes B flat, in every octave.':
-        '',
+        'El bemol del principio del pentagrama está en la segunda línea, la del Si: en Fa mayor todos los Si se convierten en Si bemol, en todas las octavas.',
     'The scale appears in the major key you choose, with its key signature at the start of the line. Begin with G or F major, then take keys with more sharps or flats. After OK you pick the key on the circle of fifths.':
-        '',
+        'La escala aparece en la tonalidad mayor que elijas, con su armadura al principio del pentagrama. Empieza por Sol mayor o Fa mayor y pasa luego a tonalidades con más sostenidos o bemoles. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'Sharps and flats from the E on the first ledger line below up to the D above middle C, with leaps as wide as a seventh.':
-        '',
+        'Sostenidos y bemoles desde el Mi de la primera línea adicional de abajo hasta el Re de encima del Do central, con saltos de hasta una séptima.',
     'All the white-key notes from low C on the second ledger line below up to the E on the second ledger line above, with leaps of almost two octaves: the final test of this book.':
-        '',
+        'Todas las notas de las teclas blancas, desde el Do grave de la segunda línea adicional de abajo hasta el Mi de la segunda línea adicional de arriba, con saltos de casi dos octavas: la prueba final de este libro.',
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
         '',
