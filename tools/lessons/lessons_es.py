@@ -41,48 +41,48 @@ NAMES = {
     'Bass tune with single sharps and flats': 'Melodía grave con sostenidos y bemoles sueltos',
     'The whole bass clef': 'Toda la clave de fa',
     # Keys
-    'C major: no sharps or flats': '',
-    'G major: one sharp (F sharp)': '',
-    'F major: one flat (B flat)': '',
-    'D major: two sharps (F sharp, C sharp)': '',
-    'B flat major: two flats (B flat, E flat)': '',
-    'D major in the bass clef': '',
-    'A major: three sharps': '',
-    'E flat major in the bass clef: three flats': '',
-    'E major: four sharps': '',
-    'A flat major in the bass clef: four flats': '',
-    'Both hands in D major': '',
-    'B major: five sharps': '',
-    'D flat major: five flats': '',
-    'D major on the grand staff': '',
-    'A scale of your choice in the bass clef': '',
-    'Key and staff of your choice': '',
-    'Both hands in a key of your choice': '',
-    'A new key without a key signature': '',
-    'A flat major on the grand staff': '',
-    'B major in the bass clef with ledger lines': '',
+    'C major: no sharps or flats': 'Do mayor: sin sostenidos ni bemoles',
+    'G major: one sharp (F sharp)': 'Sol mayor: un sostenido (Fa sostenido)',
+    'F major: one flat (B flat)': 'Fa mayor: un bemol (Si bemol)',
+    'D major: two sharps (F sharp, C sharp)': 'Re mayor: dos sostenidos (Fa sostenido, Do sostenido)',
+    'B flat major: two flats (B flat, E flat)': 'Si bemol mayor: dos bemoles (Si bemol, Mi bemol)',
+    'D major in the bass clef': 'Re mayor en clave de fa',
+    'A major: three sharps': 'La mayor: tres sostenidos',
+    'E flat major in the bass clef: three flats': 'Mi bemol mayor en clave de fa: tres bemoles',
+    'E major: four sharps': 'Mi mayor: cuatro sostenidos',
+    'A flat major in the bass clef: four flats': 'La bemol mayor en clave de fa: cuatro bemoles',
+    'Both hands in D major': 'Las dos manos en Re mayor',
+    'B major: five sharps': 'Si mayor: cinco sostenidos',
+    'D flat major: five flats': 'Re bemol mayor: cinco bemoles',
+    'D major on the grand staff': 'Re mayor en el sistema de piano',
+    'A scale of your choice in the bass clef': 'Una escala a tu elección en clave de fa',
+    'Key and staff of your choice': 'Tonalidad y pentagrama a tu elección',
+    'Both hands in a key of your choice': 'Las dos manos en la tonalidad que elijas',
+    'A new key without a key signature': 'Otra tonalidad sin armadura',
+    'A flat major on the grand staff': 'La bemol mayor en el sistema de piano',
+    'B major in the bass clef with ledger lines': 'Si mayor en clave de fa con líneas adicionales',
     # Basic course
-    'Right hand: middle C to G': '',
-    'Left hand: F up to middle C': '',
-    'Treble clef: G to D': '',
-    'Bass clef: C to G': '',
-    'Treble clef: one octave': '',
-    'Bass clef: one octave': '',
-    'Lines and spaces (clef of your choice)': '',
-    'Around middle C': '',
-    'Skips along the C major chord': '',
-    'Ledger lines above the treble staff': '',
-    'Ledger lines below the bass staff': '',
-    'Wide range (clef of your choice)': '',
-    'Both hands in C position': '',
-    'Sharps and flats in the treble clef': '',
-    'Sharps and flats in the bass clef': '',
-    'G major: one sharp': '',
-    'F major in the bass clef: one flat': '',
-    'Both hands in G major': '',
-    'Bass melody with accidentals written out': '',
-    'Grand staff with ledger lines': '',
-    'All notes, all leaps': '',
+    'Right hand: middle C to G': 'Mano derecha: del Do central al Sol',
+    'Left hand: F up to middle C': 'Mano izquierda: del Fa al Do central',
+    'Treble clef: G to D': 'Clave de sol: de Sol a Re',
+    'Bass clef: C to G': 'Clave de fa: de Do a Sol',
+    'Treble clef: one octave': 'Clave de sol: una octava',
+    'Bass clef: one octave': 'Clave de fa: una octava',
+    'Lines and spaces (clef of your choice)': 'Líneas y espacios (clave a tu elección)',
+    'Around middle C': 'Alrededor del Do central',
+    'Skips along the C major chord': 'Saltos por el acorde de Do mayor',
+    'Ledger lines above the treble staff': 'Líneas adicionales encima de la clave de sol',
+    'Ledger lines below the bass staff': 'Líneas adicionales debajo de la clave de fa',
+    'Wide range (clef of your choice)': 'Gran extensión (clave a tu elección)',
+    'Both hands in C position': 'Las dos manos en posición de Do',
+    'Sharps and flats in the treble clef': 'Sostenidos y bemoles en clave de sol',
+    'Sharps and flats in the bass clef': 'Sostenidos y bemoles en clave de fa',
+    'G major: one sharp': 'Sol mayor: un sostenido',
+    'F major in the bass clef: one flat': 'Fa mayor en clave de fa: un bemol',
+    'Both hands in G major': 'Las dos manos en Sol mayor',
+    'Bass melody with accidentals written out': 'Melodía en clave de fa con alteraciones accidentales',
+    'Grand staff with ledger lines': 'Sistema de piano con líneas adicionales',
+    'All notes, all leaps': 'Todas las notas, todos los saltos',
     # Clefs: alto and tenor
     'Alto clef: middle C on the middle line': '',
     'Alto clef: down from middle C to F': '',
@@ -294,92 +294,92 @@ DESCRIPTIONS = {
         'Todas las notas de las teclas blancas, desde el Do grave de la segunda línea adicional de abajo hasta el Mi de la segunda línea adicional de arriba, con saltos de casi dos octavas: la prueba final de este libro.',
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
-        '',
+        'Aquí empiezan todas las tonalidades: Do mayor no necesita sostenidos ni bemoles, solo las teclas blancas del piano. Apréndete bien su escala, desde el Do central hasta el Do del tercer espacio; todas las demás tonalidades se construyen sobre ella.',
     'A fifth above C lies G major with one sharp. It sits on the top line and turns every F into F sharp.':
-        '',
+        'Una quinta por encima de Do está Sol mayor, con un sostenido. Está en la quinta línea y convierte todos los Fa en Fa sostenido.',
     'A fifth below C lies F major with one flat. It sits on the middle line and turns every B into B flat.':
-        '',
+        'Una quinta por debajo de Do está Fa mayor, con un bemol. Está en la tercera línea y convierte todos los Si en Si bemol.',
     'C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F and C are raised.':
-        '',
+        'Al Fa sostenido se suma el Do sostenido: cada sostenido nuevo está una quinta por encima del anterior. En Re mayor, Fa y Do llevan sostenido.',
     'E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B and E are lowered.':
-        '',
+        'Al Si bemol se suma el Mi bemol: cada bemol nuevo está una quinta por debajo del anterior. En Si bemol mayor, Si y Mi llevan bemol.',
     'The same key signature in new places: in the bass clef the F sharp sits on the fourth line and the C sharp in the second space.':
-        '',
+        'La misma armadura en otro sitio: en clave de fa, el Fa sostenido está en la cuarta línea y el Do sostenido en el segundo espacio.',
     'F sharp, C sharp and G sharp: in A major F, C and G are raised. The scale runs from the A below middle C up to the E in the fourth space.':
-        '',
+        'Fa sostenido, Do sostenido y Sol sostenido: en La mayor, Fa, Do y Sol llevan sostenido. La escala va desde el La de debajo del Do central hasta el Mi del cuarto espacio.',
     'B flat, E flat and A flat: in E flat major B, E and A are lowered. You read in the bass clef, from the E flat on the first ledger line up to the B flat above the staff.':
-        '',
+        'Si bemol, Mi bemol y La bemol: en Mi bemol mayor, Si, Mi y La llevan bemol. Lees en clave de fa, desde el Mi bemol de la primera línea adicional de abajo hasta el Si bemol de encima del pentagrama.',
     'F sharp, C sharp, G sharp and D sharp: in E major only A, B and E have no sharp. Watch out for the D sharp just below every E.':
-        '',
+        'Fa sostenido, Do sostenido, Sol sostenido y Re sostenido: en Mi mayor solo La, Si y Mi se quedan sin sostenido. Atención al Re sostenido, justo debajo de cada Mi.',
     'B flat, E flat, A flat and D flat: in A flat major only C, F and G stay as they are. You read from the A flat in the first space up to middle C.':
-        '',
+        'Si bemol, Mi bemol, La bemol y Re bemol: en La bemol mayor solo Do, Fa y Sol se quedan como están. Lees desde el La bemol del primer espacio hasta el Do central.',
     'Both hands with two sharps: the right hand plays the five notes from D to A, the left hand below in thirds and sixths. The key signature stands on both staves and counts on both.':
-        '',
+        'Las dos manos con dos sostenidos: la mano derecha toca las cinco notas de Re a La, y la izquierda, por debajo, en terceras y sextas. La armadura está en los dos pentagramas y vale en los dos.',
     'F sharp, C sharp, G sharp, D sharp and A sharp: in B major only E and B have no sharp. The scale runs from the B below middle C up to the F sharp on the top line.':
-        '',
+        'Fa sostenido, Do sostenido, Sol sostenido, Re sostenido y La sostenido: en Si mayor solo Mi y Si se quedan sin sostenido. La escala va desde el Si de debajo del Do central hasta el Fa sostenido de la quinta línea.',
     'B flat, E flat, A flat, D flat and G flat: in D flat major only C and F have no flat. Remember the flat on D, E, G, A and B, even when there is no sign in front of the note.':
-        '',
+        'Si bemol, Mi bemol, La bemol, Re bemol y Sol bemol: en Re bemol mayor solo Do y Fa se quedan sin bemol. Acuérdate del bemol en Re, Mi, Sol, La y Si, aunque la nota no lleve ningún signo delante.',
     'Two octaves of D major across both staves: the lower octave in the bass clef, the upper one in the treble clef. The C sharp just above middle C sits in the bass clef on the first ledger line above the staff.':
-        '',
+        'Dos octavas de Re mayor repartidas entre los dos pentagramas: la octava grave en clave de fa y la aguda en clave de sol. El Do sostenido, justo por encima del Do central, está en clave de fa, en la primera línea adicional de encima del pentagrama.',
     'The notes of the scale in the key you choose, with its key signature at the start of the line. Play the lesson again and again in new keys. After OK you pick the key on the circle of fifths.':
-        '',
+        'Las notas de la escala en la tonalidad que elijas, con su armadura al principio del pentagrama. Repite la lección una y otra vez en tonalidades nuevas. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'Like the lesson before, but in the bass clef: here every sharp or flat of the key signature sits one line or space lower than in the treble clef. After OK you pick the key on the circle of fifths.':
-        '',
+        'Como la lección anterior, pero en clave de fa: aquí cada sostenido o bemol de la armadura está una línea o un espacio más abajo que en clave de sol. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'You decide both: the staff below, and after OK the key on the circle of fifths. Nine notes of the scale that need few or no ledger lines.':
-        '',
+        'Tú decides las dos cosas: el pentagrama, aquí abajo, y tras pulsar OK la tonalidad en el círculo de quintas. Nueve notas de la escala que necesitan pocas líneas adicionales o ninguna.',
     'Both hands in the key you choose: the right hand plays the first five notes of the scale, the left hand below in thirds and sixths. The key signature counts on both staves. After OK you pick the key on the circle of fifths.':
-        '',
+        'Las dos manos en la tonalidad que elijas: la mano derecha toca las cinco primeras notas de la escala, y la izquierda, por debajo, en terceras y sextas. La armadura vale en los dos pentagramas. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'The notes of both staves move to the key you choose, but with no key signature: every sharp and every flat stands in front of its note and lasts until the end of the bar. After OK you pick the key on the circle of fifths.':
-        '',
+        'Las notas de los dos pentagramas pasan a la tonalidad que elijas, pero sin armadura: cada sostenido y cada bemol está delante de su nota y vale hasta el final del compás. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'Four flats on both staves, from the A flat in the first space of the bass clef up to the E flat in the fourth space of the treble clef, with leaps as wide as a seventh.':
-        '',
+        'Cuatro bemoles en los dos pentagramas, desde el La bemol del primer espacio de la clave de fa hasta el Mi bemol del cuarto espacio de la clave de sol, con saltos de hasta una séptima.',
     'Five sharps over more than two octaves, from the C sharp on the second ledger line below up to the E on the second ledger line above the staff, with big leaps.':
-        '',
+        'Cinco sostenidos en más de dos octavas, desde el Do sostenido de la segunda línea adicional de abajo hasta el Mi de la segunda línea adicional de arriba, con saltos grandes.',
     # Basic course
     'Your first step: the five notes of the right hand in C position. Middle C on the ledger line below the staff and G on the second line, which the treble clef curls around, are your landmarks; D, E and F lie in between. The notes move in small steps.':
-        '',
+        'Tu primer paso: las cinco notas de la mano derecha en posición de Do. El Do central, en la línea adicional de debajo del pentagrama, y el Sol de la segunda línea, alrededor de la cual se enrosca la clave de sol, son tus puntos de referencia; Re, Mi y Fa están entre los dos. Las notas avanzan a pasitos.',
     'Now the bass clef: its two dots frame the fourth line, where F sits. From F you climb through G, A and B to middle C on the ledger line above the staff.':
-        '',
+        'Ahora la clave de fa: sus dos puntos rodean la cuarta línea, donde está el Fa. Desde el Fa subes por Sol, La y Si hasta el Do central, en la línea adicional de encima del pentagrama.',
     'From G on the second line up to D on the fourth line: the middle of the treble staff. The C here sits in the third space, one octave above middle C.':
-        '',
+        'Desde el Sol de la segunda línea hasta el Re de la cuarta: el centro del pentagrama en clave de sol. El Do que aparece aquí está en el tercer espacio, una octava por encima del Do central.',
     'The left hand in C position, one octave below middle C: this C sits in the second space, G in the top space. Again only steps from note to note.':
-        '',
+        'La mano izquierda en posición de Do, una octava por debajo del Do central: este Do está en el segundo espacio y el Sol en el cuarto. Otra vez solo grados conjuntos, de nota en nota.',
     'All natural notes from middle C up to the C in the third space. Besides steps you now meet thirds and fourths.':
-        '',
+        'Todas las notas naturales desde el Do central hasta el Do del tercer espacio. Además de grados conjuntos, ahora aparecen terceras y cuartas.',
     'All natural notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        'Todas las notas naturales desde el Do del segundo espacio hasta el Do central, por grados conjuntos, terceras y cuartas.',
     'Nine notes that need no ledger lines: in the treble clef from F in the first space to G above the top line, in the bass clef from F below the staff to G in the top space; with both staves you practise both at once. Watch whether a note sits on a line or in a space. Choose the staff below.':
-        '',
+        'Nueve notas que no necesitan líneas adicionales: en clave de sol, del Fa del primer espacio al Sol de encima de la quinta línea; en clave de fa, del Fa de debajo del pentagrama al Sol del cuarto espacio; con los dos pentagramas practicas las dos cosas a la vez. Fíjate en si la nota está en una línea o en un espacio. Elige abajo el pentagrama.',
     'Both staves for the first time: the left hand reads F to C in the bass clef, the right hand C to G in the treble clef. Middle C can stand in either, on the ledger line above the bass staff or below the treble staff. It is always the same piano key.':
-        '',
+        'Por primera vez los dos pentagramas: la mano izquierda lee de Fa a Do en clave de fa, y la derecha de Do a Sol en clave de sol. El Do central puede aparecer en cualquiera de los dos: en la línea adicional encima del pentagrama de clave de fa o debajo del de clave de sol. Siempre es la misma tecla del piano.',
     'Only the notes of the C major chord over two octaves: C, E and G. Instead of steps you read thirds, fourths and sixths. From one line to the next, or from one space to the next, is always a third.':
-        '',
+        'Solo las notas del acorde de Do mayor en dos octavas: Do, Mi y Sol. En lugar de grados conjuntos lees terceras, cuartas y sextas. De una línea a la siguiente, o de un espacio al siguiente, siempre hay una tercera.',
     'The notes go on above the top line (F): G just above it, A on the first ledger line, B above that and C on the second ledger line. Count the ledger lines until you no longer need to.':
-        '',
+        'Por encima de la quinta línea (Fa) las notas siguen: el Sol justo encima, el La en la primera línea adicional, el Si encima de ella y el Do en la segunda línea adicional. Cuenta las líneas adicionales hasta que ya no te haga falta.',
     'Below the bottom line (G) lie F, then E on the first ledger line, D under it and low C on the second ledger line. A in the first space keeps you anchored.':
-        '',
+        'Por debajo de la primera línea (Sol) están el Fa, luego el Mi en la primera línea adicional, el Re debajo de ella y el Do grave en la segunda línea adicional. El La del primer espacio te sirve de ancla.',
     'Thirteen notes reaching up to one ledger line beyond the staff: in the treble clef from D below the bottom line to B above the first ledger line, in the bass clef two octaves lower from D below the first ledger line to B above the top line, or on both staves at once. The longer you practise, the wider the leaps may become. Choose the staff below.':
-        '',
+        'Trece notas que salen del pentagrama hasta una línea adicional: en clave de sol, del Re de debajo de la primera línea al Si de encima de la primera línea adicional; en clave de fa, dos octavas más abajo, del Re de debajo de la primera línea adicional al Si de encima de la quinta línea; o en los dos pentagramas a la vez. Cuanto más practiques, más grandes pueden ser los saltos. Elige abajo el pentagrama.',
     'Now both hands play: the right hand from C to G on top, the left hand between G and B below. The notes come in whole bars, and the left hand always sounds a third or a sixth below the right.':
-        '',
+        'Ahora tocan las dos manos: arriba la derecha, de Do a Sol, y abajo la izquierda, entre Sol y Si. Las notas llegan en compases enteros, y la mano izquierda suena siempre una tercera o una sexta por debajo de la derecha.',
     'The chromatic scale from middle C to the next C. A sharp raises a note by a semitone (C sharp, F sharp), a flat lowers it (E flat, A flat, B flat): the black keys of the piano. An accidental lasts until the end of the bar.':
-        '',
+        'La escala cromática desde el Do central hasta el Do siguiente. El sostenido sube una nota un semitono (Do sostenido, Fa sostenido), el bemol la baja (Mi bemol, La bemol, Si bemol): son las teclas negras del piano. Una alteración accidental vale hasta el final del compás.',
     'The chromatic scale from the C in the second space up to middle C in the bass clef, with C sharp, E flat, F sharp, G sharp and B flat.':
-        '',
+        'La escala cromática en clave de fa, desde el Do del segundo espacio hasta el Do central, con Do sostenido, Mi bemol, Fa sostenido, Sol sostenido y Si bemol.',
     'The sharp at the start of the line sits on the top line, F, and holds for every F: in G major each F is played as F sharp, even with no sign in front of the note.':
-        '',
+        'El sostenido del principio del pentagrama está en la quinta línea, la del Fa, y vale para todos los Fa: en Sol mayor cada Fa se toca como Fa sostenido, aunque la nota no lleve ningún signo delante.',
     'The flat at the start of the line sits on the second line, B: in F major every B becomes B flat. You read from F below the staff up to middle C.':
-        '',
+        'El bemol del principio del pentagrama está en la segunda línea, la del Si: en Fa mayor todos los Si se convierten en Si bemol. Lees desde el Fa de debajo del pentagrama hasta el Do central.',
     "Both hands with a key signature: the right hand from G to D, the left hand below it in thirds and sixths. The left hand's F sharp sits on the fourth line of the bass staff; the sharp at the start of the line holds on both staves.":
-        '',
+        'Las dos manos con armadura: la mano derecha de Sol a Re, y la izquierda por debajo, en terceras y sextas. El Fa sostenido de la mano izquierda está en la cuarta línea del pentagrama de clave de fa; el sostenido del principio vale en los dos pentagramas.',
     "The scale appears in the major key you choose, with that key's signature at the start of the line; keep it in mind for every note. Start with G, D or F major, then venture further. After OK you pick the key on the circle of fifths.":
-        '',
+        'La escala aparece en la tonalidad mayor que elijas, con su armadura al principio del pentagrama; tenla presente en cada nota. Empieza por Sol, Re o Fa mayor y luego atrévete con otras. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'The notes move into the key you choose, but without a key signature: every sharp and flat stands right in front of its note. A workout for reading accidentals. After OK you pick the key on the circle of fifths.':
-        '',
+        'Las notas pasan a la tonalidad que elijas, pero sin armadura: cada sostenido y cada bemol está justo delante de su nota. Un buen entrenamiento para leer alteraciones accidentales. Tras pulsar OK eliges la tonalidad en el círculo de quintas.',
     'The whole grand staff from low C, two ledger lines below the bass staff, to high C, two ledger lines above the treble staff: ledger lines below, between and above. Large leaps between the staves are allowed.':
-        '',
+        'Todo el sistema de piano, desde el Do grave, dos líneas adicionales por debajo del pentagrama de clave de fa, hasta el Do agudo, dos líneas adicionales por encima del de clave de sol: líneas adicionales abajo, en medio y arriba. Se permiten saltos grandes entre los pentagramas.',
     'The final test of the basic course: every note from E on the first ledger line below the bass staff to A on the first ledger line above the treble staff, with sharps and flats and no limit on the leaps.':
-        '',
+        'La prueba final del curso básico: todas las notas, desde el Mi de la primera línea adicional debajo del pentagrama de clave de fa hasta el La de la primera línea adicional encima del de clave de sol, con sostenidos y bemoles y saltos sin límite.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
         '',
