@@ -84,55 +84,55 @@ NAMES = {
     'Grand staff with ledger lines': 'Sistema de piano con líneas adicionales',
     'All notes, all leaps': 'Todas las notas, todos los saltos',
     # Clefs: alto and tenor
-    'Alto clef: middle C on the middle line': '',
-    'Alto clef: down from middle C to F': '',
-    'Alto clef: up from middle C to G': '',
-    'Alto clef: the lines F, A, C, E, G': '',
-    'Alto clef: the spaces E, G, B, D, F, A': '',
-    'Alto clef: lines and spaces': '',
-    'Alto clef: ledger lines down to C': '',
-    'Alto clef: ledger lines up to E': '',
-    "The viola's open strings: C, G, D, A": '',
-    'Alto clef: D major with two sharps': '',
-    'Alto clef: F major with one flat': '',
-    'The whole alto clef with sharps and flats': '',
-    'Tenor clef: middle C on the fourth line': '',
-    'Tenor clef: down from middle C to F': '',
-    'Tenor clef: up from D on the bottom line': '',
-    'Tenor clef: the lines D, F, A, C, E': '',
-    'Tenor clef: the spaces C, E, G, B, D, F': '',
-    'Tenor clef: lines and spaces': '',
-    'Tenor clef: ledger lines up to C': '',
-    'Tenor clef: ledger lines down to G': '',
-    'Tenor clef: two octaves': '',
-    'Tenor clef: D major with two sharps': '',
-    'Tenor clef: B flat major with two flats': '',
-    'The whole tenor clef with sharps and flats': '',
+    'Alto clef: middle C on the middle line': 'Clave de do en 3.ª: el Do central en la tercera línea',
+    'Alto clef: down from middle C to F': 'Clave de do en 3.ª: del Do central bajando hasta el Fa',
+    'Alto clef: up from middle C to G': 'Clave de do en 3.ª: del Do central subiendo hasta el Sol',
+    'Alto clef: the lines F, A, C, E, G': 'Clave de do en 3.ª: las líneas Fa, La, Do, Mi, Sol',
+    'Alto clef: the spaces E, G, B, D, F, A': 'Clave de do en 3.ª: los espacios Mi, Sol, Si, Re, Fa, La',
+    'Alto clef: lines and spaces': 'Clave de do en 3.ª: líneas y espacios',
+    'Alto clef: ledger lines down to C': 'Clave de do en 3.ª: líneas adicionales abajo, hasta el Do',
+    'Alto clef: ledger lines up to E': 'Clave de do en 3.ª: líneas adicionales arriba, hasta el Mi',
+    "The viola's open strings: C, G, D, A": 'Las cuerdas al aire de la viola: Do, Sol, Re, La',
+    'Alto clef: D major with two sharps': 'Clave de do en 3.ª: Re mayor con dos sostenidos',
+    'Alto clef: F major with one flat': 'Clave de do en 3.ª: Fa mayor con un bemol',
+    'The whole alto clef with sharps and flats': 'Toda la clave de do en 3.ª con sostenidos y bemoles',
+    'Tenor clef: middle C on the fourth line': 'Clave de do en 4.ª: el Do central en la cuarta línea',
+    'Tenor clef: down from middle C to F': 'Clave de do en 4.ª: del Do central bajando hasta el Fa',
+    'Tenor clef: up from D on the bottom line': 'Clave de do en 4.ª: subiendo desde el Re de la primera línea',
+    'Tenor clef: the lines D, F, A, C, E': 'Clave de do en 4.ª: las líneas Re, Fa, La, Do, Mi',
+    'Tenor clef: the spaces C, E, G, B, D, F': 'Clave de do en 4.ª: los espacios Do, Mi, Sol, Si, Re, Fa',
+    'Tenor clef: lines and spaces': 'Clave de do en 4.ª: líneas y espacios',
+    'Tenor clef: ledger lines up to C': 'Clave de do en 4.ª: líneas adicionales arriba, hasta el Do',
+    'Tenor clef: ledger lines down to G': 'Clave de do en 4.ª: líneas adicionales abajo, hasta el Sol',
+    'Tenor clef: two octaves': 'Clave de do en 4.ª: dos octavas',
+    'Tenor clef: D major with two sharps': 'Clave de do en 4.ª: Re mayor con dos sostenidos',
+    'Tenor clef: B flat major with two flats': 'Clave de do en 4.ª: Si bemol mayor con dos bemoles',
+    'The whole tenor clef with sharps and flats': 'Toda la clave de do en 4.ª con sostenidos y bemoles',
     # Clefs: an octave lower
-    'Treble 8vb: G on the second line': '',
-    'Treble 8vb: G to D': '',
-    'Treble 8vb: D to A': '',
-    'Treble 8vb: the lines E, G, B, D, F': '',
-    'Treble 8vb: the spaces D, F, A, C, E, G': '',
-    'Treble 8vb: lines and spaces': '',
-    'Treble 8vb: ledger lines below, the bass strings': '',
-    'Treble 8vb: ledger lines up to C': '',
-    "The guitar's open strings": '',
-    'Treble 8vb: G major with one sharp': '',
-    'Treble 8vb: F major with one flat': '',
-    'The whole treble 8vb clef with sharps and flats': '',
-    'Bass 8vb: F between the dots': '',
-    'Bass 8vb: B to F': '',
-    'Bass 8vb: G to D': '',
-    'Bass 8vb: the lines G, B, D, F, A': '',
-    'Bass 8vb: the spaces F, A, C, E, G, B': '',
-    'Bass 8vb: lines and spaces': '',
-    'Bass 8vb: ledger lines below, the E string': '',
-    'Bass 8vb: ledger lines up to G': '',
-    "The bass's open strings": '',
-    'Bass 8vb: G major with one sharp': '',
-    'Bass 8vb: E flat major with three flats': '',
-    'The whole bass 8vb clef with sharps and flats': '',
+    'Treble 8vb: G on the second line': 'Clave de sol 8vb: el Sol de la segunda línea',
+    'Treble 8vb: G to D': 'Clave de sol 8vb: de Sol a Re',
+    'Treble 8vb: D to A': 'Clave de sol 8vb: de Re a La',
+    'Treble 8vb: the lines E, G, B, D, F': 'Clave de sol 8vb: las líneas Mi, Sol, Si, Re, Fa',
+    'Treble 8vb: the spaces D, F, A, C, E, G': 'Clave de sol 8vb: los espacios Re, Fa, La, Do, Mi, Sol',
+    'Treble 8vb: lines and spaces': 'Clave de sol 8vb: líneas y espacios',
+    'Treble 8vb: ledger lines below, the bass strings': 'Clave de sol 8vb: líneas adicionales abajo, las cuerdas graves',
+    'Treble 8vb: ledger lines up to C': 'Clave de sol 8vb: líneas adicionales arriba, hasta el Do',
+    "The guitar's open strings": 'Las cuerdas al aire de la guitarra',
+    'Treble 8vb: G major with one sharp': 'Clave de sol 8vb: Sol mayor con un sostenido',
+    'Treble 8vb: F major with one flat': 'Clave de sol 8vb: Fa mayor con un bemol',
+    'The whole treble 8vb clef with sharps and flats': 'Toda la clave de sol 8vb con sostenidos y bemoles',
+    'Bass 8vb: F between the dots': 'Clave de fa 8vb: el Fa entre los dos puntos',
+    'Bass 8vb: B to F': 'Clave de fa 8vb: de Si a Fa',
+    'Bass 8vb: G to D': 'Clave de fa 8vb: de Sol a Re',
+    'Bass 8vb: the lines G, B, D, F, A': 'Clave de fa 8vb: las líneas Sol, Si, Re, Fa, La',
+    'Bass 8vb: the spaces F, A, C, E, G, B': 'Clave de fa 8vb: los espacios Fa, La, Do, Mi, Sol, Si',
+    'Bass 8vb: lines and spaces': 'Clave de fa 8vb: líneas y espacios',
+    'Bass 8vb: ledger lines below, the E string': 'Clave de fa 8vb: líneas adicionales abajo, la cuerda Mi',
+    'Bass 8vb: ledger lines up to G': 'Clave de fa 8vb: líneas adicionales arriba, hasta el Sol',
+    "The bass's open strings": 'Las cuerdas al aire del bajo',
+    'Bass 8vb: G major with one sharp': 'Clave de fa 8vb: Sol mayor con un sostenido',
+    'Bass 8vb: E flat major with three flats': 'Clave de fa 8vb: Mi bemol mayor con tres bemoles',
+    'The whole bass 8vb clef with sharps and flats': 'Toda la clave de fa 8vb con sostenidos y bemoles',
     # Minor keys
     'A natural minor': '',
     'E natural minor: one sharp (F sharp)': '',
@@ -382,102 +382,102 @@ DESCRIPTIONS = {
         'La prueba final del curso básico: todas las notas, desde el Mi de la primera línea adicional debajo del pentagrama de clave de fa hasta el La de la primera línea adicional encima del de clave de sol, con sostenidos y bemoles y saltos sin límite.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
-        '',
+        'La clave de do en 3.ª es una clave de do: sus dos curvas se juntan en la tercera línea, y esa línea es el Do central. Los violistas leen casi todo en esta clave. Alrededor del Do están el La y el Si por debajo, y el Re y el Mi por encima.',
     'From middle C on the middle line you step down to the F on the bottom line. B sits in the second space, A on the second line, G in the first space.':
-        '',
+        'Desde el Do central, en la tercera línea, bajas nota a nota hasta el Fa de la primera línea. El Si está en el segundo espacio, el La en la segunda línea y el Sol en el primer espacio.',
     "From middle C upwards: D in the third space, E on the fourth line, F in the top space and G on the top line. D is the viola's open D string.":
-        '',
+        'Desde el Do central hacia arriba: el Re en el tercer espacio, el Mi en la cuarta línea, el Fa en el cuarto espacio y el Sol en la quinta línea. El Re es la cuerda Re al aire de la viola.',
     'Only the five notes on the lines, from the bottom F, A, C, E and G. C in the middle holds them together: from it, the next line down or up is a third away.':
-        '',
+        'Solo las cinco notas de las líneas, de abajo arriba: Fa, La, Do, Mi y Sol. El Do del centro las mantiene unidas: desde él, la línea siguiente, hacia abajo o hacia arriba, está a una tercera.',
     "Only the notes between the lines: E below the staff, G, B, D and F in the four spaces, and A above the top line, the viola's open A string.":
-        '',
+        'Solo las notas entre las líneas: el Mi debajo del pentagrama, Sol, Si, Re y Fa en los cuatro espacios, y el La encima de la quinta línea, la cuerda La al aire de la viola.',
     'All eleven notes from E below to A above the staff, mixed. For each note decide first: line or space? Then count from middle C on the middle line.':
-        '',
+        'Las once notas, desde el Mi de debajo hasta el La de encima del pentagrama, mezcladas. Ante cada nota, decide primero: ¿línea o espacio? Luego cuenta desde el Do central de la tercera línea.',
     "Below the bottom line (F) the notes go on: E just below it, D on the first ledger line and the C below that, the viola's lowest string.":
-        '',
+        'Por debajo de la primera línea (Fa) las notas siguen: el Mi justo debajo, el Re en la primera línea adicional y, debajo de ella, el Do, la cuerda más grave de la viola.',
     'Above the top line (G) lie A, B on the first ledger line, C above it, D on the second ledger line and E. Still higher passages for the viola are mostly written in the treble clef.':
-        '',
+        'Por encima de la quinta línea (Sol) están el La, el Si en la primera línea adicional, el Do encima de ella, el Re en la segunda línea adicional y el Mi. Los pasajes aún más agudos de la viola se escriben casi siempre en clave de sol.',
     "The viola's four strings in the alto clef: C below the first ledger line, G in the first space, D in the third space and A above the staff. From string to string is always a fifth.":
-        '',
+        'Las cuatro cuerdas de la viola en clave de do en 3.ª: el Do debajo de la primera línea adicional, el Sol en el primer espacio, el Re en el tercer espacio y el La encima del pentagrama. De una cuerda a la siguiente siempre hay una quinta.',
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the alto clef the F sharp of the key signature sits in the top space, the C sharp on the middle line. D major suits the viola: D and A are open strings.':
-        '',
+        'Fa sostenido y Do sostenido: en Re mayor, Fa y Do llevan sostenido, en todas las octavas y sin ningún signo delante de la nota. En clave de do en 3.ª, el Fa sostenido de la armadura está en el cuarto espacio y el Do sostenido en la tercera línea. Re mayor le sienta bien a la viola: Re y La son cuerdas al aire.',
     'In the alto clef the flat of the key signature sits in the second space, on B: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        'En clave de do en 3.ª, el bemol de la armadura está en el segundo espacio, el del Si: en Fa mayor todos los Si se convierten en Si bemol, en todas las octavas y sin ningún signo delante de la nota.',
     "The final test for the alto clef: every note from the viola's low C up to the E above the second ledger line, with sharps and flats and leaps of almost two octaves.":
-        '',
+        'La prueba final de la clave de do en 3.ª: todas las notas, desde el Do grave de la viola hasta el Mi de encima de la segunda línea adicional, con sostenidos y bemoles y saltos de casi dos octavas.',
     'The tenor clef is the same C clef as the alto clef, one line higher: its curls meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it in their high registers. Around C lie A and B below it, D and E above.':
-        '',
+        'La clave de do en 4.ª es la misma clave de do que la de 3.ª, una línea más arriba: sus curvas se juntan en la cuarta línea, y esa línea es el Do central. El violonchelo, el fagot y el trombón la leen en su registro agudo. Alrededor del Do están el La y el Si por debajo, y el Re y el Mi por encima.',
     'From middle C on the fourth line downwards: B in the third space, A on the middle line, G in the second space and F on the second line.':
-        '',
+        'Desde el Do central de la cuarta línea hacia abajo: el Si en el tercer espacio, el La en la tercera línea, el Sol en el segundo espacio y el Fa en la segunda línea.',
     "The lower half of the staff: D on the bottom line, E, F, G and A on the middle line. D is the cello's open D string, A its A string.":
-        '',
+        'La mitad de abajo del pentagrama: el Re en la primera línea, luego Mi, Fa, Sol y el La de la tercera línea. El Re es la cuerda Re al aire del violonchelo, y el La, su cuerda La.',
     'Only the five notes on the lines, from the bottom D, F, A, C and E. The fourth line, middle C, is the one the clef marks.':
-        '',
+        'Solo las cinco notas de las líneas, de abajo arriba: Re, Fa, La, Do y Mi. La cuarta línea, la del Do central, es la que marca la clave.',
     'Only the notes between the lines: C below the staff, E, G, B and D in the four spaces, and F above the top line.':
-        '',
+        'Solo las notas entre las líneas: el Do debajo del pentagrama, Mi, Sol, Si y Re en los cuatro espacios, y el Fa encima de la quinta línea.',
     'All eleven notes from C below to F above the staff, mixed. For each note decide first: line or space? Then count from middle C on the fourth line.':
-        '',
+        'Las once notas, desde el Do de debajo hasta el Fa de encima del pentagrama, mezcladas. Ante cada nota, decide primero: ¿línea o espacio? Luego cuenta desde el Do central de la cuarta línea.',
     'Above the top line (E) lie F, G on the first ledger line, A, B on the second ledger line and C above it: the high solo register of cello, bassoon and trombone.':
-        '',
+        'Por encima de la quinta línea (Mi) están el Fa, el Sol en la primera línea adicional, el La, el Si en la segunda línea adicional y el Do encima de ella: el registro agudo de solista del violonchelo, el fagot y el trombón.',
     'Below the bottom line (D) lie C, B on the first ledger line, A, and G on the second ledger line. Notes this low are mostly written in the bass clef; here you learn to recognise them in the tenor clef too.':
-        '',
+        'Por debajo de la primera línea (Re) están el Do, el Si en la primera línea adicional, el La y el Sol en la segunda línea adicional. Notas tan graves se escriben casi siempre en clave de fa; aquí aprendes a reconocerlas también en clave de do en 4.ª.',
     'Every natural note from the A below the first ledger line up to the A above the first ledger line at the top. Leaps may reach a minor sixth.':
-        '',
+        'Todas las notas naturales, desde el La de debajo de la primera línea adicional de abajo hasta el La de encima de la primera línea adicional de arriba. Los saltos pueden llegar a una sexta menor.',
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the tenor clef the C sharp of the key signature sits on the fourth line, middle C; the F sharp too has its own place here, not the one it has in the bass clef.':
-        '',
+        'Fa sostenido y Do sostenido: en Re mayor, Fa y Do llevan sostenido, en todas las octavas y sin ningún signo delante de la nota. En clave de do en 4.ª, el Do sostenido de la armadura está en la cuarta línea, la del Do central; también el Fa sostenido tiene aquí su propio sitio, distinto del que tiene en clave de fa.',
     "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
-        '',
+        'Si bemol y Mi bemol: en Si bemol mayor, Si y Mi llevan bemol, en todas las octavas. Si bemol mayor es la tonalidad de casa del trombón; atención al Mi bemol de la quinta línea y del primer espacio.',
     'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
-        '',
+        'La prueba final de la clave de do en 4.ª: todas las notas, desde el La de debajo de la primera línea adicional hasta el Do de encima de la segunda línea adicional, con sostenidos y bemoles y saltos de casi dos octavas.',
     # Clefs: an octave lower
     "The treble clef with a small 8 below it sounds an octave lower than it looks: guitar and tenor voice read it. G on the second line, which the clef curls round, is the guitar's open G string. On the piano or a MIDI keyboard you play the notes an octave lower, as they sound.":
-        '',
+        'La clave de sol con un pequeño 8 debajo suena una octava más grave de lo que parece: así leen la guitarra y la voz de tenor. El Sol de la segunda línea, alrededor de la cual se enrosca la clave, es la cuerda Sol al aire de la guitarra. En el piano o en un teclado MIDI tocas las notas una octava más abajo, tal como suenan.',
     "From G on the second line up to D on the fourth line. B on the middle line is the guitar's open B string, and the C in the third space sounds as middle C.":
-        '',
+        'Desde el Sol de la segunda línea hasta el Re de la cuarta. El Si de la tercera línea es la cuerda Si al aire de la guitarra, y el Do del tercer espacio suena como el Do central.',
     "The bottom of the staff: D just below the bottom line is the guitar's open D string. Above it come E on the bottom line, F, G and A in the second space.":
-        '',
+        'La parte baja del pentagrama: el Re, justo debajo de la primera línea, es la cuerda Re al aire de la guitarra. Encima vienen el Mi en la primera línea, Fa, Sol y el La en el segundo espacio.',
     'Only the five notes on the lines, from the bottom E, G, B, D and F: the same lines as in the treble clef, played an octave lower. A rhyme helps: Every Good Boy Deserves Fruit.':
-        '',
+        'Solo las cinco notas de las líneas, de abajo arriba: Mi, Sol, Si, Re y Fa, las mismas líneas que en clave de sol, tocadas una octava más abajo. Recítalas como una cantinela: «Mi, Sol, Si, Re, Fa».',
     "Only the notes between the lines: D below the staff, F, A, C and E in the four spaces, and G above the top line. The E in the top space is the guitar's high E string.":
-        '',
+        'Solo las notas entre las líneas: el Re debajo del pentagrama, Fa, La, Do y Mi en los cuatro espacios, y el Sol encima de la quinta línea. El Mi del cuarto espacio es la cuerda Mi aguda de la guitarra.',
     'All eleven notes from D below to G above the staff, mixed. For each note decide first: line or space?':
-        '',
+        'Las once notas, desde el Re de debajo hasta el Sol de encima del pentagrama, mezcladas. Ante cada nota, decide primero: ¿línea o espacio?',
     "Below the staff lie the guitar's low strings: A on the second ledger line and low E below the third. The C on the first ledger line sounds an octave below middle C.":
-        '',
+        'Debajo del pentagrama están las cuerdas graves de la guitarra: el La en la segunda línea adicional y el Mi grave debajo de la tercera. El Do de la primera línea adicional suena una octava por debajo del Do central.',
     'Above the top line (F) lie G, A on the first ledger line, B, and C on the second ledger line. On the guitar you find them on the high E string up to the eighth fret.':
-        '',
+        'Por encima de la quinta línea (Fa) están el Sol, el La en la primera línea adicional, el Si y el Do en la segunda línea adicional. En la guitarra los encuentras en la cuerda Mi aguda, hasta el octavo traste.',
     'The six open strings from lowest to highest: E below the third ledger line, A on the second ledger line, D below the staff, G on the second line, B on the middle line and E in the top space.':
-        '',
+        'Las seis cuerdas al aire, de la más grave a la más aguda: el Mi debajo de la tercera línea adicional, el La en la segunda línea adicional, el Re debajo del pentagrama, el Sol en la segunda línea, el Si en la tercera y el Mi en el cuarto espacio.',
     'The sharp at the start of the line sits on the top line and holds for every F: in G major you play F sharp, even with no sign in front of the note. G major and E minor are among the first keys on the guitar.':
-        '',
+        'El sostenido del principio del pentagrama está en la quinta línea y vale para todos los Fa: en Sol mayor tocas Fa sostenido aunque la nota no lleve ningún signo delante. Sol mayor y Mi menor están entre las primeras tonalidades que se aprenden en la guitarra.',
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, the open B string too, which you now stop at the first fret.':
-        '',
+        'El bemol del principio del pentagrama está en la tercera línea: en Fa mayor todos los Si se convierten en Si bemol, también la cuerda Si al aire, que ahora pisas en el primer traste.',
     "The final test: every note from the guitar's low E up to the C on the second ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices this is the whole range and more.":
-        '',
+        'La prueba final: todas las notas, desde el Mi grave de la guitarra hasta el Do de la segunda línea adicional, con sostenidos y bemoles y saltos de casi dos octavas. Para la voz de tenor es toda su extensión y aún más.',
     'Double bass and bass guitar sound an octave lower than written; the bass clef with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the middle line and E, above it G and A on the top line. On the piano you play the notes an octave lower, as they sound.':
-        '',
+        'El contrabajo y el bajo eléctrico suenan una octava más grave de lo escrito; eso es lo que indica la clave de fa con un 8 debajo. Sus dos puntos rodean la cuarta línea, la del Fa; por debajo están el Mi y el Re de la tercera línea, y por encima el Sol y el La de la quinta línea. En el piano tocas las notas una octava más abajo, tal como suenan.',
     'From B on the second line up to F on the fourth line. D on the middle line is the open D string of double bass and bass guitar.':
-        '',
+        'Desde el Si de la segunda línea hasta el Fa de la cuarta. El Re de la tercera línea es la cuerda Re al aire del contrabajo y del bajo eléctrico.',
     'The bottom of the staff: G on the bottom line, A in the first space, the open A string, then B, C and D on the middle line.':
-        '',
+        'La parte baja del pentagrama: el Sol en la primera línea, el La en el primer espacio, que es la cuerda La al aire, y luego Si, Do y el Re de la tercera línea.',
     'Only the five notes on the lines, from the bottom G, B, D, F and A: the same lines as in the bass clef, played an octave lower.':
-        '',
+        'Solo las cinco notas de las líneas, de abajo arriba: Sol, Si, Re, Fa y La, las mismas líneas que en clave de fa, tocadas una octava más abajo.',
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces, and B above the top line. A and G are open strings.':
-        '',
+        'Solo las notas entre las líneas: el Fa debajo del pentagrama, La, Do, Mi y Sol en los cuatro espacios, y el Si encima de la quinta línea. El La y el Sol son cuerdas al aire.',
     'All eleven notes from F below to B above the staff, mixed. For each note decide first: line or space?':
-        '',
+        'Las once notas, desde el Fa de debajo hasta el Si de encima del pentagrama, mezcladas. Ante cada nota, decide primero: ¿línea o espacio?',
     'Below the bottom line (G) lie F, low E on the first ledger line, the lowest string of the four-string bass, then D and C on the second ledger line. The double bass plays those two on an extended E string, the bass guitar on a fifth string.':
-        '',
+        'Por debajo de la primera línea (Sol) están el Fa, el Mi grave en la primera línea adicional, que es la cuerda más grave del bajo de cuatro cuerdas, y luego el Re y el Do en la segunda línea adicional. El contrabajo toca estas dos notas con una extensión de la cuerda Mi, y el bajo eléctrico en una quinta cuerda.',
     'Above the top line (A) lie B, C on the first ledger line, D, E on the second ledger line, F, and G on the third. The bass climbs this high in melodies and solos.':
-        '',
+        'Por encima de la quinta línea (La) están el Si, el Do en la primera línea adicional, el Re, el Mi en la segunda línea adicional, el Fa y el Sol en la tercera. El bajo sube hasta aquí en melodías y solos.',
     'The four strings of double bass and bass guitar: E on the first ledger line below the staff, A in the first space, D on the middle line and G in the top space. From string to string is a fourth.':
-        '',
+        'Las cuatro cuerdas del contrabajo y del bajo eléctrico: el Mi en la primera línea adicional de debajo del pentagrama, el La en el primer espacio, el Re en la tercera línea y el Sol en el cuarto espacio. De una cuerda a la siguiente hay una cuarta.',
     'The sharp at the start of the line sits on the fourth line, F, and holds for every F, the F sharp just below the staff too: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'El sostenido del principio del pentagrama está en la cuarta línea, la del Fa, y vale para todos los Fa, también para el Fa sostenido justo debajo del pentagrama: en Sol mayor tocas Fa sostenido aunque la nota no lleve ningún signo delante.',
     'B flat, E flat and A flat: in E flat major B, E and A are lowered, in every octave. The three flats at the start of the line hold for the open E and A strings too, which you now stop with a finger.':
-        '',
+        'Si bemol, Mi bemol y La bemol: en Mi bemol mayor, Si, Mi y La llevan bemol, en todas las octavas. Los tres bemoles del principio del pentagrama valen también para las cuerdas Mi y La al aire, que ahora pisas con un dedo.',
     'The final test: every note from low E on the first ledger line below up to the C on the first ledger line above the staff, with sharps and flats and leaps of almost two octaves.':
-        '',
+        'La prueba final: todas las notas, desde el Mi grave de la primera línea adicional de abajo hasta el Do de la primera línea adicional de encima del pentagrama, con sostenidos y bemoles y saltos de casi dos octavas.',
     # Minor keys
     'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
         '',
