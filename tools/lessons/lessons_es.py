@@ -134,44 +134,44 @@ NAMES = {
     'Bass 8vb: E flat major with three flats': 'Clave de fa 8vb: Mi bemol mayor con tres bemoles',
     'The whole bass 8vb clef with sharps and flats': 'Toda la clave de fa 8vb con sostenidos y bemoles',
     # Minor keys
-    'A natural minor': '',
-    'E natural minor: one sharp (F sharp)': '',
-    'D natural minor: one flat (B flat)': '',
-    'A minor in the bass clef': '',
-    'A harmonic minor: the G sharp': '',
-    'E harmonic minor: D sharp beside the F sharp': '',
-    'D harmonic minor in the bass clef': '',
-    'A melodic minor': '',
-    'G harmonic minor: two flats and the F sharp': '',
-    'B harmonic minor: two sharps and the A sharp': '',
-    'F sharp harmonic minor: the E sharp': '',
-    'C harmonic minor on the grand staff': '',
-    'Harmonic minor in the key of your choice': '',
+    'A natural minor': 'La menor natural',
+    'E natural minor: one sharp (F sharp)': 'Mi menor natural: un sostenido (Fa sostenido)',
+    'D natural minor: one flat (B flat)': 'Re menor natural: un bemol (Si bemol)',
+    'A minor in the bass clef': 'La menor en clave de fa',
+    'A harmonic minor: the G sharp': 'La menor armónica: el Sol sostenido',
+    'E harmonic minor: D sharp beside the F sharp': 'Mi menor armónica: el Re sostenido junto al Fa sostenido',
+    'D harmonic minor in the bass clef': 'Re menor armónica en clave de fa',
+    'A melodic minor': 'La menor melódica',
+    'G harmonic minor: two flats and the F sharp': 'Sol menor armónica: dos bemoles y el Fa sostenido',
+    'B harmonic minor: two sharps and the A sharp': 'Si menor armónica: dos sostenidos y el La sostenido',
+    'F sharp harmonic minor: the E sharp': 'Fa sostenido menor armónica: el Mi sostenido',
+    'C harmonic minor on the grand staff': 'Do menor armónica en el sistema de piano',
+    'Harmonic minor in the key of your choice': 'Menor armónica en la tonalidad que elijas',
     # Instruments
-    'Soprano recorder: G, A, B, C and D': '',
-    'Soprano recorder: down to low C': '',
-    'Flute: F major in the first octave': '',
-    'Clarinet in B flat: C to G': '',
-    'Clarinet in B flat: the low register in F major': '',
-    'Clarinet in B flat: across the break': '',
-    'Alto saxophone in E flat: G, A, B, C and D': '',
-    'Tenor saxophone in B flat: D to D': '',
-    'Trumpet in B flat: C to G': '',
-    'Trumpet in B flat: from low G to high C': '',
-    'Horn in F: C major in the middle register': '',
-    'Violin: the open strings G, D, A, E': '',
-    'Violin: A major on the A and E strings': '',
-    'Viola: G major on the G and D strings': '',
-    'Viola: C major from the C string': '',
-    'Cello: D major on the D and A strings': '',
-    'Cello in the tenor clef: D major on the A string': '',
-    'Guitar: the B and high E strings': '',
-    'Guitar: first position on the D, G, B and E strings': '',
-    'Bass guitar: first position': '',
-    'Soprano voice: G major from D to G': '',
-    'Alto voice: down to A': '',
-    'Tenor voice: F major in the treble 8vb clef': '',
-    'Bass voice: G major in the bass clef': '',
+    'Soprano recorder: G, A, B, C and D': 'Flauta dulce soprano: Sol, La, Si, Do y Re',
+    'Soprano recorder: down to low C': 'Flauta dulce soprano: hasta el Do grave',
+    'Flute: F major in the first octave': 'Flauta travesera: Fa mayor en la primera octava',
+    'Clarinet in B flat: C to G': 'Clarinete en Si bemol: de Do a Sol',
+    'Clarinet in B flat: the low register in F major': 'Clarinete en Si bemol: el registro grave en Fa mayor',
+    'Clarinet in B flat: across the break': 'Clarinete en Si bemol: el paso de registro',
+    'Alto saxophone in E flat: G, A, B, C and D': 'Saxofón alto en Mi bemol: Sol, La, Si, Do y Re',
+    'Tenor saxophone in B flat: D to D': 'Saxofón tenor en Si bemol: de Re a Re',
+    'Trumpet in B flat: C to G': 'Trompeta en Si bemol: de Do a Sol',
+    'Trumpet in B flat: from low G to high C': 'Trompeta en Si bemol: del Sol grave al Do agudo',
+    'Horn in F: C major in the middle register': 'Trompa en Fa: Do mayor en el registro medio',
+    'Violin: the open strings G, D, A, E': 'Violín: las cuerdas al aire Sol, Re, La, Mi',
+    'Violin: A major on the A and E strings': 'Violín: La mayor en las cuerdas La y Mi',
+    'Viola: G major on the G and D strings': 'Viola: Sol mayor en las cuerdas Sol y Re',
+    'Viola: C major from the C string': 'Viola: Do mayor desde la cuerda Do',
+    'Cello: D major on the D and A strings': 'Violonchelo: Re mayor en las cuerdas Re y La',
+    'Cello in the tenor clef: D major on the A string': 'Violonchelo en clave de do en 4.ª: Re mayor en la cuerda La',
+    'Guitar: the B and high E strings': 'Guitarra: las cuerdas Si y Mi aguda',
+    'Guitar: first position on the D, G, B and E strings': 'Guitarra: primera posición en las cuerdas Re, Sol, Si y Mi',
+    'Bass guitar: first position': 'Bajo eléctrico: primera posición',
+    'Soprano voice: G major from D to G': 'Voz de soprano: Sol mayor de Re a Sol',
+    'Alto voice: down to A': 'Voz de contralto: hasta el La grave',
+    'Tenor voice: F major in the treble 8vb clef': 'Voz de tenor: Fa mayor en clave de sol 8vb',
+    'Bass voice: G major in the bass clef': 'Voz de bajo: Sol mayor en clave de fa',
     # Intervals and chords
     'Seconds and thirds': '',
     'Fourths and fifths': '',
@@ -480,80 +480,80 @@ DESCRIPTIONS = {
         'La prueba final: todas las notas, desde el Mi grave de la primera línea adicional de abajo hasta el Do de la primera línea adicional de encima del pentagrama, con sostenidos y bemoles y saltos de casi dos octavas.',
     # Minor keys
     'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
-        '',
+        'La menor es el relativo menor de Do mayor: las mismas notas, sin sostenidos ni bemoles, pero su tónica, la nota de casa, es La. La escala menor natural va aquí desde el La del segundo espacio hasta el La de la primera línea adicional de encima del pentagrama. Escucha el semitono entre Si y Do: en menor aparece ya entre la segunda y la tercera nota.',
     'E minor shares its sharp with G major, the key a minor third above. The F sharp of the key signature counts for every F; the scale runs from the E on the bottom line up to the E in the fourth space.':
-        '',
+        'Mi menor comparte su sostenido con Sol mayor, la tonalidad que está una tercera menor por encima. El Fa sostenido de la armadura vale para todos los Fa; la escala va desde el Mi de la primera línea hasta el Mi del cuarto espacio.',
     'D minor has the flat of F major, its relative major: every B becomes B flat. The scale starts on the D below the staff and ends on the D on the fourth line.':
-        '',
+        'Re menor tiene el bemol de Fa mayor, su relativo mayor: todos los Si se convierten en Si bemol. La escala empieza en el Re de debajo del pentagrama y termina en el Re de la cuarta línea.',
     'The same natural minor scale for the left hand: from the A in the first space up to the A on the top line of the bass clef, with no sharps or flats.':
-        '',
+        'La misma escala menor natural para la mano izquierda: desde el La del primer espacio hasta el La de la quinta línea de la clave de fa, sin sostenidos ni bemoles.',
     'Harmonic minor raises the seventh note: G becomes G sharp, which leads up to the home note a half step above. Its sharp is not in the key signature but in front of the note, and it lasts until the end of the bar. Between F and G sharp lies a wide step of one and a half tones.':
-        '',
+        'La escala menor armónica sube la séptima nota: el Sol se convierte en Sol sostenido, que conduce a la tónica, un semitono más arriba. Su sostenido no está en la armadura sino delante de la nota, y vale hasta el final del compás. Entre Fa y Sol sostenido hay un paso grande, de tono y medio.',
     'In E minor, D is raised to D sharp. F sharp comes from the key signature, while D sharp carries its own sharp in front of the note on the fourth line: read both, the one at the start of the line and the one in front of the note.':
-        '',
+        'En Mi menor, el Re sube a Re sostenido. El Fa sostenido viene de la armadura, mientras que el Re sostenido lleva su propio sostenido delante de la nota, en la cuarta línea: lee los dos, el del principio del pentagrama y el de delante de la nota.',
     'D minor with the flat of its key signature and the raised C sharp: the C sharp stands with its sharp on the ledger line above the bass staff, just below the D it leads to.':
-        '',
+        'Re menor con el bemol de su armadura y el Do sostenido elevado: el Do sostenido aparece con su sostenido en la línea adicional de encima del pentagrama de clave de fa, justo debajo del Re al que conduce.',
     'Melodic minor raises the sixth and the seventh notes on the way up: F sharp and G sharp carry their sharps in front of the note, and the wide step from F to G sharp is gone. On the way down the scale usually returns to the natural form; here you practise the rising one.':
-        '',
+        'La escala menor melódica sube la sexta y la séptima nota al ascender: Fa sostenido y Sol sostenido llevan su sostenido delante de la nota, y desaparece el paso grande de Fa a Sol sostenido. Al descender, la escala suele volver a la forma natural; aquí practicas la ascendente.',
     'G minor has the two flats of B flat major, B flat and E flat. Its raised seventh is F sharp: a sharp in front of the note on the top line, among the flats.':
-        '',
+        'Sol menor tiene los dos bemoles de Si bemol mayor, Si bemol y Mi bemol. Su séptima elevada es Fa sostenido: un sostenido delante de la nota de la quinta línea, entre tanto bemol.',
     'B minor has the sharps of D major, F sharp and C sharp. A sharp in the second space joins them: the raised seventh, a half step below the B on the middle line.':
-        '',
+        'Si menor tiene los sostenidos de Re mayor, Fa sostenido y Do sostenido. Se les une el La sostenido del segundo espacio: la séptima elevada, un semitono por debajo del Si de la tercera línea.',
     "F sharp minor has the three sharps of A major. Its raised seventh sounds like F but is called E sharp: it stands in the E's place with a sharp in front. On the piano it is the white key F.":
-        '',
+        'Fa sostenido menor tiene los tres sostenidos de La mayor. Su séptima elevada suena como un Fa, pero se llama Mi sostenido: está en el sitio del Mi, con un sostenido delante. En el piano es la tecla blanca Fa.',
     'C minor over two octaves and both staves, with the three flats of E flat major. Its raised seventh is B natural: it needs a natural sign, since the key signature would otherwise make it B flat.':
-        '',
+        'Do menor en dos octavas y en los dos pentagramas, con los tres bemoles de Mi bemol mayor. Su séptima elevada es Si becuadro: necesita un becuadro, porque si no la armadura lo convertiría en Si bemol.',
     'The harmonic minor scale in the minor key you choose, with its key signature and the raised seventh as an accidental in front of the note. Play the lesson again in new keys. After OK you pick the minor key on the inner ring of the circle of fifths.':
-        '',
+        'La escala menor armónica en la tonalidad menor que elijas, con su armadura y la séptima elevada como alteración accidental delante de la nota. Repite la lección en tonalidades nuevas. Tras pulsar OK eliges la tonalidad menor en el anillo interior del círculo de quintas.',
     # Instruments
     'The first fingerings on the recorder belong to the left hand: B with the thumb and first finger, A with two fingers, G with three. C above takes the thumb and second finger, D the second finger alone. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Las primeras posiciones de la flauta dulce son de la mano izquierda: el Si con el pulgar y el índice, el La con dos dedos y el Sol con tres. El Do agudo se toca con el pulgar y el dedo corazón, y el Re solo con el corazón. Las notas van desde el Sol de la segunda línea hasta el Re de la cuarta. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: una octava por encima de la nota escrita, así que el Sol escrito es la tecla Sol una octava más aguda. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'Now the right hand joins in: F, E, D and low C on the ledger line below the staff, with every hole closed. On a baroque recorder F takes the fork fingering. Nine notes from low C up to the D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Ahora entra la mano derecha: Fa, Mi, Re y el Do grave de la línea adicional de debajo del pentagrama, con todos los agujeros tapados. En una flauta con digitación barroca, el Fa se toca con posición de horquilla. Nueve notas, desde el Do grave hasta el Re de la cuarta línea. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: una octava por encima de la nota escrita, así que el Sol escrito es la tecla Sol una octava más aguda. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     "Many flute methods start with B flat, A and G and go down into the low octave from there. Here you read the F major scale from the F in the first space up to the F on the top line, with the key signature's flat on the middle line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.":
-        '',
+        'Muchos métodos de flauta travesera empiezan con Si bemol, La y Sol y desde ahí bajan a la octava grave. Aquí lees la escala de Fa mayor, desde el Fa del primer espacio hasta el Fa de la quinta línea, con el bemol de la armadura en la tercera línea. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'The clarinet starts in its low register, fingered by the left hand alone: G on the second line is open, and for F, E, D and C the thumb and the fingers join one after another. Five notes from the C below the staff up to G. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'El clarinete empieza en su registro grave, solo con la mano izquierda: el Sol de la segunda línea se toca al aire, y para Fa, Mi, Re y Do se van sumando el pulgar y los dedos uno tras otro. Cinco notas, desde el Do de debajo del pentagrama hasta el Sol. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'The right hand takes you down to the F below the second ledger line, and at the top the throat notes A and B flat join in, played with the keys at the top of the instrument. Written in F major with one flat, it sounds in E flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'La mano derecha te lleva hasta el Fa de debajo de la segunda línea adicional, y arriba se suman las notas de garganta La y Si bemol, que se tocan con las llaves de la parte de arriba del instrumento. Está escrito en Fa mayor, con un bemol, y suena en Mi bemol mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'From the B on the middle line up, the clarinet plays a twelfth higher with the register key: B takes the fingering of low E, C that of low F. Here the notes of G major cross between the two registers; they sound in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Desde el Si de la tercera línea hacia arriba, el clarinete suena una duodécima más agudo con la llave de registro: el Si se toca con la posición del Mi grave, y el Do con la del Fa grave. Aquí las notas de Sol mayor pasan de un registro a otro; suenan en Fa mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'As on the recorder, the left hand plays B, A and G first. C above takes the middle finger alone, and D is the fingering of low D with the octave key. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a major sixth below the written note, so the written C is the E flat key below it. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Como en la flauta dulce, la mano izquierda toca primero Si, La y Sol. El Do agudo se toca solo con el dedo corazón, y el Re es la posición del Re grave con la llave de octava. Las notas van desde el Sol de la segunda línea hasta el Re de la cuarta. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: una sexta mayor por debajo de la nota escrita, así que el Do escrito es la tecla Mi bemol que está por debajo. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'The fingerings are those of the alto saxophone; only the tenor sounds lower. One octave from the D below the staff up to the D on the fourth line: low D with all six fingers down, the high one the same with the octave key. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave and a whole tone below the written note, so the written D is the C key an octave lower. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Las posiciones son las del saxofón alto; solo que el tenor suena más grave. Una octava, desde el Re de debajo del pentagrama hasta el Re de la cuarta línea: el Re grave con los seis dedos abajo, y el agudo igual, con la llave de octava. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: una octava y un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do una octava más grave. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'The C below the staff and the G on the second line need no valve, only the lips; D takes the first and third valves, E the first and second, F the first. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'El Do de debajo del pentagrama y el Sol de la segunda línea no necesitan ningún pistón, solo los labios; el Re se toca con el primer y el tercer pistón, el Mi con el primero y el segundo, y el Fa con el primero. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'Below C the valves take you down to the G below the second ledger line; above, firmer lips take you up to the C in the third space. Eleven notes, written in C major, sounding in B flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Por debajo del Do, los pistones te llevan hasta el Sol de debajo de la segunda línea adicional; por arriba, con los labios más firmes, subes hasta el Do del tercer espacio. Once notas, escritas en Do mayor, que suenan en Si bemol mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'The horn reads the treble clef and sounds a fifth lower. Beginners start in the middle register, from the C below the staff up to the C in the third space: written in C major, sounding in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a fifth below the written note, so the written C is the F key below it. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'La trompa lee en clave de sol y suena una quinta más grave. Los principiantes empiezan en el registro medio, desde el Do de debajo del pentagrama hasta el Do del tercer espacio: escrito en Do mayor, suena en Fa mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: una quinta por debajo de la nota escrita, así que el Do escrito es la tecla Fa que está por debajo. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'Before a finger touches a string you bow the four open strings: G below two ledger lines under the staff, D just below the bottom line, A in the second space and E in the fourth space. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Antes de que un dedo pise una cuerda, tocas con el arco las cuatro cuerdas al aire: el Sol debajo de dos líneas adicionales bajo el pentagrama, el Re justo debajo de la primera línea, el La en el segundo espacio y el Mi en el cuarto espacio. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'First position on the two upper strings: on the A string the fingers play B, C sharp and D, on the E string F sharp, G sharp and A. The three sharps of the key signature count for every F, C and G. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Primera posición en las dos cuerdas más agudas: en la cuerda La los dedos tocan Si, Do sostenido y Re, y en la cuerda Mi, Fa sostenido, Sol sostenido y La. Los tres sostenidos de la armadura valen para todos los Fa, Do y Sol. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'The viola reads the alto clef, with middle C on the middle line. The open G string stands in the first space, the D string in the third. In first position you add A, B, C and E, F sharp, G: the G major scale up to the G on the top line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'La viola lee en clave de do en 3.ª, con el Do central en la tercera línea. La cuerda Sol al aire está en el primer espacio, y la cuerda Re en el tercero. En primera posición añades La, Si, Do y Mi, Fa sostenido, Sol: la escala de Sol mayor hasta el Sol de la quinta línea. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     "The viola's lowest string, C, stands below the first ledger line under the staff, and D on that line. One octave of C major on the C and G strings, up to middle C on the middle line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.":
-        '',
+        'La cuerda más grave de la viola, el Do, está debajo de la primera línea adicional de debajo del pentagrama, y el Re sobre esa línea. Una octava de Do mayor en las cuerdas Do y Sol, hasta el Do central de la tercera línea. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'The cello reads mostly in the bass clef. The open D string sits on the middle line, the A string on the top line; the fingers add E, F sharp, G and B, C sharp, D. C sharp sits on the ledger line above the staff. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'El violonchelo lee sobre todo en clave de fa. La cuerda Re al aire está en la tercera línea y la cuerda La en la quinta; los dedos añaden Mi, Fa sostenido, Sol y Si, Do sostenido, Re. El Do sostenido está en la línea adicional de encima del pentagrama. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'Higher up the A string the cello changes to the tenor clef, so that the notes do not climb onto many ledger lines. Middle C lies on the fourth line here, the open A string on the middle line. One octave of D major from that A up to the A above the first ledger line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Más arriba en la cuerda La, el violonchelo pasa a la clave de do en 4.ª, para que las notas no suban por muchas líneas adicionales. Aquí el Do central está en la cuarta línea y la cuerda La al aire en la tercera. Una octava de Re mayor, desde ese La hasta el La de encima de la primera línea adicional. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'The guitar reads the treble clef with a small 8 below it. The open B string sits on the middle line, and you fret C and D at the first and third frets; the open high E string sits in the top space, F and G at the first and third frets. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'La guitarra lee en clave de sol con un pequeño 8 debajo. La cuerda Si al aire está en la tercera línea, y el Do y el Re los pisas en los trastes primero y tercero; la cuerda Mi aguda al aire está en el cuarto espacio, con Fa y Sol en los trastes primero y tercero. Las notas suenan una octava más grave de lo que indicaría la clave sin el 8: en un teclado MIDI o en el piano de la pantalla tocas la tecla una octava más abajo, y los nombres de las notas no cambian.',
     'Now the middle strings join in: the open D string below the staff with E and F, the open G string on the second line with A. Eleven notes of C major from D up to the G above the staff, all in first position. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'Ahora se suman las cuerdas del medio: la cuerda Re al aire, debajo del pentagrama, con Mi y Fa, y la cuerda Sol al aire, en la segunda línea, con La. Once notas de Do mayor, desde el Re hasta el Sol de encima del pentagrama, todas en primera posición. Las notas suenan una octava más grave de lo que indicaría la clave sin el 8: en un teclado MIDI o en el piano de la pantalla tocas la tecla una octava más abajo, y los nombres de las notas no cambian.',
     'The bass guitar reads the bass clef with an 8 below it. The open E string sits on the first ledger line below the staff, the A string in the first space, the D string on the middle line and the G string in the top space; the notes in between lie on the first four frets. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'El bajo eléctrico lee en clave de fa con un 8 debajo. La cuerda Mi al aire está en la primera línea adicional de debajo del pentagrama, la cuerda La en el primer espacio, la cuerda Re en la tercera línea y la cuerda Sol en el cuarto espacio; las notas de en medio están en los cuatro primeros trastes. Las notas suenan una octava más grave de lo que indicaría la clave sin el 8: en un teclado MIDI o en el piano de la pantalla tocas la tecla una octava más abajo, y los nombres de las notas no cambian.',
     'A singer sings the note the piano plays. The soprano voice reads the treble clef; here the G major scale from the D below the staff up to the G above the top line, with the F sharp of the key signature. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Quien canta entona la nota que toca el piano. La voz de soprano lee en clave de sol; aquí, la escala de Sol mayor desde el Re de debajo del pentagrama hasta el Sol de encima de la quinta línea, con el Fa sostenido de la armadura. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'The alto voice reads the treble clef too, but lies lower: its low notes stand below the staff, A on the second ledger line, B above it and middle C on the first. Eleven notes from that A up to the D on the fourth line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'La voz de contralto también lee en clave de sol, pero es más grave: sus notas graves están debajo del pentagrama, el La en la segunda línea adicional, el Si encima y el Do central en la primera. Once notas, desde ese La hasta el Re de la cuarta línea. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'Tenors read the treble clef with an 8 below it. The C on the ledger line below the staff is the C an octave below middle C, and the C in the third space is middle C. The F major scale from that low C up to the F on the top line. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'Los tenores leen en clave de sol con un 8 debajo. El Do de la línea adicional de debajo del pentagrama es el Do una octava por debajo del Do central, y el Do del tercer espacio es el Do central. La escala de Fa mayor, desde ese Do grave hasta el Fa de la quinta línea. Las notas suenan una octava más grave de lo que indicaría la clave sin el 8: en un teclado MIDI o en el piano de la pantalla tocas la tecla una octava más abajo, y los nombres de las notas no cambian.',
     'The bass voice reads the bass clef, from the G on the bottom line up to middle C on the ledger line above. The sharp of the key signature sits on the fourth line and turns every F into F sharp. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'La voz de bajo lee en clave de fa, desde el Sol de la primera línea hasta el Do central de la línea adicional de encima. El sostenido de la armadura está en la cuarta línea y convierte todos los Fa en Fa sostenido. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     # Intervals and chords
     'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
         '',
