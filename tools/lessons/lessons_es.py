@@ -173,48 +173,48 @@ NAMES = {
     'Tenor voice: F major in the treble 8vb clef': 'Voz de tenor: Fa mayor en clave de sol 8vb',
     'Bass voice: G major in the bass clef': 'Voz de bajo: Sol mayor en clave de fa',
     # Intervals and chords
-    'Seconds and thirds': '',
-    'Fourths and fifths': '',
-    'Major triads in root position': '',
-    'Sixths, sevenths and octaves': '',
-    'Intervals in the bass clef': '',
-    'Major and minor in root position': '',
-    'Triads in the bass clef': '',
-    'Intervals on the grand staff': '',
-    'Intervals in D major: two sharps': '',
-    'Intervals in B flat major in the bass clef': '',
-    'Triads: the first inversion': '',
-    'Triads: the second inversion': '',
-    'Diminished and augmented': '',
-    'Triads in A major: three sharps': '',
-    'Triads in E major in the bass clef': '',
-    'Triads in A flat major on the grand staff': '',
-    'Dominant seventh chords': '',
-    'Seventh chords in F major': '',
-    'Seventh chords in the bass clef': '',
-    'Naming chords in E flat major': '',
+    'Seconds and thirds': 'Segundas y terceras',
+    'Fourths and fifths': 'Cuartas y quintas',
+    'Major triads in root position': 'Tríadas mayores en estado fundamental',
+    'Sixths, sevenths and octaves': 'Sextas, séptimas y octavas',
+    'Intervals in the bass clef': 'Intervalos en clave de fa',
+    'Major and minor in root position': 'Mayores y menores en estado fundamental',
+    'Triads in the bass clef': 'Tríadas en clave de fa',
+    'Intervals on the grand staff': 'Intervalos en el sistema de piano',
+    'Intervals in D major: two sharps': 'Intervalos en Re mayor: dos sostenidos',
+    'Intervals in B flat major in the bass clef': 'Intervalos en Si bemol mayor en clave de fa',
+    'Triads: the first inversion': 'Tríadas: la primera inversión',
+    'Triads: the second inversion': 'Tríadas: la segunda inversión',
+    'Diminished and augmented': 'Disminuidas y aumentadas',
+    'Triads in A major: three sharps': 'Tríadas en La mayor: tres sostenidos',
+    'Triads in E major in the bass clef': 'Tríadas en Mi mayor en clave de fa',
+    'Triads in A flat major on the grand staff': 'Tríadas en La bemol mayor en el sistema de piano',
+    'Dominant seventh chords': 'Acordes de séptima de dominante',
+    'Seventh chords in F major': 'Acordes de séptima en Fa mayor',
+    'Seventh chords in the bass clef': 'Acordes de séptima en clave de fa',
+    'Naming chords in E flat major': 'Nombrar acordes en Mi bemol mayor',
     # Rhythm
-    'Quarters and halves': '',
-    'Quarter rests': '',
-    'Whole notes and half rests': '',
-    'Two-four time': '',
-    'Three-four time': '',
-    'Eighth notes': '',
-    'Eighths in three-four': '',
-    'Dotted halves': '',
-    'Eighth rests': '',
-    'Dotted quarter and eighth': '',
-    'Ties': '',
-    'Sixteenth notes': '',
-    'Six-eight time': '',
-    'Three-eight time': '',
-    'Eighth-note triplets': '',
-    'Syncopation': '',
-    'Dotted eighth and sixteenth': '',
-    'Notes in time: quarters and halves': '',
-    'Notes in time: eighths in three': '',
-    'Notes in time: dotted quarters': '',
-    'Notes in time: six-eight': '',
+    'Quarters and halves': 'Negras y blancas',
+    'Quarter rests': 'Silencios de negra',
+    'Whole notes and half rests': 'Redondas y silencios de blanca',
+    'Two-four time': 'El compás de 2/4',
+    'Three-four time': 'El compás de 3/4',
+    'Eighth notes': 'Corcheas',
+    'Eighths in three-four': 'Corcheas en 3/4',
+    'Dotted halves': 'Blancas con puntillo',
+    'Eighth rests': 'Silencios de corchea',
+    'Dotted quarter and eighth': 'Negra con puntillo y corchea',
+    'Ties': 'Ligaduras',
+    'Sixteenth notes': 'Semicorcheas',
+    'Six-eight time': 'El compás de 6/8',
+    'Three-eight time': 'El compás de 3/8',
+    'Eighth-note triplets': 'Tresillos de corcheas',
+    'Syncopation': 'Síncopas',
+    'Dotted eighth and sixteenth': 'Corchea con puntillo y semicorchea',
+    'Notes in time: quarters and halves': 'Notas a tempo: negras y blancas',
+    'Notes in time: eighths in three': 'Notas a tempo: corcheas en 3/4',
+    'Notes in time: dotted quarters': 'Notas a tempo: negras con puntillo',
+    'Notes in time: six-eight': 'Notas a tempo: el compás de 6/8',
 }
 
 DESCRIPTIONS = {
@@ -556,86 +556,86 @@ DESCRIPTIONS = {
         'La voz de bajo lee en clave de fa, desde el Sol de la primera línea hasta el Do central de la línea adicional de encima. El sostenido de la armadura está en la cuarta línea y convierte todos los Fa en Fa sostenido. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     # Intervals and chords
     'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
-        '',
+        'Dos notas una encima de otra: una línea y el espacio de al lado forman una segunda; dos líneas o dos espacios seguidos forman una tercera. Si es menor o mayor, lo ves en la distancia entre las teclas.',
     'A fifth reaches from line to line (or space to space) with one in between, a fourth from a line to a space. Both sound open and hollow; F to B is the augmented fourth.':
-        '',
+        'Una quinta va de línea a línea (o de espacio a espacio) saltándose una, y una cuarta va de una línea a un espacio. Las dos suenan abiertas y huecas; de Fa a Si hay una cuarta aumentada.',
     'Three notes on three lines or in three spaces stacked like a snowman: a triad in root position, its root at the bottom. In C major, C, F and G are major triads.':
-        '',
+        'Tres notas en tres líneas o en tres espacios, apiladas como un muñeco de nieve: una tríada en estado fundamental, con la fundamental abajo. En Do mayor, las tríadas de Do, Fa y Sol son mayores.',
     'The wide intervals: an octave joins two notes of the same name, a seventh lies one step below it, a sixth two. Count the lines and spaces from the bottom up.':
-        '',
+        'Los intervalos amplios: la octava une dos notas del mismo nombre, la séptima está un grado por debajo y la sexta, dos. Cuenta las líneas y los espacios de abajo arriba.',
     'The same intervals for the left hand: from the second to the octave between the C in the second space and middle C.':
-        '',
+        'Los mismos intervalos para la mano izquierda: de la segunda a la octava, entre el Do del segundo espacio y el Do central.',
     'Major has a major third at the bottom, minor a minor one; the fifth is perfect in both. In C major, D, E and A are minor triads.':
-        '',
+        'La tríada mayor tiene abajo una tercera mayor, y la menor, una tercera menor; la quinta es justa en las dos. En Do mayor, las tríadas de Re, Mi y La son menores.',
     'Major and minor triads in root position for the left hand, from the F below the staff up to the D above middle C.':
-        '',
+        'Tríadas mayores y menores en estado fundamental para la mano izquierda, desde el Fa de debajo del pentagrama hasta el Re de encima del Do central.',
     'The lower note in the bass clef, the upper one in the treble clef: count across middle C, which lies between the two staffs.':
-        '',
+        'La nota de abajo en clave de fa y la de arriba en clave de sol: cuenta pasando por el Do central, que está entre los dos pentagramas.',
     'F sharp and C sharp from the key signature change the intervals: D to F sharp is a major third, G to C sharp an augmented fourth.':
-        '',
+        'El Fa sostenido y el Do sostenido de la armadura cambian los intervalos: de Re a Fa sostenido hay una tercera mayor, y de Sol a Do sostenido, una cuarta aumentada.',
     'Two flats, B flat and E flat, in the bass clef: E flat to A is the augmented fourth, B flat to D the major third above the home note.':
-        '',
+        'Dos bemoles, Si bemol y Mi bemol, en clave de fa: de Mi bemol a La hay una cuarta aumentada, y de Si bemol a Re, la tercera mayor sobre la tónica.',
     'With the root on top, the third is in the bass: the first inversion. The two upper notes are then a fourth apart.':
-        '',
+        'Con la fundamental arriba, la tercera queda en el bajo: es la primera inversión. Entonces las dos notas de arriba están a una cuarta.',
     'The fifth in the bass: the second inversion. A fourth lies at the bottom, a third above it.':
-        '',
+        'La quinta en el bajo: la segunda inversión. Abajo hay una cuarta, y encima, una tercera.',
     'Two minor thirds stacked make the diminished triad (B-D-F), two major thirds the augmented one (C-E-G sharp). The G sharp stands as an accidental in front of the note.':
-        '',
+        'Dos terceras menores superpuestas forman la tríada disminuida (Si-Re-Fa), y dos terceras mayores, la aumentada (Do-Mi-Sol sostenido). El Sol sostenido aparece como alteración accidental delante de la nota.',
     'The triads of the A major scale in root position and first inversion: A, D and E are major, B, C sharp and F sharp minor, G sharp diminished.':
-        '',
+        'Las tríadas de la escala de La mayor, en estado fundamental y en primera inversión: las de La, Re y Mi son mayores; las de Si, Do sostenido y Fa sostenido, menores; la de Sol sostenido, disminuida.',
     'Four sharps: F sharp, C sharp, G sharp and D sharp. The triads of E major for the left hand, in root position and first inversion.':
-        '',
+        'Cuatro sostenidos: Fa sostenido, Do sostenido, Sol sostenido y Re sostenido. Las tríadas de Mi mayor para la mano izquierda, en estado fundamental y en primera inversión.',
     'Four flats on the grand staff: the triads of A flat major stand in both staffs and also reach across middle C, in all three positions.':
-        '',
+        'Cuatro bemoles en el sistema de piano: las tríadas de La bemol mayor aparecen en los dos pentagramas y también a caballo entre ellos, pasando por el Do central, en sus tres posiciones.',
     'A major triad with a minor seventh on top: four notes on four lines or in four spaces. G7, C7 and D7 in all four positions; in the third inversion the seventh is in the bass.':
-        '',
+        'Una tríada mayor con una séptima menor encima: cuatro notas en cuatro líneas o en cuatro espacios. Sol7, Do7 y Re7 en sus cuatro posiciones; en la tercera inversión, la séptima está en el bajo.',
     'The seventh chords of the F major scale in root position: major sevenths on F and B flat, minor sevenths on G, A and D, the dominant seventh on C and the half-diminished seventh on E.':
-        '',
+        'Los acordes de séptima de la escala de Fa mayor en estado fundamental: séptima mayor sobre Fa y Si bemol, séptima menor sobre Sol, La y Re, séptima de dominante sobre Do y séptima semidisminuida sobre Mi.',
     'Seventh chords of G major for the left hand, in root position and first inversion: with the third in the bass, the seventh and the root make a second at the top.':
-        '',
+        'Los acordes de séptima de Sol mayor para la mano izquierda, en estado fundamental y en primera inversión: con la tercera en el bajo, la séptima y la fundamental forman arriba una segunda.',
     'Three flats on the grand staff: major, minor and dominant seventh chords in every position. Here you name each chord instead of playing it.':
-        '',
+        'Tres bemoles en el sistema de piano: tríadas mayores, tríadas menores y acordes de séptima de dominante en todas sus posiciones. Aquí nombras cada acorde en lugar de tocarlo.',
     # Rhythm
     'The first rhythm in 4/4 time: quarter notes and half notes. Count along with the metronome, 1 2 3 4, and play right on the click; a half note lasts two beats.':
-        '',
+        'El primer ritmo, en compás de 4/4: negras y blancas. Cuenta con el metrónomo, 1 2 3 4, y toca justo en el clic; una blanca dura dos pulsos.',
     'A quarter rest is one beat of silence: count it, but do not play. Quarters, halves and quarter rests in 4/4 time.':
-        '',
+        'El silencio de negra es un pulso sin sonido: lo cuentas, pero no tocas. Negras, blancas y silencios de negra en compás de 4/4.',
     'The whole note sounds through the whole 4/4 bar, four beats long; the half rest is silent for two beats. With quarters and halves.':
-        '',
+        'La redonda suena durante todo el compás de 4/4, cuatro pulsos; el silencio de blanca calla durante dos pulsos. Con negras y blancas.',
     'Two beats to the bar, stressed on one, as in a march: quarters, halves and quarter rests in 2/4 time.':
-        '',
+        'Dos pulsos por compás, con el acento en el uno, como en una marcha: negras, blancas y silencios de negra en compás de 2/4.',
     'Three beats to the bar, as in a waltz: 1 2 3. Quarters, halves and quarter rests in 3/4 time.':
-        '',
+        'Tres pulsos por compás, como en un vals: 1 2 3. Negras, blancas y silencios de negra en compás de 3/4.',
     'Two eighths share one beat: count 1 and 2 and 3 and 4 and. Pairs of eighths under one beam, with quarters and halves in 4/4 time.':
-        '',
+        'Dos corcheas se reparten un pulso: cuenta «1 y 2 y 3 y 4 y». Parejas de corcheas unidas por una barra, con negras y blancas en compás de 4/4.',
     'Eighths, quarters, halves and quarter rests in 3/4 time: the eighths stand in pairs under a beam, one beam to a beat.':
-        '',
+        'Corcheas, negras, blancas y silencios de negra en compás de 3/4: las corcheas van de dos en dos, unidas por una barra, una barra por pulso.',
     'A dot makes a note half as long again: the dotted half lasts three beats and fills a bar of 3/4. With quarters, halves and eighths.':
-        '',
+        'El puntillo alarga la nota la mitad de su valor: la blanca con puntillo dura tres pulsos y llena un compás de 3/4. Con negras, blancas y corcheas.',
     'An eighth rest is silent for half a beat. When it stands on the beat, the note after it comes on the and: 1 and.':
-        '',
+        'El silencio de corchea calla durante medio pulso. Cuando está en el pulso, la nota que lo sigue llega en la «y»: 1 y.',
     'A dotted quarter lasts a beat and a half; the eighth after it comes on the and of the second beat: 1 2 and.':
-        '',
+        'La negra con puntillo dura un pulso y medio; la corchea que la sigue llega en la «y» del segundo pulso: 1 2 y.',
     'A tie joins two notes of the same pitch into one sound: play the first and hold it through the second. Long values that reach over the middle of the bar or over a beat are written this way.':
-        '',
+        'La ligadura une dos notas de la misma altura en un solo sonido: toca la primera y mantenla durante la segunda. Así se escriben las notas largas que pasan por encima de la mitad del compás o de un pulso.',
     'Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters in 2/4 time, slowly.':
-        '',
+        'Cuatro semicorcheas se reparten un pulso: «1 e y a». Semicorcheas, corcheas y negras en compás de 2/4, despacio.',
     'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
-        '',
+        'En el compás de 6/8 hay dos pulsos de tres corcheas cada uno: 1 2 3 4 5 6. El metrónomo marca la negra con puntillo.',
     'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
-        '',
+        'Un pulso de tres corcheas por compás, con el vaivén de un vals rápido. El metrónomo marca la negra con puntillo.',
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
-        '',
+        'El tresillo divide un pulso en tres corcheas iguales: tre-si-llo. Alterna tresillos, parejas de corcheas y negras.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
-        '',
+        'Una nota en un pulso débil que sigue sonando sobre el fuerte: la blanca en el dos se mantiene durante el tres. Toca en el dos, sigue contando y no vuelvas a tocar en el tres.',
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
-        '',
+        'La corchea con puntillo dura tres semicorcheas; la semicorchea que la sigue llega justo antes del pulso siguiente: «1 - - a». Con corcheas y negras.',
     'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
-        '',
+        'Ritmo y notas juntos: las cinco notas de Do a Sol en clave de sol, en negras, blancas y redondas. La nota tiene que ser la correcta y llegar a tiempo.',
     'The five notes C to G in 3/4 time with eighths and dotted halves.':
-        '',
+        'Las cinco notas de Do a Sol en compás de 3/4, con corcheas y blancas con puntillo.',
     'The five notes C to G with dotted quarters and eighths in 4/4 time.':
-        '',
+        'Las cinco notas de Do a Sol con negras con puntillo y corcheas, en compás de 4/4.',
     'The five notes C to G in 6/8 time: two beats of three eighths, dotted quarters and quarters with eighths.':
-        '',
+        'Las cinco notas de Do a Sol en compás de 6/8: dos pulsos de tres corcheas, negras con puntillo y negras con corchea.',
 }
