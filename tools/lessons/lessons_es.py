@@ -3,9 +3,9 @@
 Read by make_lessons.py; an empty text leaves the lesson's book English.
 """
 
-EXAM = 'Examen: {right} preguntas en {time} segundos, {lives} vidas.'
-RHYTHM = 'Tempo: de {low} a {high} negras por minuto{dotted}. Examen: {bars} compases, {lives} vidas.'
-DOTTED = '(negra con puntillo: de {low} a {high})'
+EXAM = ' Examen: {right} preguntas en {time} segundos, {lives} vidas.'
+RHYTHM = ' Tempo: de {low} a {high} negras por minuto{dotted}. Examen: {bars} compases, {lives} vidas.'
+DOTTED = ' (negra con puntillo: de {low} a {high})'
 
 NAMES = {
     # Treble clef
