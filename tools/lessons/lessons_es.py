@@ -38,7 +38,7 @@ NAMES = {
     'Ledger lines below: down to C': 'Líneas adicionales abajo: hasta el Do',
     'Lines only: from low C to middle C': 'Solo líneas: del Do grave al Do central',
     'A scale in the key of your choice': 'Una escala en la tonalidad que elijas',
-    'Bass tune with single sharps and flats': 'Melodía grave con sostenidos y bemoles sueltos',
+    'Bass tune with single sharps and flats': 'Melodía en clave de fa con sostenidos y bemoles sueltos',
     'The whole bass clef': 'Toda la clave de fa',
     # Keys
     'C major: no sharps or flats': 'Do mayor: sin sostenidos ni bemoles',
@@ -71,8 +71,8 @@ NAMES = {
     'Lines and spaces (clef of your choice)': 'Líneas y espacios (clave a tu elección)',
     'Around middle C': 'Alrededor del Do central',
     'Skips along the C major chord': 'Saltos por el acorde de Do mayor',
-    'Ledger lines above the treble staff': 'Líneas adicionales encima de la clave de sol',
-    'Ledger lines below the bass staff': 'Líneas adicionales debajo de la clave de fa',
+    'Ledger lines above the treble staff': 'Clave de sol: líneas adicionales arriba',
+    'Ledger lines below the bass staff': 'Clave de fa: líneas adicionales abajo',
     'Wide range (clef of your choice)': 'Gran extensión (clave a tu elección)',
     'Both hands in C position': 'Las dos manos en posición de Do',
     'Sharps and flats in the treble clef': 'Sostenidos y bemoles en clave de sol',
@@ -178,14 +178,14 @@ NAMES = {
     'Major triads in root position': 'Tríadas mayores en estado fundamental',
     'Sixths, sevenths and octaves': 'Sextas, séptimas y octavas',
     'Intervals in the bass clef': 'Intervalos en clave de fa',
-    'Major and minor in root position': 'Mayores y menores en estado fundamental',
+    'Major and minor in root position': 'Tríadas mayores y menores en estado fundamental',
     'Triads in the bass clef': 'Tríadas en clave de fa',
     'Intervals on the grand staff': 'Intervalos en el sistema de piano',
     'Intervals in D major: two sharps': 'Intervalos en Re mayor: dos sostenidos',
     'Intervals in B flat major in the bass clef': 'Intervalos en Si bemol mayor en clave de fa',
     'Triads: the first inversion': 'Tríadas: la primera inversión',
     'Triads: the second inversion': 'Tríadas: la segunda inversión',
-    'Diminished and augmented': 'Disminuidas y aumentadas',
+    'Diminished and augmented': 'Tríadas disminuidas y aumentadas',
     'Triads in A major: three sharps': 'Tríadas en La mayor: tres sostenidos',
     'Triads in E major in the bass clef': 'Tríadas en Mi mayor en clave de fa',
     'Triads in A flat major on the grand staff': 'Tríadas en La bemol mayor en el sistema de piano',
@@ -220,7 +220,7 @@ NAMES = {
 DESCRIPTIONS = {
     # Treble clef
     'A gentle start: middle C on the ledger line below the staff, D just under the bottom line and E on it. Only three neighbours, so you learn to tell them apart for sure.':
-        'Un comienzo suave: el Do central en la línea adicional de debajo del pentagrama, el Re justo debajo de la primera línea y el Mi sobre ella. Solo tres notas vecinas, para que aprendas a distinguirlas con toda seguridad.',
+        'Un comienzo suave: el Do central en la línea adicional de debajo del pentagrama, el Re justo debajo de la primera línea y el Mi en la primera línea. Solo tres notas vecinas, para que aprendas a distinguirlas con toda seguridad.',
     'The right hand in C position. G on the second line joins middle C as your second landmark: the treble clef curls around this line.':
         'La mano derecha en posición de Do. El Sol de la segunda línea se suma al Do central como tu segundo punto de referencia: la clave de sol se enrosca alrededor de esa línea.',
     'From G on the second line up to D on the fourth line. The note on the middle line is B, and C sits in the third space just above it.':
@@ -259,7 +259,7 @@ DESCRIPTIONS = {
         'Todas las notas de las teclas blancas, desde el Sol grave debajo de la segunda línea adicional hasta el Mi agudo de la tercera línea adicional, con saltos de cualquier tamaño: la prueba final de este libro.',
     # Bass clef
     'A gentle start in the bass clef: middle C on the ledger line above the staff, B just above the top line and A on it.':
-        'Un comienzo suave en clave de fa: el Do central en la línea adicional de encima del pentagrama, el Si justo encima de la quinta línea y el La sobre ella.',
+        'Un comienzo suave en clave de fa: el Do central en la línea adicional de encima del pentagrama, el Si justo encima de la quinta línea y el La en la quinta línea.',
     'The two dots of the bass clef frame the fourth line: that is where F lives. From F you climb through G, A and B to middle C.':
         'Los dos puntos de la clave de fa rodean la cuarta línea: ahí vive el Fa. Desde el Fa subes por Sol, La y Si hasta el Do central.',
     'One octave below middle C: this C sits in the second space and G in the top space. Only steps from one note to the next.':
@@ -296,9 +296,9 @@ DESCRIPTIONS = {
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
         'Aquí empiezan todas las tonalidades: Do mayor no necesita sostenidos ni bemoles, solo las teclas blancas del piano. Apréndete bien su escala, desde el Do central hasta el Do del tercer espacio; todas las demás tonalidades se construyen sobre ella.',
     'A fifth above C lies G major with one sharp. It sits on the top line and turns every F into F sharp.':
-        'Una quinta por encima de Do está Sol mayor, con un sostenido. Está en la quinta línea y convierte todos los Fa en Fa sostenido.',
+        'Una quinta por encima de Do está Sol mayor, con un sostenido. Su sostenido está en la quinta línea y convierte todos los Fa en Fa sostenido.',
     'A fifth below C lies F major with one flat. It sits on the middle line and turns every B into B flat.':
-        'Una quinta por debajo de Do está Fa mayor, con un bemol. Está en la tercera línea y convierte todos los Si en Si bemol.',
+        'Una quinta por debajo de Do está Fa mayor, con un bemol. Su bemol está en la tercera línea y convierte todos los Si en Si bemol.',
     'C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F and C are raised.':
         'Al Fa sostenido se suma el Do sostenido: cada sostenido nuevo está una quinta por encima del anterior. En Re mayor, Fa y Do llevan sostenido.',
     'E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B and E are lowered.':
@@ -382,7 +382,7 @@ DESCRIPTIONS = {
         'La prueba final del curso básico: todas las notas, desde el Mi de la primera línea adicional debajo del pentagrama de clave de fa hasta el La de la primera línea adicional encima del de clave de sol, con sostenidos y bemoles y saltos sin límite.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
-        'La clave de do en 3.ª es una clave de do: sus dos curvas se juntan en la tercera línea, y esa línea es el Do central. Los violistas leen casi todo en esta clave. Alrededor del Do están el La y el Si por debajo, y el Re y el Mi por encima.',
+        'La clave de do en 3.ª marca dónde está el Do: sus dos curvas se juntan en la tercera línea, y esa línea es el Do central. Los violistas leen casi todo en esta clave. Alrededor del Do están el La y el Si por debajo, y el Re y el Mi por encima.',
     'From middle C on the middle line you step down to the F on the bottom line. B sits in the second space, A on the second line, G in the first space.':
         'Desde el Do central, en la tercera línea, bajas nota a nota hasta el Fa de la primera línea. El Si está en el segundo espacio, el La en la segunda línea y el Sol en el primer espacio.',
     "From middle C upwards: D in the third space, E on the fourth line, F in the top space and G on the top line. D is the viola's open D string.":
@@ -426,7 +426,7 @@ DESCRIPTIONS = {
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the tenor clef the C sharp of the key signature sits on the fourth line, middle C; the F sharp too has its own place here, not the one it has in the bass clef.':
         'Fa sostenido y Do sostenido: en Re mayor, Fa y Do llevan sostenido, en todas las octavas y sin ningún signo delante de la nota. En clave de do en 4.ª, el Do sostenido de la armadura está en la cuarta línea, la del Do central; también el Fa sostenido tiene aquí su propio sitio, distinto del que tiene en clave de fa.',
     "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
-        'Si bemol y Mi bemol: en Si bemol mayor, Si y Mi llevan bemol, en todas las octavas. Si bemol mayor es la tonalidad de casa del trombón; atención al Mi bemol de la quinta línea y del primer espacio.',
+        'Si bemol y Mi bemol: en Si bemol mayor, Si y Mi llevan bemol, en todas las octavas. Si bemol mayor es la tonalidad de base del trombón; atención al Mi bemol de la quinta línea y del primer espacio.',
     'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
         'La prueba final de la clave de do en 4.ª: todas las notas, desde el La de debajo de la primera línea adicional hasta el Do de encima de la segunda línea adicional, con sostenidos y bemoles y saltos de casi dos octavas.',
     # Clefs: an octave lower
@@ -515,7 +515,7 @@ DESCRIPTIONS = {
     'The clarinet starts in its low register, fingered by the left hand alone: G on the second line is open, and for F, E, D and C the thumb and the fingers join one after another. Five notes from the C below the staff up to G. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
         'El clarinete empieza en su registro grave, solo con la mano izquierda: el Sol de la segunda línea se toca al aire, y para Fa, Mi, Re y Do se van sumando el pulgar y los dedos uno tras otro. Cinco notas, desde el Do de debajo del pentagrama hasta el Sol. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'The right hand takes you down to the F below the second ledger line, and at the top the throat notes A and B flat join in, played with the keys at the top of the instrument. Written in F major with one flat, it sounds in E flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        'La mano derecha te lleva hasta el Fa de debajo de la segunda línea adicional, y arriba se suman las notas de garganta La y Si bemol, que se tocan con las llaves de la parte de arriba del instrumento. Está escrito en Fa mayor, con un bemol, y suena en Mi bemol mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
+        'La mano derecha te lleva hasta el Fa de debajo de la segunda línea adicional, y arriba se suman las notas de garganta La y Si bemol, que se tocan con las llaves de la parte de arriba del instrumento. Escrito en Fa mayor, con un bemol, suena en Mi bemol mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'From the B on the middle line up, the clarinet plays a twelfth higher with the register key: B takes the fingering of low E, C that of low F. Here the notes of G major cross between the two registers; they sound in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
         'Desde el Si de la tercera línea hacia arriba, el clarinete suena una duodécima más agudo con la llave de registro: el Si se toca con la posición del Mi grave, y el Do con la del Fa grave. Aquí las notas de Sol mayor pasan de un registro a otro; suenan en Fa mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: un tono por debajo de la nota escrita, así que el Re escrito es la tecla Do. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'As on the recorder, the left hand plays B, A and G first. C above takes the middle finger alone, and D is the fingering of low D with the octave key. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a major sixth below the written note, so the written C is the E flat key below it. The note-name buttons and the letter keys answer with the written name.':
@@ -529,7 +529,7 @@ DESCRIPTIONS = {
     'The horn reads the treble clef and sounds a fifth lower. Beginners start in the middle register, from the C below the staff up to the C in the third space: written in C major, sounding in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a fifth below the written note, so the written C is the F key below it. The note-name buttons and the letter keys answer with the written name.':
         'La trompa lee en clave de sol y suena una quinta más grave. Los principiantes empiezan en el registro medio, desde el Do de debajo del pentagrama hasta el Do del tercer espacio: escrito en Do mayor, suena en Fa mayor. En un teclado MIDI o en el piano de la pantalla respondes con el sonido real: una quinta por debajo de la nota escrita, así que el Do escrito es la tecla Fa que está por debajo. Con los botones de las notas y con el teclado del ordenador respondes con el nombre escrito.',
     'Before a finger touches a string you bow the four open strings: G below two ledger lines under the staff, D just below the bottom line, A in the second space and E in the fourth space. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        'Antes de que un dedo pise una cuerda, tocas con el arco las cuatro cuerdas al aire: el Sol debajo de dos líneas adicionales bajo el pentagrama, el Re justo debajo de la primera línea, el La en el segundo espacio y el Mi en el cuarto espacio. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
+        'Antes de que un dedo pise una cuerda, tocas con el arco las cuatro cuerdas al aire: el Sol debajo de la segunda línea adicional, el Re justo debajo de la primera línea, el La en el segundo espacio y el Mi en el cuarto espacio. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'First position on the two upper strings: on the A string the fingers play B, C sharp and D, on the E string F sharp, G sharp and A. The three sharps of the key signature count for every F, C and G. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
         'Primera posición en las dos cuerdas más agudas: en la cuerda La los dedos tocan Si, Do sostenido y Re, y en la cuerda Mi, Fa sostenido, Sol sostenido y La. Los tres sostenidos de la armadura valen para todos los Fa, Do y Sol. Las notas suenan como están escritas: en un teclado MIDI o en el piano de la pantalla, la nota escrita es también la tecla.',
     'The viola reads the alto clef, with middle C on the middle line. The open G string stands in the first space, the D string in the third. In first position you add A, B, C and E, F sharp, G: the G major scale up to the G on the top line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
@@ -627,7 +627,7 @@ DESCRIPTIONS = {
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
         'El tresillo divide un pulso en tres corcheas iguales: tre-si-llo. Alterna tresillos, parejas de corcheas y negras.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
-        'Una nota en un pulso débil que sigue sonando sobre el fuerte: la blanca en el dos se mantiene durante el tres. Toca en el dos, sigue contando y no vuelvas a tocar en el tres.',
+        'Una nota que empieza en un pulso débil y sigue sonando sobre el fuerte: la blanca del dos se mantiene durante el tres. Toca en el dos, sigue contando y no vuelvas a tocar en el tres.',
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
         'La corchea con puntillo dura tres semicorcheas; la semicorchea que la sigue llega justo antes del pulso siguiente: «1 - - a». Con corcheas y negras.',
     'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
