@@ -294,92 +294,92 @@ DESCRIPTIONS = {
         'Wszystkie dźwięki białych klawiszy od niskiego C na drugiej linii dodanej na dole do E na drugiej linii dodanej u góry, ze skokami prawie o dwie oktawy: ostatnia próba tego zeszytu.',
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
-        '',
+        'Tu zaczynają się wszystkie tonacje: C-dur nie potrzebuje krzyżyków ani bemoli, na fortepianie to same białe klawisze. Dobrze poznaj jej gamę od środkowego C w górę do C w trzecim polu; na niej opiera się każda inna tonacja.',
     'A fifth above C lies G major with one sharp. It sits on the top line and turns every F into F sharp.':
-        '',
+        'Kwintę nad C leży G-dur z jednym krzyżykiem. Krzyżyk stoi na piątej linii i zmienia każde F w Fis.',
     'A fifth below C lies F major with one flat. It sits on the middle line and turns every B into B flat.':
-        '',
+        'Kwintę pod C leży F-dur z jednym bemolem. Bemol stoi na środkowej linii i zmienia każde H w B.',
     'C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F and C are raised.':
-        '',
+        'Do Fis dołącza Cis: każdy nowy krzyżyk leży kwintę wyżej od poprzedniego. W D-dur podwyższone są F i C.',
     'E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B and E are lowered.':
-        '',
+        'Do B dołącza Es: każdy nowy bemol leży kwintę niżej od poprzedniego. W B-dur obniżone są H i E.',
     'The same key signature in new places: in the bass clef the F sharp sits on the fourth line and the C sharp in the second space.':
-        '',
+        'Te same znaki przykluczowe w nowych miejscach: w kluczu basowym krzyżyk Fis stoi na czwartej linii, a krzyżyk Cis w drugim polu.',
     'F sharp, C sharp and G sharp: in A major F, C and G are raised. The scale runs from the A below middle C up to the E in the fourth space.':
-        '',
+        'Fis, Cis i Gis: w A-dur podwyższone są F, C i G. Gama biegnie od A pod środkowym C w górę do E w czwartym polu.',
     'B flat, E flat and A flat: in E flat major B, E and A are lowered. You read in the bass clef, from the E flat on the first ledger line up to the B flat above the staff.':
-        '',
+        'B, Es i As: w Es-dur obniżone są H, E i A. Czytasz w kluczu basowym, od Es na pierwszej linii dodanej na dole w górę do B nad pięciolinią.',
     'F sharp, C sharp, G sharp and D sharp: in E major only A, B and E have no sharp. Watch out for the D sharp just below every E.':
-        '',
+        'Fis, Cis, Gis i Dis: w E-dur tylko A, H i E nie mają krzyżyka. Uważaj na Dis tuż pod każdym E.',
     'B flat, E flat, A flat and D flat: in A flat major only C, F and G stay as they are. You read from the A flat in the first space up to middle C.':
-        '',
+        'B, Es, As i Des: w As-dur tylko C, F i G zostają bez zmian. Czytasz od As w pierwszym polu w górę do środkowego C.',
     'Both hands with two sharps: the right hand plays the five notes from D to A, the left hand below in thirds and sixths. The key signature stands on both staves and counts on both.':
-        '',
+        'Obie ręce z dwoma krzyżykami: prawa ręka gra pięć dźwięków od D do A, lewa pod nią, o tercję lub sekstę niżej. Znaki przykluczowe stoją na obu pięcioliniach i na obu obowiązują.',
     'F sharp, C sharp, G sharp, D sharp and A sharp: in B major only E and B have no sharp. The scale runs from the B below middle C up to the F sharp on the top line.':
-        '',
+        'Fis, Cis, Gis, Dis i Ais: w H-dur tylko E i H nie mają krzyżyka. Gama biegnie od H pod środkowym C w górę do Fis na piątej linii.',
     'B flat, E flat, A flat, D flat and G flat: in D flat major only C and F have no flat. Remember the flat on D, E, G, A and B, even when there is no sign in front of the note.':
-        '',
+        'B, Es, As, Des i Ges: w Des-dur tylko C i F nie mają bemola. Pamiętaj o bemolu przy D, E, G, A i H, nawet gdy przed nutą nie ma znaku.',
     'Two octaves of D major across both staves: the lower octave in the bass clef, the upper one in the treble clef. The C sharp just above middle C sits in the bass clef on the first ledger line above the staff.':
-        '',
+        'Dwie oktawy D-dur na obu pięcioliniach: niższa oktawa w kluczu basowym, wyższa w kluczu wiolinowym. Cis tuż nad środkowym C stoi w kluczu basowym na pierwszej linii dodanej nad pięciolinią.',
     'The notes of the scale in the key you choose, with its key signature at the start of the line. Play the lesson again and again in new keys. After OK you pick the key on the circle of fifths.':
-        '',
+        'Dźwięki gamy w wybranej przez ciebie tonacji, ze znakami przykluczowymi na początku pięciolinii. Graj tę lekcję wiele razy, za każdym razem w innej tonacji. Po OK wybierasz tonację na kole kwintowym.',
     'Like the lesson before, but in the bass clef: here every sharp or flat of the key signature sits one line or space lower than in the treble clef. After OK you pick the key on the circle of fifths.':
-        '',
+        'Jak w poprzedniej lekcji, ale w kluczu basowym: tu każdy krzyżyk i każdy bemol przykluczowy stoi o jedną linię albo o jedno pole niżej niż w kluczu wiolinowym. Po OK wybierasz tonację na kole kwintowym.',
     'You decide both: the staff below, and after OK the key on the circle of fifths. Nine notes of the scale that need few or no ledger lines.':
-        '',
+        'Ty wybierasz jedno i drugie: pięciolinię poniżej, a po OK tonację na kole kwintowym. Dziewięć dźwięków gamy, które potrzebują niewielu linii dodanych albo żadnej.',
     'Both hands in the key you choose: the right hand plays the first five notes of the scale, the left hand below in thirds and sixths. The key signature counts on both staves. After OK you pick the key on the circle of fifths.':
-        '',
+        'Obie ręce w wybranej przez ciebie tonacji: prawa ręka gra pierwsze pięć dźwięków gamy, lewa pod nią, o tercję lub sekstę niżej. Znaki przykluczowe obowiązują na obu pięcioliniach. Po OK wybierasz tonację na kole kwintowym.',
     'The notes of both staves move to the key you choose, but with no key signature: every sharp and every flat stands in front of its note and lasts until the end of the bar. After OK you pick the key on the circle of fifths.':
-        '',
+        'Nuty obu pięciolinii przechodzą do wybranej przez ciebie tonacji, ale bez znaków przykluczowych: każdy krzyżyk i każdy bemol stoi przed swoją nutą i obowiązuje do końca taktu. Po OK wybierasz tonację na kole kwintowym.',
     'Four flats on both staves, from the A flat in the first space of the bass clef up to the E flat in the fourth space of the treble clef, with leaps as wide as a seventh.':
-        '',
+        'Cztery bemole na obu pięcioliniach, od As w pierwszym polu klucza basowego w górę do Es w czwartym polu klucza wiolinowego, ze skokami aż do septymy.',
     'Five sharps over more than two octaves, from the C sharp on the second ledger line below up to the E on the second ledger line above the staff, with big leaps.':
-        '',
+        'Pięć krzyżyków w zakresie ponad dwóch oktaw, od Cis na drugiej linii dodanej na dole w górę do E na drugiej linii dodanej nad pięciolinią, z dużymi skokami.',
     # Basic course
     'Your first step: the five notes of the right hand in C position. Middle C on the ledger line below the staff and G on the second line, which the treble clef curls around, are your landmarks; D, E and F lie in between. The notes move in small steps.':
-        '',
+        'Twój pierwszy krok: pięć dźwięków prawej ręki w pozycji C. Środkowe C na linii dodanej pod pięciolinią i G na drugiej linii, wokół której zawija się klucz wiolinowy, to twoje punkty orientacyjne; między nimi leżą D, E i F. Nuty poruszają się małymi krokami.',
     'Now the bass clef: its two dots frame the fourth line, where F sits. From F you climb through G, A and B to middle C on the ledger line above the staff.':
-        '',
+        'Teraz klucz basowy: jego dwie kropki otaczają czwartą linię, na której leży F. Od F wspinasz się przez G, A i H do środkowego C na linii dodanej nad pięciolinią.',
     'From G on the second line up to D on the fourth line: the middle of the treble staff. The C here sits in the third space, one octave above middle C.':
-        '',
+        'Od G na drugiej linii w górę do D na czwartej linii: środek pięciolinii w kluczu wiolinowym. C leży tu w trzecim polu, oktawę nad środkowym C.',
     'The left hand in C position, one octave below middle C: this C sits in the second space, G in the top space. Again only steps from note to note.':
-        '',
+        'Lewa ręka w pozycji C, oktawę pod środkowym C: to C leży w drugim polu, a G w najwyższym polu. Znów tylko sekundy od nuty do nuty.',
     'All natural notes from middle C up to the C in the third space. Besides steps you now meet thirds and fourths.':
-        '',
+        'Wszystkie dźwięki bez znaków od środkowego C w górę do C w trzecim polu. Oprócz sekund spotykasz teraz tercje i kwarty.',
     'All natural notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        'Wszystkie dźwięki bez znaków od C w drugim polu w górę do środkowego C: sekundy, tercje i kwarty.',
     'Nine notes that need no ledger lines: in the treble clef from F in the first space to G above the top line, in the bass clef from F below the staff to G in the top space; with both staves you practise both at once. Watch whether a note sits on a line or in a space. Choose the staff below.':
-        '',
+        'Dziewięć nut bez linii dodanych: w kluczu wiolinowym od F w pierwszym polu do G nad piątą linią, w kluczu basowym od F pod pięciolinią do G w najwyższym polu; na obu pięcioliniach ćwiczysz jedno i drugie naraz. Uważaj, czy nuta leży na linii, czy w polu. Pięciolinię wybierasz poniżej.',
     'Both staves for the first time: the left hand reads F to C in the bass clef, the right hand C to G in the treble clef. Middle C can stand in either, on the ledger line above the bass staff or below the treble staff. It is always the same piano key.':
-        '',
+        'Po raz pierwszy obie pięciolinie: lewa ręka czyta od F do C w kluczu basowym, prawa od C do G w kluczu wiolinowym. Środkowe C może stać na każdej z nich: na linii dodanej nad pięciolinią basową albo pod pięciolinią wiolinową. Zawsze to ten sam klawisz fortepianu.',
     'Only the notes of the C major chord over two octaves: C, E and G. Instead of steps you read thirds, fourths and sixths. From one line to the next, or from one space to the next, is always a third.':
-        '',
+        'Tylko dźwięki akordu C-dur w dwóch oktawach: C, E i G. Zamiast sekund czytasz tercje, kwarty i seksty. Z linii na następną linię albo z pola na następne pole jest zawsze tercja.',
     'The notes go on above the top line (F): G just above it, A on the first ledger line, B above that and C on the second ledger line. Count the ledger lines until you no longer need to.':
-        '',
+        'Nad piątą linią (F) nuty idą dalej: G tuż nad nią, A na pierwszej linii dodanej, H nad nią i C na drugiej linii dodanej. Licz linie dodane, aż liczenie nie będzie już potrzebne.',
     'Below the bottom line (G) lie F, then E on the first ledger line, D under it and low C on the second ledger line. A in the first space keeps you anchored.':
-        '',
+        'Pod pierwszą linią (G) leży F, potem E na pierwszej linii dodanej, D pod nią i niskie C na drugiej linii dodanej. A w pierwszym polu daje ci pewny punkt oparcia.',
     'Thirteen notes reaching up to one ledger line beyond the staff: in the treble clef from D below the bottom line to B above the first ledger line, in the bass clef two octaves lower from D below the first ledger line to B above the top line, or on both staves at once. The longer you practise, the wider the leaps may become. Choose the staff below.':
-        '',
+        'Trzynaście nut sięgających do jednej linii dodanej poza pięciolinią: w kluczu wiolinowym od D pod pierwszą linią do H nad pierwszą linią dodaną, w kluczu basowym dwie oktawy niżej, od D pod pierwszą linią dodaną do H nad piątą linią, albo na obu pięcioliniach naraz. Im dłużej ćwiczysz, tym szersze mogą być skoki. Pięciolinię wybierasz poniżej.',
     'Now both hands play: the right hand from C to G on top, the left hand between G and B below. The notes come in whole bars, and the left hand always sounds a third or a sixth below the right.':
-        '',
+        'Teraz grają obie ręce: prawa na górze od C do G, lewa na dole między G a H. Nuty przychodzą całymi taktami, a lewa ręka brzmi zawsze o tercję albo o sekstę niżej od prawej.',
     'The chromatic scale from middle C to the next C. A sharp raises a note by a semitone (C sharp, F sharp), a flat lowers it (E flat, A flat, B flat): the black keys of the piano. An accidental lasts until the end of the bar.':
-        '',
+        'Gama chromatyczna od środkowego C do następnego C. Krzyżyk podwyższa dźwięk o półton (Cis, Fis), bemol go obniża (Es, As, B): to czarne klawisze fortepianu. Znak przygodny obowiązuje do końca taktu.',
     'The chromatic scale from the C in the second space up to middle C in the bass clef, with C sharp, E flat, F sharp, G sharp and B flat.':
-        '',
+        'Gama chromatyczna w kluczu basowym od C w drugim polu w górę do środkowego C, z Cis, Es, Fis, Gis i B.',
     'The sharp at the start of the line sits on the top line, F, and holds for every F: in G major each F is played as F sharp, even with no sign in front of the note.':
-        '',
+        'Krzyżyk na początku pięciolinii stoi na piątej linii, na F, i obowiązuje dla każdego F: w G-dur każde F grasz jako Fis, nawet gdy przed nutą nie ma znaku.',
     'The flat at the start of the line sits on the second line, B: in F major every B becomes B flat. You read from F below the staff up to middle C.':
-        '',
+        'Bemol na początku pięciolinii stoi na drugiej linii, na H: w F-dur każde H staje się B. Czytasz od F pod pięciolinią w górę do środkowego C.',
     "Both hands with a key signature: the right hand from G to D, the left hand below it in thirds and sixths. The left hand's F sharp sits on the fourth line of the bass staff; the sharp at the start of the line holds on both staves.":
-        '',
+        'Obie ręce ze znakiem przykluczowym: prawa ręka od G do D, lewa pod nią, o tercję lub sekstę niżej. Fis lewej ręki leży na czwartej linii pięciolinii basowej; krzyżyk na początku pięciolinii obowiązuje na obu pięcioliniach.',
     "The scale appears in the major key you choose, with that key's signature at the start of the line; keep it in mind for every note. Start with G, D or F major, then venture further. After OK you pick the key on the circle of fifths.":
-        '',
+        'Gama pojawia się w wybranej przez ciebie tonacji durowej, z jej znakami przykluczowymi na początku pięciolinii; pamiętaj o nich przy każdej nucie. Zacznij od G-dur, D-dur albo F-dur, potem odważ się na więcej. Po OK wybierasz tonację na kole kwintowym.',
     'The notes move into the key you choose, but without a key signature: every sharp and flat stands right in front of its note. A workout for reading accidentals. After OK you pick the key on the circle of fifths.':
-        '',
+        'Nuty przechodzą do wybranej przez ciebie tonacji, ale bez znaków przykluczowych: każdy krzyżyk i każdy bemol stoi tuż przed swoją nutą. Dobry trening czytania znaków przygodnych. Po OK wybierasz tonację na kole kwintowym.',
     'The whole grand staff from low C, two ledger lines below the bass staff, to high C, two ledger lines above the treble staff: ledger lines below, between and above. Large leaps between the staves are allowed.':
-        '',
+        'Cały system fortepianowy od niskiego C na drugiej linii dodanej pod pięciolinią basową do wysokiego C na drugiej linii dodanej nad pięciolinią wiolinową: linie dodane na dole, pośrodku i na górze. Dozwolone są duże skoki między pięcioliniami.',
     'The final test of the basic course: every note from E on the first ledger line below the bass staff to A on the first ledger line above the treble staff, with sharps and flats and no limit on the leaps.':
-        '',
+        'Ostatnia próba kursu podstawowego: wszystkie nuty od E na pierwszej linii dodanej pod pięciolinią basową do A na pierwszej linii dodanej nad pięciolinią wiolinową, z krzyżykami i bemolami i bez ograniczeń dla skoków.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
         '',
