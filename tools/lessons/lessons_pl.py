@@ -382,129 +382,129 @@ DESCRIPTIONS = {
         'Ostatnia próba kursu podstawowego: wszystkie nuty od E na pierwszej linii dodanej pod pięciolinią basową do A na pierwszej linii dodanej nad pięciolinią wiolinową, z krzyżykami i bemolami i bez ograniczeń dla skoków.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
-        '',
+        'Klucz altowy to klucz C: jego dwa łuki spotykają się na środkowej linii, a ta linia to środkowe C. Altowioliści czytają w tym kluczu prawie wszystko. Wokół C leżą A i H pod nim oraz D i E nad nim.',
     'From middle C on the middle line you step down to the F on the bottom line. B sits in the second space, A on the second line, G in the first space.':
-        '',
+        'Od środkowego C na środkowej linii schodzisz w dół do F na pierwszej linii. H leży w drugim polu, A na drugiej linii, G w pierwszym polu.',
     "From middle C upwards: D in the third space, E on the fourth line, F in the top space and G on the top line. D is the viola's open D string.":
-        '',
+        'Od środkowego C w górę: D w trzecim polu, E na czwartej linii, F w czwartym polu i G na piątej linii. D to pusta struna D altówki.',
     'Only the five notes on the lines, from the bottom F, A, C, E and G. C in the middle holds them together: from it, the next line down or up is a third away.':
-        '',
+        'Tylko pięć nut na liniach, od dołu: F, A, C, E i G. C pośrodku trzyma je razem: od niego do następnej linii w dół albo w górę jest tercja.',
     "Only the notes between the lines: E below the staff, G, B, D and F in the four spaces, and A above the top line, the viola's open A string.":
-        '',
+        'Tylko nuty między liniami: E pod pięciolinią, G, H, D i F w czterech polach oraz A nad piątą linią, pusta struna A altówki.',
     'All eleven notes from E below to A above the staff, mixed. For each note decide first: line or space? Then count from middle C on the middle line.':
-        '',
+        'Wszystkie jedenaście nut od E pod pięciolinią do A nad nią, w dowolnej kolejności. Przy każdej nucie zdecyduj najpierw: linia czy pole? Potem licz od środkowego C na środkowej linii.',
     "Below the bottom line (F) the notes go on: E just below it, D on the first ledger line and the C below that, the viola's lowest string.":
-        '',
+        'Pod pierwszą linią (F) nuty idą dalej: E tuż pod nią, D na pierwszej linii dodanej i C pod nią, najniższa struna altówki.',
     'Above the top line (G) lie A, B on the first ledger line, C above it, D on the second ledger line and E. Still higher passages for the viola are mostly written in the treble clef.':
-        '',
+        'Nad piątą linią (G) leżą A, H na pierwszej linii dodanej, C nad nią, D na drugiej linii dodanej i E. Jeszcze wyższe fragmenty altówki zapisuje się zwykle w kluczu wiolinowym.',
     "The viola's four strings in the alto clef: C below the first ledger line, G in the first space, D in the third space and A above the staff. From string to string is always a fifth.":
-        '',
+        'Cztery struny altówki w kluczu altowym: C pod pierwszą linią dodaną, G w pierwszym polu, D w trzecim polu i A nad pięciolinią. Od struny do struny jest zawsze kwinta.',
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the alto clef the F sharp of the key signature sits in the top space, the C sharp on the middle line. D major suits the viola: D and A are open strings.':
-        '',
+        'Fis i Cis: w D-dur podwyższone są F i C, w każdej oktawie i bez znaku przed nutą. W kluczu altowym krzyżyk Fis stoi w czwartym polu, a krzyżyk Cis na środkowej linii. D-dur dobrze leży na altówce: D i A to puste struny.',
     'In the alto clef the flat of the key signature sits in the second space, on B: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        'W kluczu altowym bemol przykluczowy stoi w drugim polu, na H: w F-dur każde H staje się B, w każdej oktawie i bez znaku przed nutą.',
     "The final test for the alto clef: every note from the viola's low C up to the E above the second ledger line, with sharps and flats and leaps of almost two octaves.":
-        '',
+        'Ostatnia próba klucza altowego: wszystkie nuty od niskiego C altówki w górę do E nad drugą linią dodaną, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy.',
     'The tenor clef is the same C clef as the alto clef, one line higher: its curls meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it in their high registers. Around C lie A and B below it, D and E above.':
-        '',
+        'Klucz tenorowy to ten sam klucz C co klucz altowy, tylko o linię wyżej: jego łuki spotykają się na czwartej linii, a ta linia to środkowe C. Wiolonczela, fagot i puzon czytają go w wysokich rejestrach. Wokół C leżą A i H pod nim oraz D i E nad nim.',
     'From middle C on the fourth line downwards: B in the third space, A on the middle line, G in the second space and F on the second line.':
-        '',
+        'Od środkowego C na czwartej linii w dół: H w trzecim polu, A na środkowej linii, G w drugim polu i F na drugiej linii.',
     "The lower half of the staff: D on the bottom line, E, F, G and A on the middle line. D is the cello's open D string, A its A string.":
-        '',
+        'Dolna połowa pięciolinii: D na pierwszej linii, E, F, G i A na środkowej linii. D to pusta struna D wiolonczeli, a A jej struna A.',
     'Only the five notes on the lines, from the bottom D, F, A, C and E. The fourth line, middle C, is the one the clef marks.':
-        '',
+        'Tylko pięć nut na liniach, od dołu: D, F, A, C i E. Klucz wskazuje czwartą linię, środkowe C.',
     'Only the notes between the lines: C below the staff, E, G, B and D in the four spaces, and F above the top line.':
-        '',
+        'Tylko nuty między liniami: C pod pięciolinią, E, G, H i D w czterech polach oraz F nad piątą linią.',
     'All eleven notes from C below to F above the staff, mixed. For each note decide first: line or space? Then count from middle C on the fourth line.':
-        '',
+        'Wszystkie jedenaście nut od C pod pięciolinią do F nad nią, w dowolnej kolejności. Przy każdej nucie zdecyduj najpierw: linia czy pole? Potem licz od środkowego C na czwartej linii.',
     'Above the top line (E) lie F, G on the first ledger line, A, B on the second ledger line and C above it: the high solo register of cello, bassoon and trombone.':
-        '',
+        'Nad piątą linią (E) leżą F, G na pierwszej linii dodanej, A, H na drugiej linii dodanej i C nad nią: wysoki, solowy rejestr wiolonczeli, fagotu i puzonu.',
     'Below the bottom line (D) lie C, B on the first ledger line, A, and G on the second ledger line. Notes this low are mostly written in the bass clef; here you learn to recognise them in the tenor clef too.':
-        '',
+        'Pod pierwszą linią (D) leżą C, H na pierwszej linii dodanej, A i G na drugiej linii dodanej. Tak niskie dźwięki zapisuje się zwykle w kluczu basowym; tu uczysz się rozpoznawać je także w kluczu tenorowym.',
     'Every natural note from the A below the first ledger line up to the A above the first ledger line at the top. Leaps may reach a minor sixth.':
-        '',
+        'Wszystkie dźwięki bez znaków od A pod pierwszą linią dodaną na dole do A nad pierwszą linią dodaną u góry. Skoki mogą sięgać seksty małej.',
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the tenor clef the C sharp of the key signature sits on the fourth line, middle C; the F sharp too has its own place here, not the one it has in the bass clef.':
-        '',
+        'Fis i Cis: w D-dur podwyższone są F i C, w każdej oktawie i bez znaku przed nutą. W kluczu tenorowym krzyżyk Cis stoi na czwartej linii, na środkowym C; także Fis ma tu swoje własne miejsce, inne niż w kluczu basowym.',
     "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
-        '',
+        'B i Es: w B-dur obniżone są H i E, w każdej oktawie. B-dur to tonacja, w której puzon czuje się jak w domu; uważaj na Es na piątej linii i w pierwszym polu.',
     'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
-        '',
+        'Ostatnia próba klucza tenorowego: wszystkie nuty od A pod pierwszą linią dodaną w górę do C nad drugą linią dodaną, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy.',
     # Clefs: an octave lower
     "The treble clef with a small 8 below it sounds an octave lower than it looks: guitar and tenor voice read it. G on the second line, which the clef curls round, is the guitar's open G string. On the piano or a MIDI keyboard you play the notes an octave lower, as they sound.":
-        '',
+        'Klucz wiolinowy z małą ósemką pod spodem brzmi oktawę niżej, niż wygląda: czytają go gitara i tenor. G na drugiej linii, wokół której zawija się klucz, to pusta struna G gitary. Na fortepianie albo klawiaturze MIDI grasz nuty oktawę niżej, tak jak brzmią.',
     "From G on the second line up to D on the fourth line. B on the middle line is the guitar's open B string, and the C in the third space sounds as middle C.":
-        '',
+        'Od G na drugiej linii w górę do D na czwartej linii. H na środkowej linii to pusta struna H gitary, a C w trzecim polu brzmi jak środkowe C.',
     "The bottom of the staff: D just below the bottom line is the guitar's open D string. Above it come E on the bottom line, F, G and A in the second space.":
-        '',
+        'Dół pięciolinii: D tuż pod pierwszą linią to pusta struna D gitary. Nad nim są E na pierwszej linii, F, G i A w drugim polu.',
     'Only the five notes on the lines, from the bottom E, G, B, D and F: the same lines as in the treble clef, played an octave lower. A rhyme helps: Every Good Boy Deserves Fruit.':
-        '',
+        'Tylko pięć nut na liniach, od dołu: E, G, H, D i F. To te same linie co w kluczu wiolinowym, tylko grane oktawę niżej.',
     "Only the notes between the lines: D below the staff, F, A, C and E in the four spaces, and G above the top line. The E in the top space is the guitar's high E string.":
-        '',
+        'Tylko nuty między liniami: D pod pięciolinią, F, A, C i E w czterech polach oraz G nad piątą linią. E w czwartym polu to wysoka struna E gitary.',
     'All eleven notes from D below to G above the staff, mixed. For each note decide first: line or space?':
-        '',
+        'Wszystkie jedenaście nut od D pod pięciolinią do G nad nią, w dowolnej kolejności. Przy każdej nucie zdecyduj najpierw: linia czy pole?',
     "Below the staff lie the guitar's low strings: A on the second ledger line and low E below the third. The C on the first ledger line sounds an octave below middle C.":
-        '',
+        'Pod pięciolinią leżą niskie struny gitary: A na drugiej linii dodanej i niskie E pod trzecią. C na pierwszej linii dodanej brzmi oktawę pod środkowym C.',
     'Above the top line (F) lie G, A on the first ledger line, B, and C on the second ledger line. On the guitar you find them on the high E string up to the eighth fret.':
-        '',
+        'Nad piątą linią (F) leżą G, A na pierwszej linii dodanej, H i C na drugiej linii dodanej. Na gitarze znajdziesz je na wysokiej strunie E, aż do ósmego progu.',
     'The six open strings from lowest to highest: E below the third ledger line, A on the second ledger line, D below the staff, G on the second line, B on the middle line and E in the top space.':
-        '',
+        'Sześć pustych strun od najniższej do najwyższej: E pod trzecią linią dodaną, A na drugiej linii dodanej, D pod pięciolinią, G na drugiej linii, H na środkowej linii i E w czwartym polu.',
     'The sharp at the start of the line sits on the top line and holds for every F: in G major you play F sharp, even with no sign in front of the note. G major and E minor are among the first keys on the guitar.':
-        '',
+        'Krzyżyk na początku pięciolinii stoi na piątej linii i obowiązuje dla każdego F: w G-dur grasz Fis, nawet gdy przed nutą nie ma znaku. G-dur i e-moll to jedne z pierwszych tonacji na gitarze.',
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, the open B string too, which you now stop at the first fret.':
-        '',
+        'Bemol na początku pięciolinii stoi na środkowej linii: w F-dur każde H staje się B, także pusta struna H, którą teraz przyciskasz na pierwszym progu.',
     "The final test: every note from the guitar's low E up to the C on the second ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices this is the whole range and more.":
-        '',
+        'Ostatnia próba: wszystkie nuty od niskiego E gitary w górę do C na drugiej linii dodanej, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy. Dla tenorów to cała skala głosu, a nawet więcej.',
     'Double bass and bass guitar sound an octave lower than written; the bass clef with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the middle line and E, above it G and A on the top line. On the piano you play the notes an octave lower, as they sound.':
-        '',
+        'Kontrabas i gitara basowa brzmią oktawę niżej, niż są zapisane; mówi o tym klucz basowy z ósemką pod spodem. Jego dwie kropki otaczają czwartą linię, F; pod nią leżą E i D na środkowej linii, nad nią G i A na piątej linii. Na fortepianie grasz nuty oktawę niżej, tak jak brzmią.',
     'From B on the second line up to F on the fourth line. D on the middle line is the open D string of double bass and bass guitar.':
-        '',
+        'Od H na drugiej linii w górę do F na czwartej linii. D na środkowej linii to pusta struna D kontrabasu i gitary basowej.',
     'The bottom of the staff: G on the bottom line, A in the first space, the open A string, then B, C and D on the middle line.':
-        '',
+        'Dół pięciolinii: G na pierwszej linii, A w pierwszym polu, czyli pusta struna A, potem H, C i D na środkowej linii.',
     'Only the five notes on the lines, from the bottom G, B, D, F and A: the same lines as in the bass clef, played an octave lower.':
-        '',
+        'Tylko pięć nut na liniach, od dołu: G, H, D, F i A. To te same linie co w kluczu basowym, tylko grane oktawę niżej.',
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces, and B above the top line. A and G are open strings.':
-        '',
+        'Tylko nuty między liniami: F pod pięciolinią, A, C, E i G w czterech polach oraz H nad piątą linią. A i G to puste struny.',
     'All eleven notes from F below to B above the staff, mixed. For each note decide first: line or space?':
-        '',
+        'Wszystkie jedenaście nut od F pod pięciolinią do H nad nią, w dowolnej kolejności. Przy każdej nucie zdecyduj najpierw: linia czy pole?',
     'Below the bottom line (G) lie F, low E on the first ledger line, the lowest string of the four-string bass, then D and C on the second ledger line. The double bass plays those two on an extended E string, the bass guitar on a fifth string.':
-        '',
+        'Pod pierwszą linią (G) leżą F, niskie E na pierwszej linii dodanej, czyli najniższa struna basu czterostrunowego, potem D i C na drugiej linii dodanej. Te dwa dźwięki kontrabas gra na przedłużonej strunie E, a gitara basowa na piątej strunie.',
     'Above the top line (A) lie B, C on the first ledger line, D, E on the second ledger line, F, and G on the third. The bass climbs this high in melodies and solos.':
-        '',
+        'Nad piątą linią (A) leżą H, C na pierwszej linii dodanej, D, E na drugiej linii dodanej, F i G na trzeciej. Tak wysoko bas wspina się w melodiach i solówkach.',
     'The four strings of double bass and bass guitar: E on the first ledger line below the staff, A in the first space, D on the middle line and G in the top space. From string to string is a fourth.':
-        '',
+        'Cztery struny kontrabasu i gitary basowej: E na pierwszej linii dodanej pod pięciolinią, A w pierwszym polu, D na środkowej linii i G w czwartym polu. Od struny do struny jest kwarta.',
     'The sharp at the start of the line sits on the fourth line, F, and holds for every F, the F sharp just below the staff too: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        'Krzyżyk na początku pięciolinii stoi na czwartej linii, na F, i obowiązuje dla każdego F, także dla Fis tuż pod pięciolinią: w G-dur grasz Fis, nawet gdy przed nutą nie ma znaku.',
     'B flat, E flat and A flat: in E flat major B, E and A are lowered, in every octave. The three flats at the start of the line hold for the open E and A strings too, which you now stop with a finger.':
-        '',
+        'B, Es i As: w Es-dur obniżone są H, E i A, w każdej oktawie. Trzy bemole na początku pięciolinii obowiązują także dla pustych strun E i A, które teraz przyciskasz palcem.',
     'The final test: every note from low E on the first ledger line below up to the C on the first ledger line above the staff, with sharps and flats and leaps of almost two octaves.':
-        '',
+        'Ostatnia próba: wszystkie nuty od niskiego E na pierwszej linii dodanej na dole w górę do C na pierwszej linii dodanej nad pięciolinią, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy.',
     # Minor keys
     'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
-        '',
+        'Tonacja a-moll jest równoległa do C-dur: te same dźwięki, bez krzyżyków i bemoli, ale dźwiękiem podstawowym jest A. Gama molowa naturalna biegnie tu od A w drugim polu w górę do A na pierwszej linii dodanej nad pięciolinią. Posłuchaj półtonu między H a C: w molu wypada już między drugim a trzecim dźwiękiem.',
     'E minor shares its sharp with G major, the key a minor third above. The F sharp of the key signature counts for every F; the scale runs from the E on the bottom line up to the E in the fourth space.':
-        '',
+        'Tonacja e-moll ma ten sam krzyżyk co G-dur, tonacja o tercję małą wyżej. Krzyżyk przykluczowy obowiązuje dla każdego F; gama biegnie od E na pierwszej linii w górę do E w czwartym polu.',
     'D minor has the flat of F major, its relative major: every B becomes B flat. The scale starts on the D below the staff and ends on the D on the fourth line.':
-        '',
+        'Tonacja d-moll ma bemol swojej tonacji równoległej, F-dur: każde H staje się B. Gama zaczyna się na D pod pięciolinią i kończy na D na czwartej linii.',
     'The same natural minor scale for the left hand: from the A in the first space up to the A on the top line of the bass clef, with no sharps or flats.':
-        '',
+        'Ta sama gama molowa naturalna dla lewej ręki: od A w pierwszym polu w górę do A na piątej linii klucza basowego, bez krzyżyków i bemoli.',
     'Harmonic minor raises the seventh note: G becomes G sharp, which leads up to the home note a half step above. Its sharp is not in the key signature but in front of the note, and it lasts until the end of the bar. Between F and G sharp lies a wide step of one and a half tones.':
-        '',
+        'Gama molowa harmoniczna podwyższa siódmy stopień: G staje się Gis, które prowadzi w górę do dźwięku podstawowego, o półton wyżej. Ten krzyżyk nie stoi przy kluczu, lecz przed nutą, i obowiązuje do końca taktu. Między F a Gis leży szeroki krok półtora tonu.',
     'In E minor, D is raised to D sharp. F sharp comes from the key signature, while D sharp carries its own sharp in front of the note on the fourth line: read both, the one at the start of the line and the one in front of the note.':
-        '',
+        'W e-moll D zostaje podwyższone do Dis. Fis wynika ze znaków przykluczowych, a Dis ma własny krzyżyk przed nutą na czwartej linii: czytaj oba, ten na początku pięciolinii i ten przed nutą.',
     'D minor with the flat of its key signature and the raised C sharp: the C sharp stands with its sharp on the ledger line above the bass staff, just below the D it leads to.':
-        '',
+        'Gama d-moll z bemolem przykluczowym i podwyższonym Cis: Cis stoi ze swoim krzyżykiem na linii dodanej nad pięciolinią basową, tuż pod D, do którego prowadzi.',
     'Melodic minor raises the sixth and the seventh notes on the way up: F sharp and G sharp carry their sharps in front of the note, and the wide step from F to G sharp is gone. On the way down the scale usually returns to the natural form; here you practise the rising one.':
-        '',
+        'Gama molowa melodyczna w drodze w górę podwyższa szósty i siódmy stopień: Fis i Gis mają krzyżyki przed nutą, a szerokiego kroku od F do Gis już nie ma. W drodze w dół gama zwykle wraca do postaci naturalnej; tu ćwiczysz kierunek w górę.',
     'G minor has the two flats of B flat major, B flat and E flat. Its raised seventh is F sharp: a sharp in front of the note on the top line, among the flats.':
-        '',
+        'Tonacja g-moll ma dwa bemole B-dur: B i Es. Jej podwyższony siódmy stopień to Fis: krzyżyk przed nutą na piątej linii, wśród bemoli.',
     'B minor has the sharps of D major, F sharp and C sharp. A sharp in the second space joins them: the raised seventh, a half step below the B on the middle line.':
-        '',
+        'Tonacja h-moll ma krzyżyki D-dur: Fis i Cis. Dołącza do nich Ais w drugim polu: podwyższony siódmy stopień, o półton pod H na środkowej linii.',
     "F sharp minor has the three sharps of A major. Its raised seventh sounds like F but is called E sharp: it stands in the E's place with a sharp in front. On the piano it is the white key F.":
-        '',
+        'Tonacja fis-moll ma trzy krzyżyki A-dur. Jej podwyższony siódmy stopień brzmi jak F, ale nazywa się Eis: stoi na miejscu E, z krzyżykiem przed nutą. Na fortepianie to biały klawisz F.',
     'C minor over two octaves and both staves, with the three flats of E flat major. Its raised seventh is B natural: it needs a natural sign, since the key signature would otherwise make it B flat.':
-        '',
+        'Gama c-moll w dwóch oktawach na obu pięcioliniach, z trzema bemolami Es-dur. Jej podwyższony siódmy stopień to H: potrzebuje kasownika, bo znaki przykluczowe zrobiłyby z niego B.',
     'The harmonic minor scale in the minor key you choose, with its key signature and the raised seventh as an accidental in front of the note. Play the lesson again in new keys. After OK you pick the minor key on the inner ring of the circle of fifths.':
-        '',
+        'Gama molowa harmoniczna w wybranej przez ciebie tonacji molowej, ze znakami przykluczowymi i z podwyższonym siódmym stopniem jako znakiem przygodnym przed nutą. Graj tę lekcję znowu, w nowych tonacjach. Po OK wybierasz tonację molową na wewnętrznym kręgu koła kwintowego.',
     # Instruments
     'The first fingerings on the recorder belong to the left hand: B with the thumb and first finger, A with two fingers, G with three. C above takes the thumb and second finger, D the second finger alone. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
         '',
