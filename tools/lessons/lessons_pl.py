@@ -507,135 +507,135 @@ DESCRIPTIONS = {
         'Gama molowa harmoniczna w wybranej przez ciebie tonacji molowej, ze znakami przykluczowymi i z podwyższonym siódmym stopniem jako znakiem przygodnym przed nutą. Graj tę lekcję znowu, w nowych tonacjach. Po OK wybierasz tonację molową na wewnętrznym kręgu koła kwintowego.',
     # Instruments
     'The first fingerings on the recorder belong to the left hand: B with the thumb and first finger, A with two fingers, G with three. C above takes the thumb and second finger, D the second finger alone. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Pierwsze chwyty na flecie prostym należą do lewej ręki: H to kciuk i palec wskazujący, A dwa palce, G trzy. Wyższe C bierzesz kciukiem i palcem środkowym, a D samym palcem środkowym. Nuty biegną od G na drugiej linii w górę do D na czwartej linii. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: oktawę wyżej niż zapisana nuta, więc zapisane G to klawisz G oktawę wyżej. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'Now the right hand joins in: F, E, D and low C on the ledger line below the staff, with every hole closed. On a baroque recorder F takes the fork fingering. Nine notes from low C up to the D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave above the written note, so the written G is the G key an octave higher. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Teraz dołącza prawa ręka: F, E, D i niskie C na linii dodanej pod pięciolinią, przy którym zakryte są wszystkie otwory. Na flecie z palcowaniem barokowym F bierzesz chwytem widełkowym. Dziewięć nut od niskiego C w górę do D na czwartej linii. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: oktawę wyżej niż zapisana nuta, więc zapisane G to klawisz G oktawę wyżej. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     "Many flute methods start with B flat, A and G and go down into the low octave from there. Here you read the F major scale from the F in the first space up to the F on the top line, with the key signature's flat on the middle line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.":
-        '',
+        'Wiele szkół gry na flecie zaczyna od B, A i G i dopiero stamtąd schodzi w dół, do niskiej oktawy. Tu czytasz gamę F-dur od F w pierwszym polu w górę do F na piątej linii, z bemolem przykluczowym na środkowej linii. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'The clarinet starts in its low register, fingered by the left hand alone: G on the second line is open, and for F, E, D and C the thumb and the fingers join one after another. Five notes from the C below the staff up to G. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Klarnet zaczyna w niskim rejestrze, grając samą lewą ręką: G na drugiej linii jest dźwiękiem otwartym, a przy F, E, D i C dochodzą kolejno kciuk i palce. Pięć nut od C pod pięciolinią w górę do G. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o cały ton niżej niż zapisana nuta, więc zapisane D to klawisz C. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'The right hand takes you down to the F below the second ledger line, and at the top the throat notes A and B flat join in, played with the keys at the top of the instrument. Written in F major with one flat, it sounds in E flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Prawa ręka prowadzi cię w dół do F pod drugą linią dodaną, a u góry dołączają dźwięki gardłowe A i B, grane klapami na górze instrumentu. Nuty zapisane w F-dur z jednym bemolem brzmią w Es-dur. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o cały ton niżej niż zapisana nuta, więc zapisane D to klawisz C. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'From the B on the middle line up, the clarinet plays a twelfth higher with the register key: B takes the fingering of low E, C that of low F. Here the notes of G major cross between the two registers; they sound in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Od H na środkowej linii w górę klarnet gra z klapą duodecymową, o duodecymę wyżej: H bierzesz chwytem niskiego E, a C chwytem niskiego F. Tu dźwięki G-dur przechodzą między dwoma rejestrami; brzmią w F-dur. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o cały ton niżej niż zapisana nuta, więc zapisane D to klawisz C. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'As on the recorder, the left hand plays B, A and G first. C above takes the middle finger alone, and D is the fingering of low D with the octave key. The notes run from G on the second line up to D on the fourth line. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a major sixth below the written note, so the written C is the E flat key below it. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Jak na flecie prostym, lewa ręka gra najpierw H, A i G. Wyższe C bierzesz samym palcem środkowym, a D to chwyt niskiego D z klapą oktawową. Nuty biegną od G na drugiej linii w górę do D na czwartej linii. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o sekstę wielką niżej niż zapisana nuta, więc zapisane C to klawisz Es poniżej. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'The fingerings are those of the alto saxophone; only the tenor sounds lower. One octave from the D below the staff up to the D on the fourth line: low D with all six fingers down, the high one the same with the octave key. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: an octave and a whole tone below the written note, so the written D is the C key an octave lower. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Chwyty są takie same jak na saksofonie altowym; tenor tylko brzmi niżej. Jedna oktawa od D pod pięciolinią w górę do D na czwartej linii: niskie D wszystkimi sześcioma palcami, wysokie tak samo, z klapą oktawową. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o oktawę i cały ton niżej niż zapisana nuta, więc zapisane D to klawisz C oktawę niżej. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'The C below the staff and the G on the second line need no valve, only the lips; D takes the first and third valves, E the first and second, F the first. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'C pod pięciolinią i G na drugiej linii grasz bez wentyli, wystarczą same wargi; D grasz pierwszym i trzecim wentylem, E pierwszym i drugim, F pierwszym. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o cały ton niżej niż zapisana nuta, więc zapisane D to klawisz C. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'Below C the valves take you down to the G below the second ledger line; above, firmer lips take you up to the C in the third space. Eleven notes, written in C major, sounding in B flat major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a whole tone below the written note, so the written D is the key C. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Pod C wentyle prowadzą cię w dół do G pod drugą linią dodaną; w górę mocniej napięte wargi zabierają cię do C w trzecim polu. Jedenaście nut zapisanych w C-dur, które brzmią w B-dur. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o cały ton niżej niż zapisana nuta, więc zapisane D to klawisz C. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'The horn reads the treble clef and sounds a fifth lower. Beginners start in the middle register, from the C below the staff up to the C in the third space: written in C major, sounding in F major. On a MIDI keyboard or the on-screen piano you answer with the pitch that sounds: a fifth below the written note, so the written C is the F key below it. The note-name buttons and the letter keys answer with the written name.':
-        '',
+        'Waltornia czyta w kluczu wiolinowym i brzmi o kwintę niżej. Początkujący zaczynają w środkowym rejestrze, od C pod pięciolinią w górę do C w trzecim polu: zapis w C-dur, brzmienie w F-dur. Na klawiaturze MIDI i na fortepianie na ekranie odpowiadasz dźwiękiem, który naprawdę brzmi: o kwintę niżej niż zapisana nuta, więc zapisane C to klawisz F poniżej. Na polu przycisków i na klawiaturze komputera podajesz nazwę zapisanej nuty.',
     'Before a finger touches a string you bow the four open strings: G below two ledger lines under the staff, D just below the bottom line, A in the second space and E in the fourth space. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Zanim palec dotknie struny, grasz smyczkiem cztery puste struny: G pod drugą linią dodaną pod pięciolinią, D tuż pod pierwszą linią, A w drugim polu i E w czwartym polu. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'First position on the two upper strings: on the A string the fingers play B, C sharp and D, on the E string F sharp, G sharp and A. The three sharps of the key signature count for every F, C and G. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Pierwsza pozycja na dwóch najwyższych strunach: na strunie A palce grają H, Cis i D, na strunie E Fis, Gis i A. Trzy krzyżyki przykluczowe obowiązują dla każdego F, C i G. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'The viola reads the alto clef, with middle C on the middle line. The open G string stands in the first space, the D string in the third. In first position you add A, B, C and E, F sharp, G: the G major scale up to the G on the top line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Altówka czyta w kluczu altowym, ze środkowym C na środkowej linii. Pusta struna G stoi w pierwszym polu, struna D w trzecim. W pierwszej pozycji dochodzą A, H, C oraz E, Fis, G: gama G-dur aż do G na piątej linii. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     "The viola's lowest string, C, stands below the first ledger line under the staff, and D on that line. One octave of C major on the C and G strings, up to middle C on the middle line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.":
-        '',
+        'Najniższa struna altówki, C, stoi pod pierwszą linią dodaną pod pięciolinią, a D na tej linii. Jedna oktawa C-dur na strunach C i G, w górę do środkowego C na środkowej linii. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'The cello reads mostly in the bass clef. The open D string sits on the middle line, the A string on the top line; the fingers add E, F sharp, G and B, C sharp, D. C sharp sits on the ledger line above the staff. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Wiolonczela czyta przeważnie w kluczu basowym. Pusta struna D leży na środkowej linii, struna A na piątej linii; palce dodają E, Fis, G oraz H, Cis, D. Cis stoi na linii dodanej nad pięciolinią. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'Higher up the A string the cello changes to the tenor clef, so that the notes do not climb onto many ledger lines. Middle C lies on the fourth line here, the open A string on the middle line. One octave of D major from that A up to the A above the first ledger line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Wyżej na strunie A wiolonczela przechodzi na klucz tenorowy, żeby nuty nie wspinały się na wiele linii dodanych. Środkowe C leży tu na czwartej linii, a pusta struna A na środkowej linii. Jedna oktawa D-dur od tego A w górę do A nad pierwszą linią dodaną. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'The guitar reads the treble clef with a small 8 below it. The open B string sits on the middle line, and you fret C and D at the first and third frets; the open high E string sits in the top space, F and G at the first and third frets. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'Gitara czyta w kluczu wiolinowym z małą ósemką pod spodem. Pusta struna H leży na środkowej linii, a C i D chwytasz na pierwszym i trzecim progu; pusta wysoka struna E leży w czwartym polu, F i G na pierwszym i trzecim progu. Dźwięki brzmią oktawę niżej, niż pokazywałby klucz bez ósemki: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz oktawę niżej, a nazwy nut się nie zmieniają.',
     'Now the middle strings join in: the open D string below the staff with E and F, the open G string on the second line with A. Eleven notes of C major from D up to the G above the staff, all in first position. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'Teraz dołączają środkowe struny: pusta struna D pod pięciolinią z E i F, pusta struna G na drugiej linii z A. Jedenaście nut C-dur od D w górę do G nad pięciolinią, wszystkie w pierwszej pozycji. Dźwięki brzmią oktawę niżej, niż pokazywałby klucz bez ósemki: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz oktawę niżej, a nazwy nut się nie zmieniają.',
     'The bass guitar reads the bass clef with an 8 below it. The open E string sits on the first ledger line below the staff, the A string in the first space, the D string on the middle line and the G string in the top space; the notes in between lie on the first four frets. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'Gitara basowa czyta w kluczu basowym z ósemką pod spodem. Pusta struna E leży na pierwszej linii dodanej pod pięciolinią, struna A w pierwszym polu, struna D na środkowej linii, a struna G w czwartym polu; dźwięki pomiędzy nimi leżą na pierwszych czterech progach. Dźwięki brzmią oktawę niżej, niż pokazywałby klucz bez ósemki: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz oktawę niżej, a nazwy nut się nie zmieniają.',
     'A singer sings the note the piano plays. The soprano voice reads the treble clef; here the G major scale from the D below the staff up to the G above the top line, with the F sharp of the key signature. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Śpiewak śpiewa dokładnie ten dźwięk, który gra fortepian. Sopran czyta w kluczu wiolinowym; tu gama G-dur od D pod pięciolinią w górę do G nad piątą linią, z krzyżykiem Fis przy kluczu. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'The alto voice reads the treble clef too, but lies lower: its low notes stand below the staff, A on the second ledger line, B above it and middle C on the first. Eleven notes from that A up to the D on the fourth line. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Alt też czyta w kluczu wiolinowym, ale leży niżej: jego niskie dźwięki stoją pod pięciolinią, A na drugiej linii dodanej, H nad nią i środkowe C na pierwszej. Jedenaście nut od tego A w górę do D na czwartej linii. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     'Tenors read the treble clef with an 8 below it. The C on the ledger line below the staff is the C an octave below middle C, and the C in the third space is middle C. The F major scale from that low C up to the F on the top line. The notes sound an octave lower than the clef without the 8 would show them: on a MIDI keyboard or the on-screen piano you play the key an octave lower, and the note names stay the same.':
-        '',
+        'Tenorzy czytają w kluczu wiolinowym z ósemką pod spodem. C na linii dodanej pod pięciolinią to C oktawę pod środkowym C, a C w trzecim polu to środkowe C. Gama F-dur od tego niskiego C w górę do F na piątej linii. Dźwięki brzmią oktawę niżej, niż pokazywałby klucz bez ósemki: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz oktawę niżej, a nazwy nut się nie zmieniają.',
     'The bass voice reads the bass clef, from the G on the bottom line up to middle C on the ledger line above. The sharp of the key signature sits on the fourth line and turns every F into F sharp. The notes sound as written: on a MIDI keyboard or the on-screen piano the written note is also the key.':
-        '',
+        'Bas czyta w kluczu basowym, od G na pierwszej linii w górę do środkowego C na linii dodanej nad pięciolinią. Krzyżyk przykluczowy stoi na czwartej linii i zmienia każde F w Fis. Dźwięki brzmią tak, jak są zapisane: na klawiaturze MIDI i na fortepianie na ekranie grasz klawisz zapisanej nuty.',
     # Intervals and chords
     'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
-        '',
+        'Dwie nuty jedna nad drugą: linia i sąsiednie pole tworzą sekundę; dwie sąsiednie linie albo dwa sąsiednie pola tworzą tercję. Czy jest mała, czy wielka, pokazuje odległość między klawiszami.',
     'A fifth reaches from line to line (or space to space) with one in between, a fourth from a line to a space. Both sound open and hollow; F to B is the augmented fourth.':
-        '',
+        'Kwinta sięga z linii na linię (albo z pola na pole), przeskakując jedną pomiędzy, kwarta z linii na pole. Obie brzmią otwarcie i pusto; F–H to kwarta zwiększona.',
     'Three notes on three lines or in three spaces stacked like a snowman: a triad in root position, its root at the bottom. In C major, C, F and G are major triads.':
-        '',
+        'Trzy nuty na trzech liniach albo w trzech polach, ułożone jak bałwanek: trójdźwięk w postaci zasadniczej, z prymą na dole. W C-dur durowe są trójdźwięki C-dur, F-dur i G-dur.',
     'The wide intervals: an octave joins two notes of the same name, a seventh lies one step below it, a sixth two. Count the lines and spaces from the bottom up.':
-        '',
+        'Szerokie interwały: oktawa łączy dwa dźwięki o tej samej nazwie, septyma leży o jeden stopień niżej, a seksta o dwa. Licz linie i pola od dołu w górę.',
     'The same intervals for the left hand: from the second to the octave between the C in the second space and middle C.':
-        '',
+        'Te same interwały dla lewej ręki: od sekundy do oktawy, między C w drugim polu a środkowym C.',
     'Major has a major third at the bottom, minor a minor one; the fifth is perfect in both. In C major, D, E and A are minor triads.':
-        '',
+        'Trójdźwięk durowy ma na dole tercję wielką, molowy tercję małą; kwinta w obu jest czysta. W C-dur molowe są trójdźwięki d-moll, e-moll i a-moll.',
     'Major and minor triads in root position for the left hand, from the F below the staff up to the D above middle C.':
-        '',
+        'Trójdźwięki durowe i molowe w postaci zasadniczej dla lewej ręki, od F pod pięciolinią w górę do D nad środkowym C.',
     'The lower note in the bass clef, the upper one in the treble clef: count across middle C, which lies between the two staffs.':
-        '',
+        'Niższa nuta w kluczu basowym, wyższa w kluczu wiolinowym: licz przez środkowe C, które leży między obiema pięcioliniami.',
     'F sharp and C sharp from the key signature change the intervals: D to F sharp is a major third, G to C sharp an augmented fourth.':
-        '',
+        'Fis i Cis ze znaków przykluczowych zmieniają interwały: D–Fis to tercja wielka, G–Cis kwarta zwiększona.',
     'Two flats, B flat and E flat, in the bass clef: E flat to A is the augmented fourth, B flat to D the major third above the home note.':
-        '',
+        'Dwa bemole, B i Es, w kluczu basowym: Es–A to kwarta zwiększona, B–D tercja wielka nad dźwiękiem podstawowym.',
     'With the root on top, the third is in the bass: the first inversion. The two upper notes are then a fourth apart.':
-        '',
+        'Gdy pryma pójdzie na górę, w basie jest tercja: to pierwszy przewrót. Dwie górne nuty dzieli wtedy kwarta.',
     'The fifth in the bass: the second inversion. A fourth lies at the bottom, a third above it.':
-        '',
+        'Kwinta w basie: drugi przewrót. Na dole leży kwarta, nad nią tercja.',
     'Two minor thirds stacked make the diminished triad (B-D-F), two major thirds the augmented one (C-E-G sharp). The G sharp stands as an accidental in front of the note.':
-        '',
+        'Dwie tercje małe jedna na drugiej dają trójdźwięk zmniejszony (H-D-F), dwie tercje wielkie trójdźwięk zwiększony (C-E-Gis). Krzyżyk przy Gis stoi jako znak przygodny przed nutą.',
     'The triads of the A major scale in root position and first inversion: A, D and E are major, B, C sharp and F sharp minor, G sharp diminished.':
-        '',
+        'Trójdźwięki gamy A-dur w postaci zasadniczej i w pierwszym przewrocie: durowe są A-dur, D-dur i E-dur, molowe h-moll, cis-moll i fis-moll, a trójdźwięk na Gis jest zmniejszony.',
     'Four sharps: F sharp, C sharp, G sharp and D sharp. The triads of E major for the left hand, in root position and first inversion.':
-        '',
+        'Cztery krzyżyki: Fis, Cis, Gis i Dis. Trójdźwięki gamy E-dur dla lewej ręki, w postaci zasadniczej i w pierwszym przewrocie.',
     'Four flats on the grand staff: the triads of A flat major stand in both staffs and also reach across middle C, in all three positions.':
-        '',
+        'Cztery bemole na systemie fortepianowym: trójdźwięki gamy As-dur stoją na obu pięcioliniach i sięgają też przez środkowe C, we wszystkich trzech postaciach.',
     'A major triad with a minor seventh on top: four notes on four lines or in four spaces. G7, C7 and D7 in all four positions; in the third inversion the seventh is in the bass.':
-        '',
+        'Trójdźwięk durowy z septymą małą na górze: cztery nuty na czterech liniach albo w czterech polach. G7, C7 i D7 we wszystkich czterech postaciach; w trzecim przewrocie septyma jest w basie.',
     'The seventh chords of the F major scale in root position: major sevenths on F and B flat, minor sevenths on G, A and D, the dominant seventh on C and the half-diminished seventh on E.':
-        '',
+        'Akordy septymowe gamy F-dur w postaci zasadniczej: akordy z septymą wielką na F i B, molowe z septymą małą na G, A i D, dominanta septymowa na C i akord półzmniejszony na E.',
     'Seventh chords of G major for the left hand, in root position and first inversion: with the third in the bass, the seventh and the root make a second at the top.':
-        '',
+        'Akordy septymowe gamy G-dur dla lewej ręki, w postaci zasadniczej i w pierwszym przewrocie: gdy w basie jest tercja, septyma i pryma tworzą u góry sekundę.',
     'Three flats on the grand staff: major, minor and dominant seventh chords in every position. Here you name each chord instead of playing it.':
-        '',
+        'Trzy bemole na systemie fortepianowym: trójdźwięki durowe i molowe oraz akordy dominanty septymowej we wszystkich postaciach. Tu każdy akord nazywasz, zamiast go grać.',
     # Rhythm
     'The first rhythm in 4/4 time: quarter notes and half notes. Count along with the metronome, 1 2 3 4, and play right on the click; a half note lasts two beats.':
-        '',
+        'Pierwszy rytm w metrum 4/4: ćwierćnuty i półnuty. Licz razem z metronomem: raz, dwa, trzy, cztery, i graj dokładnie na stuknięcie; półnuta trwa dwie miary.',
     'A quarter rest is one beat of silence: count it, but do not play. Quarters, halves and quarter rests in 4/4 time.':
-        '',
+        'Pauza ćwierćnutowa to jedna miara ciszy: licz ją, ale nie graj. Ćwierćnuty, półnuty i pauzy ćwierćnutowe w metrum 4/4.',
     'The whole note sounds through the whole 4/4 bar, four beats long; the half rest is silent for two beats. With quarters and halves.':
-        '',
+        'Cała nuta brzmi przez cały takt 4/4, cztery miary; pauza półnutowa milczy przez dwie miary. Do tego ćwierćnuty i półnuty.',
     'Two beats to the bar, stressed on one, as in a march: quarters, halves and quarter rests in 2/4 time.':
-        '',
+        'Dwie miary w takcie, z akcentem na „raz”, jak w marszu: ćwierćnuty, półnuty i pauzy ćwierćnutowe w metrum 2/4.',
     'Three beats to the bar, as in a waltz: 1 2 3. Quarters, halves and quarter rests in 3/4 time.':
-        '',
+        'Trzy miary w takcie, jak w walcu: raz, dwa, trzy. Ćwierćnuty, półnuty i pauzy ćwierćnutowe w metrum 3/4.',
     'Two eighths share one beat: count 1 and 2 and 3 and 4 and. Pairs of eighths under one beam, with quarters and halves in 4/4 time.':
-        '',
+        'Dwie ósemki dzielą między siebie jedną miarę: licz „raz i dwa i trzy i cztery i”. Pary ósemek pod jedną belką, z ćwierćnutami i półnutami w metrum 4/4.',
     'Eighths, quarters, halves and quarter rests in 3/4 time: the eighths stand in pairs under a beam, one beam to a beat.':
-        '',
+        'Ósemki, ćwierćnuty, półnuty i pauzy ćwierćnutowe w metrum 3/4: ósemki stoją parami pod belką, jedna belka na jedną miarę.',
     'A dot makes a note half as long again: the dotted half lasts three beats and fills a bar of 3/4. With quarters, halves and eighths.':
-        '',
+        'Kropka przedłuża nutę o połowę: półnuta z kropką trwa trzy miary i wypełnia cały takt 3/4. Do tego ćwierćnuty, półnuty i ósemki.',
     'An eighth rest is silent for half a beat. When it stands on the beat, the note after it comes on the and: 1 and.':
-        '',
+        'Pauza ósemkowa milczy przez pół miary. Gdy stoi na początku miary, nuta po niej przychodzi na „i”: na „raz” milczysz, na „i” grasz.',
     'A dotted quarter lasts a beat and a half; the eighth after it comes on the and of the second beat: 1 2 and.':
-        '',
+        'Ćwierćnuta z kropką trwa półtorej miary; ósemka po niej przychodzi na „i” drugiej miary: „raz, dwa i”.',
     'A tie joins two notes of the same pitch into one sound: play the first and hold it through the second. Long values that reach over the middle of the bar or over a beat are written this way.':
-        '',
+        'Łuk łączy dwie nuty o tej samej wysokości w jeden dźwięk: zagraj pierwszą i trzymaj ją przez czas drugiej. Tak zapisuje się długie wartości, które sięgają przez środek taktu albo przez miarę.',
     'Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters in 2/4 time, slowly.':
-        '',
+        'Cztery szesnastki dzielą między siebie jedną miarę: „raz e i e”. Szesnastki, ósemki i ćwierćnuty w metrum 2/4, powoli.',
     'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
-        '',
+        'W metrum 6/8 są dwie miary po trzy ósemki: 1 2 3 4 5 6. Metronom stuka ćwierćnuty z kropką.',
     'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
-        '',
+        'Jedna miara z trzech ósemek w takcie, kołysząca się jak szybki walc. Metronom stuka ćwierćnuty z kropką.',
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
-        '',
+        'Triola dzieli jedną miarę na trzy równe ósemki: tri-o-la. Na zmianę triole, pary ósemek i ćwierćnuty.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
-        '',
+        'Nuta na słabej mierze, która brzmi dalej przez mocną: półnuta na „dwa” trwa przez „trzy”. Zagraj na „dwa”, licz dalej i nie graj ponownie na „trzy”.',
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
-        '',
+        'Ósemka z kropką trwa trzy szesnastki; szesnastka po niej przychodzi tuż przed następną miarą: „raz – – e”. Do tego ósemki i ćwierćnuty.',
     'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
-        '',
+        'Rytm i wysokość dźwięku razem: pięć dźwięków od C do G w kluczu wiolinowym, w ćwierćnutach, półnutach i całych nutach. Nuta musi być dobra i przyjść na czas.',
     'The five notes C to G in 3/4 time with eighths and dotted halves.':
-        '',
+        'Pięć dźwięków od C do G w metrum 3/4, z ósemkami i półnutami z kropką.',
     'The five notes C to G with dotted quarters and eighths in 4/4 time.':
-        '',
+        'Pięć dźwięków od C do G z ćwierćnutami z kropką i ósemkami w metrum 4/4.',
     'The five notes C to G in 6/8 time: two beats of three eighths, dotted quarters and quarters with eighths.':
-        '',
+        'Pięć dźwięków od C do G w metrum 6/8: dwie miary po trzy ósemki, ćwierćnuty z kropką oraz ćwierćnuty z ósemkami.',
 }
