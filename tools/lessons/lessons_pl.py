@@ -3,7 +3,7 @@
 Read by make_lessons.py; an empty text leaves the lesson's book English.
 """
 
-EXAM = ' Sprawdzian: {right} pytań w {time} sekund, {lives} żyć.'
+EXAM = ' Sprawdzian: {right} pytań w ciągu {time} sekund, {lives} żyć.'
 RHYTHM = ' Tempo: od {low} do {high} ćwierćnut na minutę{dotted}. Sprawdzian: {bars} taktów, {lives} żyć.'
 DOTTED = ' (ćwierćnuta z kropką od {low} do {high})'
 
@@ -115,12 +115,12 @@ NAMES = {
     'Treble 8vb: the lines E, G, B, D, F': 'Klucz wiolinowy z ósemką: linie E, G, H, D, F',
     'Treble 8vb: the spaces D, F, A, C, E, G': 'Klucz wiolinowy z ósemką: pola D, F, A, C, E, G',
     'Treble 8vb: lines and spaces': 'Klucz wiolinowy z ósemką: linie i pola',
-    'Treble 8vb: ledger lines below, the bass strings': 'Klucz wiolinowy z ósemką: linie dodane na dole, basowe struny',
+    'Treble 8vb: ledger lines below, the bass strings': 'Klucz wiolinowy z ósemką: niskie struny pod pięciolinią',
     'Treble 8vb: ledger lines up to C': 'Klucz wiolinowy z ósemką: linie dodane w górę do C',
     "The guitar's open strings": 'Puste struny gitary',
     'Treble 8vb: G major with one sharp': 'Klucz wiolinowy z ósemką: G-dur z jednym krzyżykiem',
     'Treble 8vb: F major with one flat': 'Klucz wiolinowy z ósemką: F-dur z jednym bemolem',
-    'The whole treble 8vb clef with sharps and flats': 'Cały klucz wiolinowy z ósemką, z krzyżykami i bemolami',
+    'The whole treble 8vb clef with sharps and flats': 'Cały klucz wiolinowy z ósemką: krzyżyki i bemole',
     'Bass 8vb: F between the dots': 'Klucz basowy z ósemką: F między kropkami',
     'Bass 8vb: B to F': 'Klucz basowy z ósemką: od H do F',
     'Bass 8vb: G to D': 'Klucz basowy z ósemką: od G do D',
@@ -132,7 +132,7 @@ NAMES = {
     "The bass's open strings": 'Puste struny kontrabasu i gitary basowej',
     'Bass 8vb: G major with one sharp': 'Klucz basowy z ósemką: G-dur z jednym krzyżykiem',
     'Bass 8vb: E flat major with three flats': 'Klucz basowy z ósemką: Es-dur z trzema bemolami',
-    'The whole bass 8vb clef with sharps and flats': 'Cały klucz basowy z ósemką, z krzyżykami i bemolami',
+    'The whole bass 8vb clef with sharps and flats': 'Cały klucz basowy z ósemką: krzyżyki i bemole',
     # Minor keys
     'A natural minor': 'Gama a-moll naturalna',
     'E natural minor: one sharp (F sharp)': 'Gama e-moll naturalna: jeden krzyżyk (Fis)',
