@@ -17,8 +17,8 @@ NAMES = {
     'The spaces: D, F, A, C, E, G': 'Pola: D, F, A, C, E, G',
     'Lines and spaces': 'Linie i pola',
     'Skips along the chord': 'Skoki po dźwiękach akordu',
-    'Ledger lines below: down to G': 'Linie dodane na dole: w dół do G',
-    'Ledger lines above: up to E': 'Linie dodane na górze: w górę do E',
+    'Ledger lines below: down to G': 'Linie dodane na dole: aż do G',
+    'Ledger lines above: up to E': 'Linie dodane na górze: aż do E',
     'Two octaves: C to C': 'Dwie oktawy: od C do C',
     'Lines only: from middle C to high C': 'Tylko linie: od środkowego C do wysokiego C',
     'Sharps: C sharp, F sharp and G sharp': 'Krzyżyki: Cis, Fis i Gis',
@@ -34,8 +34,8 @@ NAMES = {
     'Left hand in C position: C to G': 'Lewa ręka w pozycji C: od C do G',
     'The lines: G, B, D, F, A': 'Linie: G, H, D, F, A',
     'The spaces: F, A, C, E, G, B': 'Pola: F, A, C, E, G, H',
-    'Ledger lines above: up to F': 'Linie dodane na górze: w górę do F',
-    'Ledger lines below: down to C': 'Linie dodane na dole: w dół do C',
+    'Ledger lines above: up to F': 'Linie dodane na górze: aż do F',
+    'Ledger lines below: down to C': 'Linie dodane na dole: aż do C',
     'Lines only: from low C to middle C': 'Tylko linie: od niskiego C do środkowego C',
     'A scale in the key of your choice': 'Gama w wybranej tonacji',
     'Bass tune with single sharps and flats': 'Melodia basowa z pojedynczymi krzyżykami i bemolami',
@@ -165,7 +165,7 @@ NAMES = {
     'Viola: C major from the C string': 'Altówka: C-dur od struny C',
     'Cello: D major on the D and A strings': 'Wiolonczela: D-dur na strunach D i A',
     'Cello in the tenor clef: D major on the A string': 'Wiolonczela w kluczu tenorowym: D-dur na strunie A',
-    'Guitar: the B and high E strings': 'Gitara: struny H i wysoka E',
+    'Guitar: the B and high E strings': 'Gitara: struna H i wysoka struna E',
     'Guitar: first position on the D, G, B and E strings': 'Gitara: pierwsza pozycja na strunach D, G, H i E',
     'Bass guitar: first position': 'Gitara basowa: pierwsza pozycja',
     'Soprano voice: G major from D to G': 'Sopran: G-dur od D do G',
@@ -232,7 +232,7 @@ DESCRIPTIONS = {
     'Only the notes between the lines: D below the staff, F, A, C and E in the four spaces (they spell FACE) and G above the top line.':
         'Tylko nuty między liniami: D pod pięciolinią, F, A, C i E w czterech polach oraz G nad piątą linią.',
     'All eleven notes from D below to G above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        'Wszystkie jedenaście nut od D pod pięciolinią do G nad nią, w dowolnej kolejności. Przy każdej nucie zapytaj się najpierw: leży na linii czy w polu?',
+        'Wszystkie jedenaście nut od D pod pięciolinią do G nad nią, w dowolnej kolejności. Przy każdej nucie zadaj sobie najpierw pytanie: leży na linii czy w polu?',
     'Only C, E and G over two octaves. Instead of steps you read thirds, fourths and sixths; from one line to the next is always a third.':
         'Tylko C, E i G w dwóch oktawach. Zamiast sekund czytasz tercje, kwarty i seksty; z jednej linii na następną jest zawsze tercja.',
     'Below middle C the notes go on: B just under it, A on the second ledger line and G below that. D, E and F help you find your way.':
@@ -240,9 +240,9 @@ DESCRIPTIONS = {
     "Above the top line (F) the notes go on: G just above it, A on the first, C on the second and E on the third ledger line, with B and D in between. Count the ledger lines until you don't need to count any more.":
         'Nad piątą linią (F) nuty idą dalej: G tuż nad nią, A na pierwszej, C na drugiej i E na trzeciej linii dodanej, a między nimi H i D. Licz linie dodane, aż liczenie nie będzie już potrzebne.',
     'All the white-key notes from middle C up to the high C on the second ledger line. The leaps can be as wide as a sixth.':
-        'Wszystkie dźwięki białych klawiszy od środkowego C w górę do wysokiego C na drugiej linii dodanej. Skoki mogą sięgać aż seksty.',
+        'Wszystkie dźwięki białych klawiszy od środkowego C w górę do wysokiego C na drugiej linii dodanej. Skoki mogą sięgać nawet seksty.',
     'Every other note, each one on a line: middle C, the five lines of the staff and the first two ledger lines above. From one line to the next is always a third; bigger leaps skip lines.':
-        'Co druga nuta, każda na linii: środkowe C, pięć linii pięciolinii i dwie pierwsze linie dodane nad nią. Z jednej linii na następną jest zawsze tercja; większe skoki przeskakują linie.',
+        'Co druga nuta, każda na linii: środkowe C, wszystkie pięć linii i dwie pierwsze linie dodane nad nią. Z jednej linii na następną jest zawsze tercja; większe skoki przeskakują linie.',
     'A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes G sharp. The sign lasts until the end of the bar.':
         'Krzyżyk podwyższa dźwięk o półton: C staje się Cis, F staje się Fis, G staje się Gis. Znak obowiązuje do końca taktu.',
     'A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes B flat. The sign lasts until the end of the bar.':
@@ -271,7 +271,7 @@ DESCRIPTIONS = {
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces (All Cows Eat Grass) and B above the top line.':
         'Tylko nuty między liniami: F pod pięciolinią, A, C, E i G w czterech polach oraz H nad piątą linią.',
     'All eleven notes from F below to B above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        'Wszystkie jedenaście nut od F pod pięciolinią do H nad nią, w dowolnej kolejności. Przy każdej nucie zapytaj się najpierw: leży na linii czy w polu?',
+        'Wszystkie jedenaście nut od F pod pięciolinią do H nad nią, w dowolnej kolejności. Przy każdej nucie zadaj sobie najpierw pytanie: leży na linii czy w polu?',
     'Only C, E and G, from the E on the first ledger line up to middle C. Instead of steps you read thirds, fourths and sixths.':
         'Tylko C, E i G, od E na pierwszej linii dodanej na dole w górę do środkowego C. Zamiast sekund czytasz tercje, kwarty i seksty.',
     "Above the top line (A) the notes go on: B just above it, middle C on the first ledger line, then D, E on the second ledger line and F above it. Now the left hand reads up into the treble clef's notes.":
@@ -279,9 +279,9 @@ DESCRIPTIONS = {
     'Below the bottom line (G) the notes go on: F just under it, E on the first ledger line, then D, and low C on the second ledger line. A and B inside the staff help you find your way.':
         'Pod pierwszą linią (G) nuty idą dalej: F tuż pod nią, E na pierwszej linii dodanej, potem D i niskie C na drugiej linii dodanej. A i H na pięciolinii pomagają ci się odnaleźć.',
     'All the white-key notes from low C up to middle C. The leaps can be as wide as a sixth.':
-        'Wszystkie dźwięki białych klawiszy od niskiego C w górę do środkowego C. Skoki mogą sięgać aż seksty.',
+        'Wszystkie dźwięki białych klawiszy od niskiego C w górę do środkowego C. Skoki mogą sięgać nawet seksty.',
     'Every other note, each one on a line: the two ledger lines below, the five lines of the staff and middle C. Two neighbours are always a third apart.':
-        'Co druga nuta, każda na linii: dwie linie dodane na dole, pięć linii pięciolinii i środkowe C. Dwie sąsiednie nuty dzieli zawsze tercja.',
+        'Co druga nuta, każda na linii: dwie linie dodane na dole, wszystkie pięć linii i środkowe C. Dwie sąsiednie nuty dzieli zawsze tercja.',
     'The sharp at the start of the line sits on the fourth line, the F, and counts for every F: in G major you play F sharp, even with no sign in front of the note.':
         'Krzyżyk na początku pięciolinii stoi na czwartej linii, na F, i dotyczy każdego F: w G-dur grasz Fis, nawet gdy przed nutą nie ma znaku.',
     'The flat at the start of the line sits on the second line, the B: in F major every B becomes B flat, in every octave.':
@@ -291,7 +291,7 @@ DESCRIPTIONS = {
     'Sharps and flats from the E on the first ledger line below up to the D above middle C, with leaps as wide as a seventh.':
         'Krzyżyki i bemole od E na pierwszej linii dodanej na dole w górę do D nad środkowym C, ze skokami aż do septymy.',
     'All the white-key notes from low C on the second ledger line below up to the E on the second ledger line above, with leaps of almost two octaves: the final test of this book.':
-        'Wszystkie dźwięki białych klawiszy od niskiego C na drugiej linii dodanej na dole do E na drugiej linii dodanej u góry, ze skokami prawie o dwie oktawy: ostatnia próba tego zeszytu.',
+        'Wszystkie dźwięki białych klawiszy od niskiego C na drugiej linii dodanej na dole do E na drugiej linii dodanej u góry, ze skokami sięgającymi prawie dwóch oktaw: ostatnia próba tego zeszytu.',
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
         'Tu zaczynają się wszystkie tonacje: C-dur nie potrzebuje krzyżyków ani bemoli, na fortepianie to same białe klawisze. Dobrze poznaj jej gamę od środkowego C w górę do C w trzecim polu; na niej opiera się każda inna tonacja.',
@@ -379,7 +379,7 @@ DESCRIPTIONS = {
     'The whole grand staff from low C, two ledger lines below the bass staff, to high C, two ledger lines above the treble staff: ledger lines below, between and above. Large leaps between the staves are allowed.':
         'Cały system fortepianowy od niskiego C na drugiej linii dodanej pod pięciolinią basową do wysokiego C na drugiej linii dodanej nad pięciolinią wiolinową: linie dodane na dole, pośrodku i na górze. Dozwolone są duże skoki między pięcioliniami.',
     'The final test of the basic course: every note from E on the first ledger line below the bass staff to A on the first ledger line above the treble staff, with sharps and flats and no limit on the leaps.':
-        'Ostatnia próba kursu podstawowego: wszystkie nuty od E na pierwszej linii dodanej pod pięciolinią basową do A na pierwszej linii dodanej nad pięciolinią wiolinową, z krzyżykami i bemolami i bez ograniczeń dla skoków.',
+        'Ostatnia próba kursu podstawowego: wszystkie nuty od E na pierwszej linii dodanej pod pięciolinią basową do A na pierwszej linii dodanej nad pięciolinią wiolinową, z krzyżykami i bemolami, bez ograniczeń dla skoków.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
         'Klucz altowy to klucz C: jego dwa łuki spotykają się na środkowej linii, a ta linia to środkowe C. Altowioliści czytają w tym kluczu prawie wszystko. Wokół C leżą A i H pod nim oraz D i E nad nim.',
@@ -404,7 +404,7 @@ DESCRIPTIONS = {
     'In the alto clef the flat of the key signature sits in the second space, on B: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
         'W kluczu altowym bemol przykluczowy stoi w drugim polu, na H: w F-dur każde H staje się B, w każdej oktawie i bez znaku przed nutą.',
     "The final test for the alto clef: every note from the viola's low C up to the E above the second ledger line, with sharps and flats and leaps of almost two octaves.":
-        'Ostatnia próba klucza altowego: wszystkie nuty od niskiego C altówki w górę do E nad drugą linią dodaną, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy.',
+        'Ostatnia próba klucza altowego: wszystkie nuty od niskiego C altówki w górę do E nad drugą linią dodaną, z krzyżykami, bemolami i skokami sięgającymi prawie dwóch oktaw.',
     'The tenor clef is the same C clef as the alto clef, one line higher: its curls meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it in their high registers. Around C lie A and B below it, D and E above.':
         'Klucz tenorowy to ten sam klucz C co klucz altowy, tylko o linię wyżej: jego łuki spotykają się na czwartej linii, a ta linia to środkowe C. Wiolonczela, fagot i puzon czytają go w wysokich rejestrach. Wokół C leżą A i H pod nim oraz D i E nad nim.',
     'From middle C on the fourth line downwards: B in the third space, A on the middle line, G in the second space and F on the second line.':
@@ -428,10 +428,10 @@ DESCRIPTIONS = {
     "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
         'B i Es: w B-dur obniżone są H i E, w każdej oktawie. B-dur to tonacja, w której puzon czuje się jak w domu; uważaj na Es na piątej linii i w pierwszym polu.',
     'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
-        'Ostatnia próba klucza tenorowego: wszystkie nuty od A pod pierwszą linią dodaną w górę do C nad drugą linią dodaną, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy.',
+        'Ostatnia próba klucza tenorowego: wszystkie nuty od A pod pierwszą linią dodaną w górę do C nad drugą linią dodaną, z krzyżykami, bemolami i skokami sięgającymi prawie dwóch oktaw.',
     # Clefs: an octave lower
     "The treble clef with a small 8 below it sounds an octave lower than it looks: guitar and tenor voice read it. G on the second line, which the clef curls round, is the guitar's open G string. On the piano or a MIDI keyboard you play the notes an octave lower, as they sound.":
-        'Klucz wiolinowy z małą ósemką pod spodem brzmi oktawę niżej, niż wygląda: czytają go gitara i tenor. G na drugiej linii, wokół której zawija się klucz, to pusta struna G gitary. Na fortepianie albo klawiaturze MIDI grasz nuty oktawę niżej, tak jak brzmią.',
+        'Nuty w kluczu wiolinowym z małą ósemką pod spodem brzmią oktawę niżej, niż wyglądają: czytają go gitara i tenor. G na drugiej linii, wokół której zawija się klucz, to pusta struna G gitary. Na fortepianie albo klawiaturze MIDI grasz nuty oktawę niżej, tak jak brzmią.',
     "From G on the second line up to D on the fourth line. B on the middle line is the guitar's open B string, and the C in the third space sounds as middle C.":
         'Od G na drugiej linii w górę do D na czwartej linii. H na środkowej linii to pusta struna H gitary, a C w trzecim polu brzmi jak środkowe C.',
     "The bottom of the staff: D just below the bottom line is the guitar's open D string. Above it come E on the bottom line, F, G and A in the second space.":
@@ -453,7 +453,7 @@ DESCRIPTIONS = {
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, the open B string too, which you now stop at the first fret.':
         'Bemol na początku pięciolinii stoi na środkowej linii: w F-dur każde H staje się B, także pusta struna H, którą teraz przyciskasz na pierwszym progu.',
     "The final test: every note from the guitar's low E up to the C on the second ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices this is the whole range and more.":
-        'Ostatnia próba: wszystkie nuty od niskiego E gitary w górę do C na drugiej linii dodanej, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy. Dla tenorów to cała skala głosu, a nawet więcej.',
+        'Ostatnia próba: wszystkie nuty od niskiego E gitary w górę do C na drugiej linii dodanej, z krzyżykami, bemolami i skokami sięgającymi prawie dwóch oktaw. Dla tenorów to cała skala głosu, a nawet więcej.',
     'Double bass and bass guitar sound an octave lower than written; the bass clef with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the middle line and E, above it G and A on the top line. On the piano you play the notes an octave lower, as they sound.':
         'Kontrabas i gitara basowa brzmią oktawę niżej, niż są zapisane; mówi o tym klucz basowy z ósemką pod spodem. Jego dwie kropki otaczają czwartą linię, F; pod nią leżą E i D na środkowej linii, nad nią G i A na piątej linii. Na fortepianie grasz nuty oktawę niżej, tak jak brzmią.',
     'From B on the second line up to F on the fourth line. D on the middle line is the open D string of double bass and bass guitar.':
@@ -477,7 +477,7 @@ DESCRIPTIONS = {
     'B flat, E flat and A flat: in E flat major B, E and A are lowered, in every octave. The three flats at the start of the line hold for the open E and A strings too, which you now stop with a finger.':
         'B, Es i As: w Es-dur obniżone są H, E i A, w każdej oktawie. Trzy bemole na początku pięciolinii obowiązują także dla pustych strun E i A, które teraz przyciskasz palcem.',
     'The final test: every note from low E on the first ledger line below up to the C on the first ledger line above the staff, with sharps and flats and leaps of almost two octaves.':
-        'Ostatnia próba: wszystkie nuty od niskiego E na pierwszej linii dodanej na dole w górę do C na pierwszej linii dodanej nad pięciolinią, z krzyżykami i bemolami i ze skokami prawie o dwie oktawy.',
+        'Ostatnia próba: wszystkie nuty od niskiego E na pierwszej linii dodanej na dole w górę do C na pierwszej linii dodanej nad pięciolinią, z krzyżykami, bemolami i skokami sięgającymi prawie dwóch oktaw.',
     # Minor keys
     'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
         'Tonacja a-moll jest równoległa do C-dur: te same dźwięki, bez krzyżyków i bemoli, ale dźwiękiem podstawowym jest A. Gama molowa naturalna biegnie tu od A w drugim polu w górę do A na pierwszej linii dodanej nad pięciolinią. Posłuchaj półtonu między H a C: w molu wypada już między drugim a trzecim dźwiękiem.',
@@ -558,7 +558,7 @@ DESCRIPTIONS = {
     'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
         'Dwie nuty jedna nad drugą: linia i sąsiednie pole tworzą sekundę; dwie sąsiednie linie albo dwa sąsiednie pola tworzą tercję. Czy jest mała, czy wielka, pokazuje odległość między klawiszami.',
     'A fifth reaches from line to line (or space to space) with one in between, a fourth from a line to a space. Both sound open and hollow; F to B is the augmented fourth.':
-        'Kwinta sięga z linii na linię (albo z pola na pole), przeskakując jedną pomiędzy, kwarta z linii na pole. Obie brzmią otwarcie i pusto; F–H to kwarta zwiększona.',
+        'Kwinta sięga z linii na linię przez jedną linię (albo z pola na pole przez jedno pole), kwarta z linii na pole. Obie brzmią otwarcie i pusto; F–H to kwarta zwiększona.',
     'Three notes on three lines or in three spaces stacked like a snowman: a triad in root position, its root at the bottom. In C major, C, F and G are major triads.':
         'Trzy nuty na trzech liniach albo w trzech polach, ułożone jak bałwanek: trójdźwięk w postaci zasadniczej, z prymą na dole. W C-dur durowe są trójdźwięki C-dur, F-dur i G-dur.',
     'The wide intervals: an octave joins two notes of the same name, a seventh lies one step below it, a sixth two. Count the lines and spaces from the bottom up.':
@@ -617,13 +617,13 @@ DESCRIPTIONS = {
     'A dotted quarter lasts a beat and a half; the eighth after it comes on the and of the second beat: 1 2 and.':
         'Ćwierćnuta z kropką trwa półtorej miary; ósemka po niej przychodzi na „i” drugiej miary: „raz, dwa i”.',
     'A tie joins two notes of the same pitch into one sound: play the first and hold it through the second. Long values that reach over the middle of the bar or over a beat are written this way.':
-        'Łuk łączy dwie nuty o tej samej wysokości w jeden dźwięk: zagraj pierwszą i trzymaj ją przez czas drugiej. Tak zapisuje się długie wartości, które sięgają przez środek taktu albo przez miarę.',
+        'Łuk łączy dwie nuty o tej samej wysokości w jeden dźwięk: zagraj pierwszą i trzymaj ją przez czas drugiej. Tak zapisuje się długie wartości, które przekraczają środek taktu albo granicę miary.',
     'Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters in 2/4 time, slowly.':
         'Cztery szesnastki dzielą między siebie jedną miarę: „raz e i e”. Szesnastki, ósemki i ćwierćnuty w metrum 2/4, powoli.',
     'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
         'W metrum 6/8 są dwie miary po trzy ósemki: 1 2 3 4 5 6. Metronom stuka ćwierćnuty z kropką.',
     'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
-        'Jedna miara z trzech ósemek w takcie, kołysząca się jak szybki walc. Metronom stuka ćwierćnuty z kropką.',
+        'W takcie jest jedna miara z trzech ósemek; rytm kołysze się jak szybki walc. Metronom stuka ćwierćnuty z kropką.',
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
         'Triola dzieli jedną miarę na trzy równe ósemki: tri-o-la. Na zmianę triole, pary ósemek i ćwierćnuty.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
@@ -631,7 +631,7 @@ DESCRIPTIONS = {
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
         'Ósemka z kropką trwa trzy szesnastki; szesnastka po niej przychodzi tuż przed następną miarą: „raz – – e”. Do tego ósemki i ćwierćnuty.',
     'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
-        'Rytm i wysokość dźwięku razem: pięć dźwięków od C do G w kluczu wiolinowym, w ćwierćnutach, półnutach i całych nutach. Nuta musi być dobra i przyjść na czas.',
+        'Rytm i wysokość dźwięku razem: pięć dźwięków od C do G w kluczu wiolinowym, w ćwierćnutach, półnutach i całych nutach. Liczy się i właściwa nuta, i właściwy moment.',
     'The five notes C to G in 3/4 time with eighths and dotted halves.':
         'Pięć dźwięków od C do G w metrum 3/4, z ósemkami i półnutami z kropką.',
     'The five notes C to G with dotted quarters and eighths in 4/4 time.':
