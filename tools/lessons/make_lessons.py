@@ -1470,12 +1470,13 @@ INSTRUMENTE = [
       "after another. Five notes from the C below the staff up to G.",
       treble="C4 D4 E4 F4 G4", instrument="clarinet-bb", interval=4, level=1),
     L("Klarinette in B: tiefe Lage in F-Dur",
-      "Mit der rechten Hand geht es hinunter bis zum F unter der zweiten Hilfslinie, und "
+      "Mit der rechten Hand geht es hinunter bis zum F auf der dritten Hilfslinie unter "
+      "dem System, und "
       "oben kommen die Kehltöne A und B dazu, die du mit den Klappen oben an der Klarinette "
       "greifst. Notiert ist F-Dur mit einem b, es klingt Es-Dur.",
       name_en="Clarinet in B flat: the low register in F major",
-      desc_en="The right hand takes you down to the F below the second ledger line, and at the "
-      "top the throat notes A and B flat join in, played with the keys at the top of the "
+      desc_en="The right hand takes you down to the F on the third ledger line below the staff, "
+      "and at the top the throat notes A and B flat join in, played with the keys at the top of the "
       "instrument. Written in F major with one flat, it sounds in E flat major.",
       treble="F3 G3 A3 Bb3 C4 D4 E4 F4 G4 A4 Bb4", key=5, instrument="clarinet-bb",
       interval=5, level=3),
