@@ -220,78 +220,78 @@ NAMES = {
 DESCRIPTIONS = {
     # Treble clef
     'A gentle start: middle C on the ledger line below the staff, D just under the bottom line and E on it. Only three neighbours, so you learn to tell them apart for sure.':
-        '',
+        'Un inizio dolce: il Do centrale sul taglio addizionale sotto il pentagramma, il Re subito sotto la prima riga e il Mi proprio sulla prima riga. Solo tre note vicine, così impari a distinguerle con sicurezza.',
     'The right hand in C position. G on the second line joins middle C as your second landmark: the treble clef curls around this line.':
-        '',
+        'La mano destra in posizione di Do. Il Sol sulla seconda riga si aggiunge al Do centrale come secondo punto di riferimento: la chiave di violino si avvolge proprio intorno a questa riga.',
     'From G on the second line up to D on the fourth line. The note on the middle line is B, and C sits in the third space just above it.':
-        '',
+        'Dal Sol sulla seconda riga fino al Re sulla quarta riga. La nota sulla terza riga è il Si, e il Do sta nel terzo spazio, appena sopra.',
     'All the white-key notes from middle C up to the C in the third space, in steps, thirds and fourths.':
-        '',
+        'Tutte le note dei tasti bianchi dal Do centrale fino al Do nel terzo spazio, per gradi congiunti, terze e quarte.',
     'Only the five notes on the lines, from the bottom up E, G, B, D and F. A little sentence helps: Every Good Boy Deserves Fun.':
-        '',
+        "Solo le cinque note sulle righe, dal basso verso l'alto Mi, Sol, Si, Re e Fa. Ripetile come una filastrocca finché le sai a memoria: Mi-Sol-Si-Re-Fa.",
     'Only the notes between the lines: D below the staff, F, A, C and E in the four spaces (they spell FACE) and G above the top line.':
-        '',
+        'Solo le note tra le righe: il Re sotto il pentagramma, Fa, La, Do e Mi nei quattro spazi e il Sol sopra la quinta riga. Gli spazi si ricordano in un fiato: Fa-La-Do-Mi.',
     'All eleven notes from D below to G above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        '',
+        'Tutte le undici note dal Re sotto al Sol sopra il pentagramma, mescolate. Per ogni nota chiediti prima di tutto: è su una riga o in uno spazio?',
     'Only C, E and G over two octaves. Instead of steps you read thirds, fourths and sixths; from one line to the next is always a third.':
-        '',
+        "Solo Do, Mi e Sol su due ottave. Invece dei gradi congiunti leggi terze, quarte e seste; da una riga alla successiva c'è sempre una terza.",
     'Below middle C the notes go on: B just under it, A on the second ledger line and G below that. D, E and F help you find your way.':
-        '',
+        'Sotto il Do centrale le note continuano: il Si subito sotto, il La sul secondo taglio addizionale e il Sol ancora più giù. Re, Mi e Fa ti aiutano a orientarti.',
     "Above the top line (F) the notes go on: G just above it, A on the first, C on the second and E on the third ledger line, with B and D in between. Count the ledger lines until you don't need to count any more.":
-        '',
+        'Sopra la quinta riga (Fa) le note continuano: il Sol subito sopra, il La sul primo, il Do sul secondo e il Mi sul terzo taglio addizionale, con il Si e il Re in mezzo. Conta i tagli finché non avrai più bisogno di contarli.',
     'All the white-key notes from middle C up to the high C on the second ledger line. The leaps can be as wide as a sixth.':
-        '',
+        'Tutte le note dei tasti bianchi dal Do centrale fino al Do acuto sul secondo taglio addizionale. I salti possono arrivare fino alla sesta.',
     'Every other note, each one on a line: middle C, the five lines of the staff and the first two ledger lines above. From one line to the next is always a third; bigger leaps skip lines.':
-        '',
+        "Una nota sì e una no, tutte su una riga: il Do centrale, le cinque righe del pentagramma e i primi due tagli addizionali sopra. Da una riga alla successiva c'è sempre una terza; i salti più grandi scavalcano delle righe.",
     'A sharp raises a note by a half step: C becomes C sharp, F becomes F sharp, G becomes G sharp. The sign lasts until the end of the bar.':
-        '',
+        'Il diesis alza una nota di un semitono: il Do diventa Do diesis, il Fa diventa Fa diesis, il Sol diventa Sol diesis. Il segno vale fino alla fine della battuta.',
     'A flat lowers a note by a half step: E becomes E flat, A becomes A flat and B becomes B flat. The sign lasts until the end of the bar.':
-        '',
+        'Il bemolle abbassa una nota di un semitono: il Mi diventa Mi bemolle, il La diventa La bemolle e il Si diventa Si bemolle. Il segno vale fino alla fine della battuta.',
     'The sharp at the start of the line sits on the top line and counts for every F in every octave: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        "Il diesis in chiave, all'inizio del rigo, sta sulla quinta riga e vale per ogni Fa, in tutte le ottave: in Sol maggiore suoni Fa diesis anche se davanti alla nota non c'è nessun segno.",
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        "Il bemolle in chiave, all'inizio del rigo, sta sulla terza riga: in Fa maggiore ogni Si diventa Si bemolle, in tutte le ottave e senza nessun segno davanti alla nota.",
     'Sharps and flats over almost two octaves, from the B below middle C up to the A on the first ledger line above the staff. Leaps as wide as a seventh.':
-        '',
+        'Diesis e bemolli su quasi due ottave, dal Si sotto il Do centrale fino al La sul primo taglio addizionale sopra il pentagramma. Salti fino alla settima.',
     'The notes move to the key you choose, but with no key signature: every sharp and every flat stands right in front of its note. After OK you pick the key on the circle of fifths.':
-        '',
+        'Le note si spostano nella tonalità che scegli tu, ma senza armatura di chiave: ogni diesis e ogni bemolle sta proprio davanti alla sua nota. Dopo OK scegli la tonalità nel circolo delle quinte.',
     'All the white-key notes from the G below the second ledger line down low up to the E on the third ledger line up high, with leaps of any size: the final test of this book.':
-        '',
+        'Tutte le note dei tasti bianchi, dal Sol sotto il secondo taglio addizionale in basso fino al Mi sul terzo taglio addizionale in alto, con salti di ogni ampiezza: la prova finale di questo libro.',
     # Bass clef
     'A gentle start in the bass clef: middle C on the ledger line above the staff, B just above the top line and A on it.':
-        '',
+        'Un inizio dolce in chiave di basso: il Do centrale sul taglio addizionale sopra il pentagramma, il Si subito sopra la quinta riga e il La proprio sulla quinta riga.',
     'The two dots of the bass clef frame the fourth line: that is where F lives. From F you climb through G, A and B to middle C.':
-        '',
+        'I due punti della chiave di basso stanno ai lati della quarta riga: lì abita il Fa. Dal Fa sali per Sol, La e Si fino al Do centrale.',
     'One octave below middle C: this C sits in the second space and G in the top space. Only steps from one note to the next.':
-        '',
+        "Un'ottava sotto il Do centrale: questo Do sta nel secondo spazio e il Sol nel quarto spazio. Da una nota all'altra solo gradi congiunti.",
     'All the white-key notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        'Tutte le note dei tasti bianchi dal Do nel secondo spazio fino al Do centrale, per gradi congiunti, terze e quarte.',
     'Only the five notes on the lines, from the bottom up G, B, D, F and A (Good Boys Do Fine Always). The F line between the dots of the clef is the fourth one.':
-        '',
+        "Solo le cinque note sulle righe, dal basso verso l'alto Sol, Si, Re, Fa e La: ripetile come una filastrocca, Sol-Si-Re-Fa-La. La riga del Fa, tra i due punti della chiave, è la quarta.",
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces (All Cows Eat Grass) and B above the top line.':
-        '',
+        'Solo le note tra le righe: il Fa sotto il pentagramma, La, Do, Mi e Sol nei quattro spazi (La-Do-Mi-Sol) e il Si sopra la quinta riga.',
     'All eleven notes from F below to B above the staff, mixed. For each note ask yourself first: is it on a line or in a space?':
-        '',
+        'Tutte le undici note dal Fa sotto al Si sopra il pentagramma, mescolate. Per ogni nota chiediti prima di tutto: è su una riga o in uno spazio?',
     'Only C, E and G, from the E on the first ledger line up to middle C. Instead of steps you read thirds, fourths and sixths.':
-        '',
+        'Solo Do, Mi e Sol, dal Mi sul primo taglio addizionale sotto il pentagramma fino al Do centrale. Invece dei gradi congiunti leggi terze, quarte e seste.',
     "Above the top line (A) the notes go on: B just above it, middle C on the first ledger line, then D, E on the second ledger line and F above it. Now the left hand reads up into the treble clef's notes.":
-        '',
+        'Sopra la quinta riga (La) le note continuano: il Si subito sopra, il Do centrale sul primo taglio addizionale, poi il Re, il Mi sul secondo taglio addizionale e il Fa appena sopra. Ora la mano sinistra legge fin dentro le note della chiave di violino.',
     'Below the bottom line (G) the notes go on: F just under it, E on the first ledger line, then D, and low C on the second ledger line. A and B inside the staff help you find your way.':
-        '',
+        'Sotto la prima riga (Sol) le note continuano: il Fa subito sotto, il Mi sul primo taglio addizionale, poi il Re e il Do grave sul secondo taglio addizionale. Il La e il Si dentro il pentagramma ti aiutano a orientarti.',
     'All the white-key notes from low C up to middle C. The leaps can be as wide as a sixth.':
-        '',
+        'Tutte le note dei tasti bianchi dal Do grave fino al Do centrale. I salti possono arrivare fino alla sesta.',
     'Every other note, each one on a line: the two ledger lines below, the five lines of the staff and middle C. Two neighbours are always a third apart.':
-        '',
+        "Una nota sì e una no, tutte su una riga: i due tagli addizionali sotto, le cinque righe del pentagramma e il Do centrale. Tra due note vicine c'è sempre una terza.",
     'The sharp at the start of the line sits on the fourth line, the F, and counts for every F: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        "Il diesis in chiave sta sulla quarta riga, quella del Fa, e vale per ogni Fa: in Sol maggiore suoni Fa diesis anche se davanti alla nota non c'è nessun segno.",
     'The flat at the start of the line sits on the second line, the B: in F major every B becomes B flat, in every octave.':
-        '',
+        'Il bemolle in chiave sta sulla seconda riga, quella del Si: in Fa maggiore ogni Si diventa Si bemolle, in tutte le ottave.',
     'The scale appears in the major key you choose, with its key signature at the start of the line. Begin with G or F major, then take keys with more sharps or flats. After OK you pick the key on the circle of fifths.':
-        '',
+        "La scala compare nella tonalità maggiore che scegli tu, con la sua armatura di chiave all'inizio del rigo. Comincia con Sol o Fa maggiore, poi passa a tonalità con più diesis o bemolli. Dopo OK scegli la tonalità nel circolo delle quinte.",
     'Sharps and flats from the E on the first ledger line below up to the D above middle C, with leaps as wide as a seventh.':
-        '',
+        'Diesis e bemolli dal Mi sul primo taglio addizionale sotto il pentagramma fino al Re sopra il Do centrale, con salti fino alla settima.',
     'All the white-key notes from low C on the second ledger line below up to the E on the second ledger line above, with leaps of almost two octaves: the final test of this book.':
-        '',
+        'Tutte le note dei tasti bianchi dal Do grave sul secondo taglio addizionale sotto fino al Mi sul secondo taglio addizionale sopra, con salti di quasi due ottave: la prova finale di questo libro.',
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
         '',
