@@ -294,92 +294,92 @@ DESCRIPTIONS = {
         'Tutte le note dei tasti bianchi dal Do grave sul secondo taglio addizionale sotto fino al Mi sul secondo taglio addizionale sopra, con salti di quasi due ottave: la prova finale di questo libro.',
     # Keys
     'Where all keys begin: C major needs no sharps or flats, only white keys on the piano. Learn its scale from middle C up to the C in the third space well; every other key is built on it.':
-        '',
+        'Da qui partono tutte le tonalità: Do maggiore non ha né diesis né bemolli, al pianoforte solo tasti bianchi. Impara bene la sua scala dal Do centrale fino al Do nel terzo spazio: tutte le altre tonalità si costruiscono su di essa.',
     'A fifth above C lies G major with one sharp. It sits on the top line and turns every F into F sharp.':
-        '',
+        "Una quinta sopra il Do c'è Sol maggiore, con un diesis. Sta sulla quinta riga e trasforma ogni Fa in Fa diesis.",
     'A fifth below C lies F major with one flat. It sits on the middle line and turns every B into B flat.':
-        '',
+        "Una quinta sotto il Do c'è Fa maggiore, con un bemolle. Sta sulla terza riga e trasforma ogni Si in Si bemolle.",
     'C sharp joins F sharp: each new sharp lies a fifth above the one before. In D major F and C are raised.':
-        '',
+        'Al Fa diesis si aggiunge il Do diesis: ogni nuovo diesis sta una quinta sopra il precedente. In Re maggiore il Fa e il Do sono alzati.',
     'E flat joins B flat: each new flat lies a fifth below the one before. In B flat major B and E are lowered.':
-        '',
+        'Al Si bemolle si aggiunge il Mi bemolle: ogni nuovo bemolle sta una quinta sotto il precedente. In Si bemolle maggiore il Si e il Mi sono abbassati.',
     'The same key signature in new places: in the bass clef the F sharp sits on the fourth line and the C sharp in the second space.':
-        '',
+        'La stessa armatura di chiave in posti nuovi: in chiave di basso il Fa diesis sta sulla quarta riga e il Do diesis nel secondo spazio.',
     'F sharp, C sharp and G sharp: in A major F, C and G are raised. The scale runs from the A below middle C up to the E in the fourth space.':
-        '',
+        'Fa diesis, Do diesis e Sol diesis: in La maggiore il Fa, il Do e il Sol sono alzati. La scala va dal La sotto il Do centrale fino al Mi nel quarto spazio.',
     'B flat, E flat and A flat: in E flat major B, E and A are lowered. You read in the bass clef, from the E flat on the first ledger line up to the B flat above the staff.':
-        '',
+        'Si bemolle, Mi bemolle e La bemolle: in Mi bemolle maggiore il Si, il Mi e il La sono abbassati. Leggi in chiave di basso, dal Mi bemolle sul primo taglio addizionale sotto il pentagramma fino al Si bemolle sopra il pentagramma.',
     'F sharp, C sharp, G sharp and D sharp: in E major only A, B and E have no sharp. Watch out for the D sharp just below every E.':
-        '',
+        'Fa diesis, Do diesis, Sol diesis e Re diesis: in Mi maggiore solo La, Si e Mi non hanno il diesis. Attento al Re diesis, subito sotto ogni Mi.',
     'B flat, E flat, A flat and D flat: in A flat major only C, F and G stay as they are. You read from the A flat in the first space up to middle C.':
-        '',
+        'Si bemolle, Mi bemolle, La bemolle e Re bemolle: in La bemolle maggiore solo Do, Fa e Sol restano come sono. Leggi dal La bemolle nel primo spazio fino al Do centrale.',
     'Both hands with two sharps: the right hand plays the five notes from D to A, the left hand below in thirds and sixths. The key signature stands on both staves and counts on both.':
-        '',
+        "Due mani con due diesis: la mano destra suona le cinque note da Re a La, la sinistra sotto, a distanza di terza e di sesta. L'armatura di chiave è scritta su entrambi i pentagrammi e vale su tutti e due.",
     'F sharp, C sharp, G sharp, D sharp and A sharp: in B major only E and B have no sharp. The scale runs from the B below middle C up to the F sharp on the top line.':
-        '',
+        'Fa diesis, Do diesis, Sol diesis, Re diesis e La diesis: in Si maggiore solo Mi e Si non hanno il diesis. La scala va dal Si sotto il Do centrale fino al Fa diesis sulla quinta riga.',
     'B flat, E flat, A flat, D flat and G flat: in D flat major only C and F have no flat. Remember the flat on D, E, G, A and B, even when there is no sign in front of the note.':
-        '',
+        "Si bemolle, Mi bemolle, La bemolle, Re bemolle e Sol bemolle: in Re bemolle maggiore solo Do e Fa non hanno il bemolle. Ricorda il bemolle su Re, Mi, Sol, La e Si, anche quando davanti alla nota non c'è nessun segno.",
     'Two octaves of D major across both staves: the lower octave in the bass clef, the upper one in the treble clef. The C sharp just above middle C sits in the bass clef on the first ledger line above the staff.':
-        '',
+        "Due ottave di Re maggiore su entrambi i pentagrammi: l'ottava più grave in chiave di basso, quella più acuta in chiave di violino. Il Do diesis, appena sopra il Do centrale, sta in chiave di basso sul primo taglio addizionale sopra il pentagramma.",
     'The notes of the scale in the key you choose, with its key signature at the start of the line. Play the lesson again and again in new keys. After OK you pick the key on the circle of fifths.':
-        '',
+        "Le note della scala nella tonalità che scegli tu, con la sua armatura di chiave all'inizio del rigo. Ripeti la lezione tante volte, in tonalità sempre nuove. Dopo OK scegli la tonalità nel circolo delle quinte.",
     'Like the lesson before, but in the bass clef: here every sharp or flat of the key signature sits one line or space lower than in the treble clef. After OK you pick the key on the circle of fifths.':
-        '',
+        "Come la lezione precedente, ma in chiave di basso: qui ogni diesis o bemolle dell'armatura di chiave sta una riga o uno spazio più in basso che in chiave di violino. Dopo OK scegli la tonalità nel circolo delle quinte.",
     'You decide both: the staff below, and after OK the key on the circle of fifths. Nine notes of the scale that need few or no ledger lines.':
-        '',
+        'Decidi tu tutte e due le cose: il pentagramma qui sotto e, dopo OK, la tonalità nel circolo delle quinte. Nove note della scala che richiedono pochi tagli addizionali o nessuno.',
     'Both hands in the key you choose: the right hand plays the first five notes of the scale, the left hand below in thirds and sixths. The key signature counts on both staves. After OK you pick the key on the circle of fifths.':
-        '',
+        "Due mani nella tonalità che scegli tu: la mano destra suona le prime cinque note della scala, la sinistra sotto, a distanza di terza e di sesta. L'armatura di chiave vale su entrambi i pentagrammi. Dopo OK scegli la tonalità nel circolo delle quinte.",
     'The notes of both staves move to the key you choose, but with no key signature: every sharp and every flat stands in front of its note and lasts until the end of the bar. After OK you pick the key on the circle of fifths.':
-        '',
+        'Le note dei due pentagrammi si spostano nella tonalità che scegli tu, ma senza armatura di chiave: ogni diesis e ogni bemolle sta davanti alla sua nota e vale fino alla fine della battuta. Dopo OK scegli la tonalità nel circolo delle quinte.',
     'Four flats on both staves, from the A flat in the first space of the bass clef up to the E flat in the fourth space of the treble clef, with leaps as wide as a seventh.':
-        '',
+        'Quattro bemolli su entrambi i pentagrammi, dal La bemolle nel primo spazio della chiave di basso fino al Mi bemolle nel quarto spazio della chiave di violino, con salti fino alla settima.',
     'Five sharps over more than two octaves, from the C sharp on the second ledger line below up to the E on the second ledger line above the staff, with big leaps.':
-        '',
+        'Cinque diesis su più di due ottave, dal Do diesis sul secondo taglio addizionale sotto fino al Mi sul secondo taglio addizionale sopra il pentagramma, con grandi salti.',
     # Basic course
     'Your first step: the five notes of the right hand in C position. Middle C on the ledger line below the staff and G on the second line, which the treble clef curls around, are your landmarks; D, E and F lie in between. The notes move in small steps.':
-        '',
+        'Il tuo primo passo: le cinque note della mano destra in posizione di Do. Il Do centrale sul taglio addizionale sotto il pentagramma e il Sol sulla seconda riga, intorno a cui si avvolge la chiave di violino, sono i tuoi punti di riferimento; in mezzo stanno Re, Mi e Fa. Le note si muovono a piccoli passi.',
     'Now the bass clef: its two dots frame the fourth line, where F sits. From F you climb through G, A and B to middle C on the ledger line above the staff.':
-        '',
+        'Ora la chiave di basso: i suoi due punti stanno ai lati della quarta riga, dove si trova il Fa. Dal Fa sali per Sol, La e Si fino al Do centrale sul taglio addizionale sopra il pentagramma.',
     'From G on the second line up to D on the fourth line: the middle of the treble staff. The C here sits in the third space, one octave above middle C.':
-        '',
+        "Dal Sol sulla seconda riga fino al Re sulla quarta riga: il centro del pentagramma in chiave di violino. Il Do qui sta nel terzo spazio, un'ottava sopra il Do centrale.",
     'The left hand in C position, one octave below middle C: this C sits in the second space, G in the top space. Again only steps from note to note.':
-        '',
+        "La mano sinistra in posizione di Do, un'ottava sotto il Do centrale: questo Do sta nel secondo spazio, il Sol nel quarto spazio. Anche qui solo gradi congiunti da una nota all'altra.",
     'All natural notes from middle C up to the C in the third space. Besides steps you now meet thirds and fourths.':
-        '',
+        'Tutte le note naturali dal Do centrale fino al Do nel terzo spazio. Oltre ai gradi congiunti ora incontri anche terze e quarte.',
     'All natural notes from the C in the second space up to middle C, in steps, thirds and fourths.':
-        '',
+        'Tutte le note naturali dal Do nel secondo spazio fino al Do centrale, per gradi congiunti, terze e quarte.',
     'Nine notes that need no ledger lines: in the treble clef from F in the first space to G above the top line, in the bass clef from F below the staff to G in the top space; with both staves you practise both at once. Watch whether a note sits on a line or in a space. Choose the staff below.':
-        '',
+        'Nove note senza tagli addizionali: in chiave di violino dal Fa nel primo spazio al Sol sopra la quinta riga, in chiave di basso dal Fa sotto il pentagramma al Sol nel quarto spazio; con i due pentagrammi ti eserciti su tutte e due insieme. Guarda bene se la nota sta su una riga o in uno spazio. Scegli il pentagramma qui sotto.',
     'Both staves for the first time: the left hand reads F to C in the bass clef, the right hand C to G in the treble clef. Middle C can stand in either, on the ledger line above the bass staff or below the treble staff. It is always the same piano key.':
-        '',
+        'Per la prima volta i due pentagrammi: la mano sinistra legge da Fa a Do in chiave di basso, la destra da Do a Sol in chiave di violino. Il Do centrale può stare in tutti e due, sul taglio addizionale sopra il pentagramma in chiave di basso o sotto quello in chiave di violino. È sempre lo stesso tasto del pianoforte.',
     'Only the notes of the C major chord over two octaves: C, E and G. Instead of steps you read thirds, fourths and sixths. From one line to the next, or from one space to the next, is always a third.':
-        '',
+        "Solo le note dell'accordo di Do maggiore su due ottave: Do, Mi e Sol. Invece dei gradi congiunti leggi terze, quarte e seste. Da una riga alla successiva, o da uno spazio al successivo, c'è sempre una terza.",
     'The notes go on above the top line (F): G just above it, A on the first ledger line, B above that and C on the second ledger line. Count the ledger lines until you no longer need to.':
-        '',
+        'Sopra la quinta riga (Fa) le note continuano: il Sol subito sopra, il La sul primo taglio addizionale, il Si appena sopra e il Do sul secondo taglio addizionale. Conta i tagli finché non avrai più bisogno di contarli.',
     'Below the bottom line (G) lie F, then E on the first ledger line, D under it and low C on the second ledger line. A in the first space keeps you anchored.':
-        '',
+        'Sotto la prima riga (Sol) ci sono il Fa, poi il Mi sul primo taglio addizionale, il Re appena sotto e il Do grave sul secondo taglio addizionale. Il La nel primo spazio ti fa da punto fermo.',
     'Thirteen notes reaching up to one ledger line beyond the staff: in the treble clef from D below the bottom line to B above the first ledger line, in the bass clef two octaves lower from D below the first ledger line to B above the top line, or on both staves at once. The longer you practise, the wider the leaps may become. Choose the staff below.':
-        '',
+        'Tredici note che arrivano fino a un taglio addizionale fuori dal pentagramma: in chiave di violino dal Re sotto la prima riga al Si sopra il primo taglio addizionale, in chiave di basso, due ottave più in basso, dal Re sotto il primo taglio addizionale al Si sopra la quinta riga, oppure sui due pentagrammi insieme. Più a lungo ti eserciti, più larghi possono diventare i salti. Scegli il pentagramma qui sotto.',
     'Now both hands play: the right hand from C to G on top, the left hand between G and B below. The notes come in whole bars, and the left hand always sounds a third or a sixth below the right.':
-        '',
+        'Ora suonano le due mani: la destra da Do a Sol sopra, la sinistra tra Sol e Si sotto. Le note arrivano a battute intere, e la mano sinistra suona sempre una terza o una sesta sotto la destra.',
     'The chromatic scale from middle C to the next C. A sharp raises a note by a semitone (C sharp, F sharp), a flat lowers it (E flat, A flat, B flat): the black keys of the piano. An accidental lasts until the end of the bar.':
-        '',
+        "La scala cromatica dal Do centrale al Do successivo. Il diesis alza una nota di un semitono (Do diesis, Fa diesis), il bemolle la abbassa (Mi bemolle, La bemolle, Si bemolle): sono i tasti neri del pianoforte. Un'alterazione vale fino alla fine della battuta.",
     'The chromatic scale from the C in the second space up to middle C in the bass clef, with C sharp, E flat, F sharp, G sharp and B flat.':
-        '',
+        'La scala cromatica in chiave di basso, dal Do nel secondo spazio fino al Do centrale, con Do diesis, Mi bemolle, Fa diesis, Sol diesis e Si bemolle.',
     'The sharp at the start of the line sits on the top line, F, and holds for every F: in G major each F is played as F sharp, even with no sign in front of the note.':
-        '',
+        'Il diesis in chiave sta sulla quinta riga, quella del Fa, e vale per ogni Fa: in Sol maggiore ogni Fa si suona Fa diesis, anche senza nessun segno davanti alla nota.',
     'The flat at the start of the line sits on the second line, B: in F major every B becomes B flat. You read from F below the staff up to middle C.':
-        '',
+        'Il bemolle in chiave sta sulla seconda riga, quella del Si: in Fa maggiore ogni Si diventa Si bemolle. Leggi dal Fa sotto il pentagramma fino al Do centrale.',
     "Both hands with a key signature: the right hand from G to D, the left hand below it in thirds and sixths. The left hand's F sharp sits on the fourth line of the bass staff; the sharp at the start of the line holds on both staves.":
-        '',
+        "Due mani con l'armatura di chiave: la destra da Sol a Re, la sinistra sotto, a distanza di terza e di sesta. Il Fa diesis della mano sinistra sta sulla quarta riga del pentagramma in chiave di basso; il diesis in chiave vale su entrambi i pentagrammi.",
     "The scale appears in the major key you choose, with that key's signature at the start of the line; keep it in mind for every note. Start with G, D or F major, then venture further. After OK you pick the key on the circle of fifths.":
-        '',
+        "La scala compare nella tonalità maggiore che scegli tu, con la sua armatura di chiave all'inizio del rigo: tienila a mente per ogni nota. Comincia con Sol, Re o Fa maggiore, poi spingiti più lontano. Dopo OK scegli la tonalità nel circolo delle quinte.",
     'The notes move into the key you choose, but without a key signature: every sharp and flat stands right in front of its note. A workout for reading accidentals. After OK you pick the key on the circle of fifths.':
-        '',
+        'Le note si spostano nella tonalità che scegli tu, ma senza armatura di chiave: ogni diesis e ogni bemolle sta proprio davanti alla sua nota. Un buon allenamento per leggere le alterazioni. Dopo OK scegli la tonalità nel circolo delle quinte.',
     'The whole grand staff from low C, two ledger lines below the bass staff, to high C, two ledger lines above the treble staff: ledger lines below, between and above. Large leaps between the staves are allowed.':
-        '',
+        "Tutto il doppio pentagramma, dal Do grave, due tagli addizionali sotto il pentagramma in chiave di basso, al Do acuto, due tagli addizionali sopra quello in chiave di violino: tagli addizionali sotto, in mezzo e sopra. Sono ammessi grandi salti da un pentagramma all'altro.",
     'The final test of the basic course: every note from E on the first ledger line below the bass staff to A on the first ledger line above the treble staff, with sharps and flats and no limit on the leaps.':
-        '',
+        'La prova finale del corso base: tutte le note dal Mi sul primo taglio addizionale sotto il pentagramma in chiave di basso al La sul primo taglio addizionale sopra quello in chiave di violino, con diesis e bemolli e salti senza limiti.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
         '',
