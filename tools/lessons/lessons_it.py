@@ -382,102 +382,102 @@ DESCRIPTIONS = {
         'La prova finale del corso base: tutte le note dal Mi sul primo taglio addizionale sotto il pentagramma in chiave di basso al La sul primo taglio addizionale sopra quello in chiave di violino, con diesis e bemolli e salti senza limiti.',
     # Clefs: alto and tenor
     'The alto clef is a C clef: its two curls meet on the middle line, and that line is middle C. Violists read almost everything in this clef. Around C lie A and B below it, D and E above.':
-        '',
+        'La chiave di contralto è una chiave di Do: le sue due curve si incontrano sulla terza riga, e quella riga è il Do centrale. I violisti leggono quasi tutto in questa chiave. Intorno al Do ci sono il La e il Si sotto, il Re e il Mi sopra.',
     'From middle C on the middle line you step down to the F on the bottom line. B sits in the second space, A on the second line, G in the first space.':
-        '',
+        'Dal Do centrale sulla terza riga scendi per gradi fino al Fa sulla prima riga. Il Si sta nel secondo spazio, il La sulla seconda riga, il Sol nel primo spazio.',
     "From middle C upwards: D in the third space, E on the fourth line, F in the top space and G on the top line. D is the viola's open D string.":
-        '',
+        "Dal Do centrale verso l'alto: il Re nel terzo spazio, il Mi sulla quarta riga, il Fa nel quarto spazio e il Sol sulla quinta riga. Il Re è la corda vuota di Re della viola.",
     'Only the five notes on the lines, from the bottom F, A, C, E and G. C in the middle holds them together: from it, the next line down or up is a third away.':
-        '',
+        'Solo le cinque note sulle righe, dal basso Fa, La, Do, Mi e Sol. Il Do nel mezzo le tiene insieme: da lì, la riga sotto e quella sopra sono a una terza di distanza.',
     "Only the notes between the lines: E below the staff, G, B, D and F in the four spaces, and A above the top line, the viola's open A string.":
-        '',
+        'Solo le note tra le righe: il Mi sotto il pentagramma, Sol, Si, Re e Fa nei quattro spazi e il La sopra la quinta riga, la corda vuota di La della viola.',
     'All eleven notes from E below to A above the staff, mixed. For each note decide first: line or space? Then count from middle C on the middle line.':
-        '',
+        'Tutte le undici note dal Mi sotto al La sopra il pentagramma, mescolate. Per ogni nota decidi prima: riga o spazio? Poi conta a partire dal Do centrale sulla terza riga.',
     "Below the bottom line (F) the notes go on: E just below it, D on the first ledger line and the C below that, the viola's lowest string.":
-        '',
+        'Sotto la prima riga (Fa) le note continuano: il Mi subito sotto, il Re sul primo taglio addizionale e ancora più giù il Do, la corda più grave della viola.',
     'Above the top line (G) lie A, B on the first ledger line, C above it, D on the second ledger line and E. Still higher passages for the viola are mostly written in the treble clef.':
-        '',
+        'Sopra la quinta riga (Sol) ci sono il La, il Si sul primo taglio addizionale, il Do appena sopra, il Re sul secondo taglio addizionale e il Mi. I passaggi ancora più acuti della viola si scrivono di solito in chiave di violino.',
     "The viola's four strings in the alto clef: C below the first ledger line, G in the first space, D in the third space and A above the staff. From string to string is always a fifth.":
-        '',
+        "Le quattro corde della viola in chiave di contralto: il Do sotto il primo taglio addizionale, il Sol nel primo spazio, il Re nel terzo spazio e il La sopra il pentagramma. Da una corda all'altra c'è sempre una quinta.",
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the alto clef the F sharp of the key signature sits in the top space, the C sharp on the middle line. D major suits the viola: D and A are open strings.':
-        '',
+        "Fa diesis e Do diesis: in Re maggiore il Fa e il Do sono alzati, in tutte le ottave e senza segno davanti alla nota. In chiave di contralto il Fa diesis dell'armatura sta nel quarto spazio, il Do diesis sulla terza riga. Re maggiore è una tonalità comoda per la viola: Re e La sono corde vuote.",
     'In the alto clef the flat of the key signature sits in the second space, on B: in F major every B becomes B flat, in every octave and with no sign in front of the note.':
-        '',
+        "In chiave di contralto il bemolle dell'armatura sta nel secondo spazio, quello del Si: in Fa maggiore ogni Si diventa Si bemolle, in tutte le ottave e senza segno davanti alla nota.",
     "The final test for the alto clef: every note from the viola's low C up to the E above the second ledger line, with sharps and flats and leaps of almost two octaves.":
-        '',
+        'La prova finale della chiave di contralto: tutte le note dal Do grave della viola fino al Mi sopra il secondo taglio addizionale, con diesis e bemolli e salti di quasi due ottave.',
     'The tenor clef is the same C clef as the alto clef, one line higher: its curls meet on the fourth line, and that line is middle C. Cello, bassoon and trombone read it in their high registers. Around C lie A and B below it, D and E above.':
-        '',
+        'La chiave di tenore è la stessa chiave di Do della chiave di contralto, una riga più in alto: le sue curve si incontrano sulla quarta riga, e quella riga è il Do centrale. Violoncello, fagotto e trombone la leggono nel loro registro acuto. Intorno al Do ci sono il La e il Si sotto, il Re e il Mi sopra.',
     'From middle C on the fourth line downwards: B in the third space, A on the middle line, G in the second space and F on the second line.':
-        '',
+        'Dal Do centrale sulla quarta riga verso il basso: il Si nel terzo spazio, il La sulla terza riga, il Sol nel secondo spazio e il Fa sulla seconda riga.',
     "The lower half of the staff: D on the bottom line, E, F, G and A on the middle line. D is the cello's open D string, A its A string.":
-        '',
+        'La metà inferiore del pentagramma: il Re sulla prima riga, poi Mi, Fa, Sol e il La sulla terza riga. Il Re è la corda vuota di Re del violoncello, il La la sua corda di La.',
     'Only the five notes on the lines, from the bottom D, F, A, C and E. The fourth line, middle C, is the one the clef marks.':
-        '',
+        'Solo le cinque note sulle righe, dal basso Re, Fa, La, Do e Mi. La quarta riga, quella del Do centrale, è la riga indicata dalla chiave.',
     'Only the notes between the lines: C below the staff, E, G, B and D in the four spaces, and F above the top line.':
-        '',
+        'Solo le note tra le righe: il Do sotto il pentagramma, Mi, Sol, Si e Re nei quattro spazi e il Fa sopra la quinta riga.',
     'All eleven notes from C below to F above the staff, mixed. For each note decide first: line or space? Then count from middle C on the fourth line.':
-        '',
+        'Tutte le undici note dal Do sotto al Fa sopra il pentagramma, mescolate. Per ogni nota decidi prima: riga o spazio? Poi conta a partire dal Do centrale sulla quarta riga.',
     'Above the top line (E) lie F, G on the first ledger line, A, B on the second ledger line and C above it: the high solo register of cello, bassoon and trombone.':
-        '',
+        'Sopra la quinta riga (Mi) ci sono il Fa, il Sol sul primo taglio addizionale, il La, il Si sul secondo taglio addizionale e il Do appena sopra: il registro acuto dei soli di violoncello, fagotto e trombone.',
     'Below the bottom line (D) lie C, B on the first ledger line, A, and G on the second ledger line. Notes this low are mostly written in the bass clef; here you learn to recognise them in the tenor clef too.':
-        '',
+        'Sotto la prima riga (Re) ci sono il Do, il Si sul primo taglio addizionale, il La e il Sol sul secondo taglio addizionale. Note così gravi si scrivono di solito in chiave di basso; qui impari a riconoscerle anche in chiave di tenore.',
     'Every natural note from the A below the first ledger line up to the A above the first ledger line at the top. Leaps may reach a minor sixth.':
-        '',
+        'Tutte le note naturali dal La sotto il primo taglio addizionale in basso fino al La sopra il primo taglio addizionale in alto. I salti possono arrivare alla sesta minore.',
     'F sharp and C sharp: in D major F and C are raised, in every octave and with no sign in front of the note. In the tenor clef the C sharp of the key signature sits on the fourth line, middle C; the F sharp too has its own place here, not the one it has in the bass clef.':
-        '',
+        "Fa diesis e Do diesis: in Re maggiore il Fa e il Do sono alzati, in tutte le ottave e senza segno davanti alla nota. In chiave di tenore il Do diesis dell'armatura sta sulla quarta riga, quella del Do centrale; anche il Fa diesis qui ha un posto tutto suo, diverso da quello in chiave di basso.",
     "B flat and E flat: in B flat major B and E are lowered, in every octave. B flat is the trombone's home key; watch the E flat on the top line and in the first space.":
-        '',
+        'Si bemolle e Mi bemolle: in Si bemolle maggiore il Si e il Mi sono abbassati, in tutte le ottave. Si bemolle maggiore è la tonalità di casa del trombone; attento al Mi bemolle sulla quinta riga e nel primo spazio.',
     'The final test for the tenor clef: every note from the A below the first ledger line up to the C above the second ledger line, with sharps and flats and leaps of almost two octaves.':
-        '',
+        'La prova finale della chiave di tenore: tutte le note dal La sotto il primo taglio addizionale fino al Do sopra il secondo taglio addizionale, con diesis e bemolli e salti di quasi due ottave.',
     # Clefs: an octave lower
     "The treble clef with a small 8 below it sounds an octave lower than it looks: guitar and tenor voice read it. G on the second line, which the clef curls round, is the guitar's open G string. On the piano or a MIDI keyboard you play the notes an octave lower, as they sound.":
-        '',
+        "La chiave di violino con un piccolo 8 sotto suona un'ottava più in basso di come appare: la leggono la chitarra e la voce di tenore. Il Sol sulla seconda riga, intorno a cui si avvolge la chiave, è la corda vuota di Sol della chitarra. Al pianoforte o sulla tastiera MIDI suoni le note un'ottava più in basso, come suonano davvero.",
     "From G on the second line up to D on the fourth line. B on the middle line is the guitar's open B string, and the C in the third space sounds as middle C.":
-        '',
+        'Dal Sol sulla seconda riga fino al Re sulla quarta riga. Il Si sulla terza riga è la corda vuota di Si della chitarra, e il Do nel terzo spazio suona come il Do centrale.',
     "The bottom of the staff: D just below the bottom line is the guitar's open D string. Above it come E on the bottom line, F, G and A in the second space.":
-        '',
+        'La parte bassa del pentagramma: il Re subito sotto la prima riga è la corda vuota di Re della chitarra. Sopra vengono il Mi sulla prima riga, il Fa, il Sol e il La nel secondo spazio.',
     'Only the five notes on the lines, from the bottom E, G, B, D and F: the same lines as in the treble clef, played an octave lower. A rhyme helps: Every Good Boy Deserves Fruit.':
-        '',
+        "Solo le cinque note sulle righe, dal basso Mi, Sol, Si, Re e Fa: le stesse righe della chiave di violino, suonate un'ottava più in basso. Aiuta ripeterle come una filastrocca: Mi-Sol-Si-Re-Fa.",
     "Only the notes between the lines: D below the staff, F, A, C and E in the four spaces, and G above the top line. The E in the top space is the guitar's high E string.":
-        '',
+        'Solo le note tra le righe: il Re sotto il pentagramma, Fa, La, Do e Mi nei quattro spazi e il Sol sopra la quinta riga. Il Mi nel quarto spazio è la corda di Mi acuto della chitarra.',
     'All eleven notes from D below to G above the staff, mixed. For each note decide first: line or space?':
-        '',
+        'Tutte le undici note dal Re sotto al Sol sopra il pentagramma, mescolate. Per ogni nota decidi prima: riga o spazio?',
     "Below the staff lie the guitar's low strings: A on the second ledger line and low E below the third. The C on the first ledger line sounds an octave below middle C.":
-        '',
+        "Sotto il pentagramma ci sono le corde gravi della chitarra: il La sul secondo taglio addizionale e il Mi grave sotto il terzo. Il Do sul primo taglio addizionale suona un'ottava sotto il Do centrale.",
     'Above the top line (F) lie G, A on the first ledger line, B, and C on the second ledger line. On the guitar you find them on the high E string up to the eighth fret.':
-        '',
+        "Sopra la quinta riga (Fa) ci sono il Sol, il La sul primo taglio addizionale, il Si e il Do sul secondo taglio addizionale. Sulla chitarra li trovi sulla corda di Mi acuto, fino all'ottavo tasto.",
     'The six open strings from lowest to highest: E below the third ledger line, A on the second ledger line, D below the staff, G on the second line, B on the middle line and E in the top space.':
-        '',
+        'Le sei corde vuote dalla più grave alla più acuta: il Mi sotto il terzo taglio addizionale, il La sul secondo taglio addizionale, il Re sotto il pentagramma, il Sol sulla seconda riga, il Si sulla terza riga e il Mi nel quarto spazio.',
     'The sharp at the start of the line sits on the top line and holds for every F: in G major you play F sharp, even with no sign in front of the note. G major and E minor are among the first keys on the guitar.':
-        '',
+        "Il diesis in chiave sta sulla quinta riga e vale per ogni Fa: in Sol maggiore suoni Fa diesis anche se davanti alla nota non c'è nessun segno. Sol maggiore e Mi minore sono tra le prime tonalità che si imparano alla chitarra.",
     'The flat at the start of the line sits on the middle line: in F major every B becomes B flat, the open B string too, which you now stop at the first fret.':
-        '',
+        'Il bemolle in chiave sta sulla terza riga: in Fa maggiore ogni Si diventa Si bemolle, anche la corda vuota di Si, che ora premi al primo tasto.',
     "The final test: every note from the guitar's low E up to the C on the second ledger line, with sharps and flats and leaps of almost two octaves. For tenor voices this is the whole range and more.":
-        '',
+        "La prova finale: tutte le note dal Mi grave della chitarra fino al Do sul secondo taglio addizionale, con diesis e bemolli e salti di quasi due ottave. Per la voce di tenore è tutta l'estensione e anche di più.",
     'Double bass and bass guitar sound an octave lower than written; the bass clef with an 8 below says so. Its two dots frame the fourth line, F; below it lie D on the middle line and E, above it G and A on the top line. On the piano you play the notes an octave lower, as they sound.':
-        '',
+        "Contrabbasso e basso elettrico suonano un'ottava sotto rispetto a come sono scritti: lo dice la chiave di basso con un 8 sotto. I suoi due punti stanno ai lati della quarta riga, il Fa; sotto ci sono il Mi e il Re sulla terza riga, sopra il Sol e il La sulla quinta riga. Al pianoforte suoni le note un'ottava più in basso, come suonano davvero.",
     'From B on the second line up to F on the fourth line. D on the middle line is the open D string of double bass and bass guitar.':
-        '',
+        'Dal Si sulla seconda riga fino al Fa sulla quarta riga. Il Re sulla terza riga è la corda vuota di Re del contrabbasso e del basso elettrico.',
     'The bottom of the staff: G on the bottom line, A in the first space, the open A string, then B, C and D on the middle line.':
-        '',
+        'La parte bassa del pentagramma: il Sol sulla prima riga, il La nel primo spazio, che è la corda vuota di La, poi il Si, il Do e il Re sulla terza riga.',
     'Only the five notes on the lines, from the bottom G, B, D, F and A: the same lines as in the bass clef, played an octave lower.':
-        '',
+        "Solo le cinque note sulle righe, dal basso Sol, Si, Re, Fa e La: le stesse righe della chiave di basso, suonate un'ottava più in basso.",
     'Only the notes between the lines: F below the staff, A, C, E and G in the four spaces, and B above the top line. A and G are open strings.':
-        '',
+        'Solo le note tra le righe: il Fa sotto il pentagramma, La, Do, Mi e Sol nei quattro spazi e il Si sopra la quinta riga. La e Sol sono corde vuote.',
     'All eleven notes from F below to B above the staff, mixed. For each note decide first: line or space?':
-        '',
+        'Tutte le undici note dal Fa sotto al Si sopra il pentagramma, mescolate. Per ogni nota decidi prima: riga o spazio?',
     'Below the bottom line (G) lie F, low E on the first ledger line, the lowest string of the four-string bass, then D and C on the second ledger line. The double bass plays those two on an extended E string, the bass guitar on a fifth string.':
-        '',
+        'Sotto la prima riga (Sol) ci sono il Fa, il Mi grave sul primo taglio addizionale, la corda più grave del basso a quattro corde, poi il Re e il Do sul secondo taglio addizionale. Il contrabbasso suona queste due note grazie alla prolunga della corda di Mi, il basso elettrico su una quinta corda.',
     'Above the top line (A) lie B, C on the first ledger line, D, E on the second ledger line, F, and G on the third. The bass climbs this high in melodies and solos.':
-        '',
+        'Sopra la quinta riga (La) ci sono il Si, il Do sul primo taglio addizionale, il Re, il Mi sul secondo taglio addizionale, il Fa e il Sol sul terzo. Il basso sale così in alto nelle melodie e negli assoli.',
     'The four strings of double bass and bass guitar: E on the first ledger line below the staff, A in the first space, D on the middle line and G in the top space. From string to string is a fourth.':
-        '',
+        "Le quattro corde del contrabbasso e del basso elettrico: il Mi sul primo taglio addizionale sotto il pentagramma, il La nel primo spazio, il Re sulla terza riga e il Sol nel quarto spazio. Da una corda all'altra c'è una quarta.",
     'The sharp at the start of the line sits on the fourth line, F, and holds for every F, the F sharp just below the staff too: in G major you play F sharp, even with no sign in front of the note.':
-        '',
+        "Il diesis in chiave sta sulla quarta riga, quella del Fa, e vale per ogni Fa, anche per quello subito sotto il pentagramma: in Sol maggiore suoni Fa diesis anche se davanti alla nota non c'è nessun segno.",
     'B flat, E flat and A flat: in E flat major B, E and A are lowered, in every octave. The three flats at the start of the line hold for the open E and A strings too, which you now stop with a finger.':
-        '',
+        'Si bemolle, Mi bemolle e La bemolle: in Mi bemolle maggiore il Si, il Mi e il La sono abbassati, in tutte le ottave. I tre bemolli in chiave valgono anche per le corde vuote di Mi e di La, che ora premi con un dito.',
     'The final test: every note from low E on the first ledger line below up to the C on the first ledger line above the staff, with sharps and flats and leaps of almost two octaves.':
-        '',
+        'La prova finale: tutte le note dal Mi grave sul primo taglio addizionale sotto fino al Do sul primo taglio addizionale sopra il pentagramma, con diesis e bemolli e salti di quasi due ottave.',
     # Minor keys
     'A minor is the relative minor of C major: the same notes and no sharps or flats, but the home note is A. The natural minor scale runs here from the A in the second space up to the A on the first ledger line above the staff. Listen for the half step between B and C: in minor it already comes between the second and third notes.':
         '',
