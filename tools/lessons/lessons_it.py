@@ -556,86 +556,86 @@ DESCRIPTIONS = {
         "La voce di basso legge la chiave di basso, dal Sol sulla prima riga fino al Do centrale sul taglio addizionale sopra. Il diesis dell'armatura sta sulla quarta riga e trasforma ogni Fa in Fa diesis. Le note suonano come sono scritte: sulla tastiera MIDI o sul pianoforte dello schermo il tasto è proprio la nota scritta.",
     # Intervals and chords
     'Two notes stacked: a line and the space next to it make a second; two lines or two spaces next to each other make a third. Whether it is minor or major shows in the distance between the keys.':
-        '',
+        "Due note una sopra l'altra: una riga e lo spazio accanto formano una seconda; due righe o due spazi vicini formano una terza. Se è minore o maggiore lo dice la distanza tra i tasti.",
     'A fifth reaches from line to line (or space to space) with one in between, a fourth from a line to a space. Both sound open and hollow; F to B is the augmented fourth.':
-        '',
+        "Una quinta va da riga a riga (o da spazio a spazio) saltandone una in mezzo, una quarta da una riga a uno spazio. Tutte e due suonano aperte e vuote; da Fa a Si c'è la quarta aumentata.",
     'Three notes on three lines or in three spaces stacked like a snowman: a triad in root position, its root at the bottom. In C major, C, F and G are major triads.':
-        '',
+        'Tre note su tre righe o in tre spazi, impilate come un pupazzo di neve: una triade allo stato fondamentale, con la fondamentale in basso. In Do maggiore le triadi di Do, Fa e Sol sono maggiori.',
     'The wide intervals: an octave joins two notes of the same name, a seventh lies one step below it, a sixth two. Count the lines and spaces from the bottom up.':
-        '',
+        "Gli intervalli larghi: l'ottava unisce due note con lo stesso nome, la settima sta un grado sotto, la sesta due. Conta righe e spazi dal basso verso l'alto.",
     'The same intervals for the left hand: from the second to the octave between the C in the second space and middle C.':
-        '',
+        "Gli stessi intervalli per la mano sinistra: dalla seconda all'ottava, tra il Do nel secondo spazio e il Do centrale.",
     'Major has a major third at the bottom, minor a minor one; the fifth is perfect in both. In C major, D, E and A are minor triads.':
-        '',
+        'La triade maggiore ha in basso una terza maggiore, quella minore una terza minore; la quinta è giusta in tutte e due. In Do maggiore le triadi di Re, Mi e La sono minori.',
     'Major and minor triads in root position for the left hand, from the F below the staff up to the D above middle C.':
-        '',
+        'Triadi maggiori e minori allo stato fondamentale per la mano sinistra, dal Fa sotto il pentagramma fino al Re sopra il Do centrale.',
     'The lower note in the bass clef, the upper one in the treble clef: count across middle C, which lies between the two staffs.':
-        '',
+        'La nota più grave in chiave di basso, quella più acuta in chiave di violino: conta passando per il Do centrale, che sta tra i due pentagrammi.',
     'F sharp and C sharp from the key signature change the intervals: D to F sharp is a major third, G to C sharp an augmented fourth.':
-        '',
+        "Il Fa diesis e il Do diesis dell'armatura cambiano gli intervalli: da Re a Fa diesis c'è una terza maggiore, da Sol a Do diesis una quarta aumentata.",
     'Two flats, B flat and E flat, in the bass clef: E flat to A is the augmented fourth, B flat to D the major third above the home note.':
-        '',
+        "Due bemolli, Si bemolle e Mi bemolle, in chiave di basso: da Mi bemolle a La c'è la quarta aumentata, da Si bemolle a Re la terza maggiore sopra la tonica.",
     'With the root on top, the third is in the bass: the first inversion. The two upper notes are then a fourth apart.':
-        '',
+        "Con la fondamentale in alto, al basso c'è la terza: è il primo rivolto. Le due note superiori sono allora a distanza di quarta.",
     'The fifth in the bass: the second inversion. A fourth lies at the bottom, a third above it.':
-        '',
+        "La quinta al basso: il secondo rivolto. In basso c'è una quarta, sopra una terza.",
     'Two minor thirds stacked make the diminished triad (B-D-F), two major thirds the augmented one (C-E-G sharp). The G sharp stands as an accidental in front of the note.':
-        '',
+        "Due terze minori una sopra l'altra formano la triade diminuita (Si-Re-Fa), due terze maggiori quella aumentata (Do-Mi-Sol diesis). Il Sol diesis è scritto come alterazione davanti alla nota.",
     'The triads of the A major scale in root position and first inversion: A, D and E are major, B, C sharp and F sharp minor, G sharp diminished.':
-        '',
+        'Le triadi della scala di La maggiore allo stato fondamentale e in primo rivolto: quelle di La, Re e Mi sono maggiori, quelle di Si, Do diesis e Fa diesis minori, quella di Sol diesis diminuita.',
     'Four sharps: F sharp, C sharp, G sharp and D sharp. The triads of E major for the left hand, in root position and first inversion.':
-        '',
+        'Quattro diesis: Fa diesis, Do diesis, Sol diesis e Re diesis. Le triadi di Mi maggiore per la mano sinistra, allo stato fondamentale e in primo rivolto.',
     'Four flats on the grand staff: the triads of A flat major stand in both staffs and also reach across middle C, in all three positions.':
-        '',
+        'Quattro bemolli sul doppio pentagramma: le triadi di La bemolle maggiore stanno in tutti e due i pentagrammi e passano anche a cavallo del Do centrale, in tutte e tre le posizioni.',
     'A major triad with a minor seventh on top: four notes on four lines or in four spaces. G7, C7 and D7 in all four positions; in the third inversion the seventh is in the bass.':
-        '',
+        'Una triade maggiore con sopra una settima minore: quattro note su quattro righe o in quattro spazi. Sol7, Do7 e Re7 in tutte e quattro le posizioni; nel terzo rivolto la settima è al basso.',
     'The seventh chords of the F major scale in root position: major sevenths on F and B flat, minor sevenths on G, A and D, the dominant seventh on C and the half-diminished seventh on E.':
-        '',
+        'Gli accordi di settima della scala di Fa maggiore allo stato fondamentale: settima maggiore su Fa e Si bemolle, settima minore su Sol, La e Re, settima di dominante su Do e settima semidiminuita su Mi.',
     'Seventh chords of G major for the left hand, in root position and first inversion: with the third in the bass, the seventh and the root make a second at the top.':
-        '',
+        'Accordi di settima di Sol maggiore per la mano sinistra, allo stato fondamentale e in primo rivolto: con la terza al basso, la settima e la fondamentale formano in alto una seconda.',
     'Three flats on the grand staff: major, minor and dominant seventh chords in every position. Here you name each chord instead of playing it.':
-        '',
+        'Tre bemolli sul doppio pentagramma: accordi maggiori, minori e di settima di dominante in ogni posizione. Qui dai un nome a ogni accordo invece di suonarlo.',
     # Rhythm
     'The first rhythm in 4/4 time: quarter notes and half notes. Count along with the metronome, 1 2 3 4, and play right on the click; a half note lasts two beats.':
-        '',
+        'Il primo ritmo in 4/4: semiminime e minime. Conta insieme al metronomo, 1 2 3 4, e suona proprio sul clic; una minima dura due movimenti.',
     'A quarter rest is one beat of silence: count it, but do not play. Quarters, halves and quarter rests in 4/4 time.':
-        '',
+        'La pausa di semiminima è un movimento di silenzio: contala, ma non suonare. Semiminime, minime e pause di semiminima in 4/4.',
     'The whole note sounds through the whole 4/4 bar, four beats long; the half rest is silent for two beats. With quarters and halves.':
-        '',
+        'La semibreve suona per tutta la battuta di 4/4, quattro movimenti; la pausa di minima fa silenzio per due movimenti. Con semiminime e minime.',
     'Two beats to the bar, stressed on one, as in a march: quarters, halves and quarter rests in 2/4 time.':
-        '',
+        "Due movimenti per battuta, con l'accento sull'uno, come in una marcia: semiminime, minime e pause di semiminima in 2/4.",
     'Three beats to the bar, as in a waltz: 1 2 3. Quarters, halves and quarter rests in 3/4 time.':
-        '',
+        'Tre movimenti per battuta, come in un valzer: 1 2 3. Semiminime, minime e pause di semiminima in 3/4.',
     'Two eighths share one beat: count 1 and 2 and 3 and 4 and. Pairs of eighths under one beam, with quarters and halves in 4/4 time.':
-        '',
+        'Due crome si dividono un movimento: conta 1 e 2 e 3 e 4 e. Coppie di crome unite da una travatura, con semiminime e minime in 4/4.',
     'Eighths, quarters, halves and quarter rests in 3/4 time: the eighths stand in pairs under a beam, one beam to a beat.':
-        '',
+        'Crome, semiminime, minime e pause di semiminima in 3/4: le crome stanno a coppie sotto una travatura, una travatura per ogni movimento.',
     'A dot makes a note half as long again: the dotted half lasts three beats and fills a bar of 3/4. With quarters, halves and eighths.':
-        '',
+        'Il punto allunga la nota della metà del suo valore: la minima puntata dura tre movimenti e riempie una battuta di 3/4. Con semiminime, minime e crome.',
     'An eighth rest is silent for half a beat. When it stands on the beat, the note after it comes on the and: 1 and.':
-        '',
+        'La pausa di croma fa silenzio per mezzo movimento. Quando cade sul movimento, la nota che segue arriva sulla «e»: 1 e.',
     'A dotted quarter lasts a beat and a half; the eighth after it comes on the and of the second beat: 1 2 and.':
-        '',
+        'La semiminima puntata dura un movimento e mezzo; la croma che segue arriva sulla «e» del secondo movimento: 1 2 e.',
     'A tie joins two notes of the same pitch into one sound: play the first and hold it through the second. Long values that reach over the middle of the bar or over a beat are written this way.':
-        '',
+        'La legatura di valore unisce due note della stessa altezza in un solo suono: suona la prima e tienila per tutta la durata della seconda. Così si scrivono i valori lunghi che scavalcano la metà della battuta o un movimento.',
     'Four sixteenths share one beat: 1 e and a. Sixteenths, eighths and quarters in 2/4 time, slowly.':
-        '',
+        'Quattro semicrome si dividono un movimento: conta 1 e e e. Semicrome, crome e semiminime in 2/4, lentamente.',
     'In 6/8 time there are two beats of three eighths each: 1 2 3 4 5 6. The metronome clicks the dotted quarter.':
-        '',
+        'In 6/8 ci sono due movimenti di tre crome ciascuno: 1 2 3 4 5 6. Il metronomo batte la semiminima puntata.',
     'One beat of three eighths to the bar, swinging like a fast waltz. The metronome clicks the dotted quarter.':
-        '',
+        'Un solo movimento di tre crome per battuta, che dondola come un valzer veloce. Il metronomo batte la semiminima puntata.',
     'A triplet divides one beat into three equal eighths: tri-po-let. Change between triplets, pairs of eighths and quarters.':
-        '',
+        'La terzina divide un movimento in tre crome uguali: ter-zi-na. Alterna terzine, coppie di crome e semiminime.',
     'A note on a weak beat that sounds on over the strong one: the half note on two holds through three. Play on two, keep counting and do not play again on three.':
-        '',
+        'Una nota su un movimento debole che continua a suonare sopra quello forte: la minima sul due dura anche per il tre. Suona sul due, continua a contare e sul tre non suonare di nuovo.',
     'A dotted eighth lasts three sixteenths; the sixteenth after it comes just before the next beat: 1 - - a. With eighths and quarters.':
-        '',
+        'La croma puntata dura tre semicrome; la semicroma che segue arriva subito prima del movimento successivo: 1 - - e. Con crome e semiminime.',
     'Rhythm and pitch together: the five notes C to G in the treble clef in quarters, halves and wholes. The note must be right and come on time.':
-        '',
+        'Ritmo e altezza insieme: le cinque note da Do a Sol in chiave di violino, in semiminime, minime e semibrevi. La nota deve essere giusta e arrivare a tempo.',
     'The five notes C to G in 3/4 time with eighths and dotted halves.':
-        '',
+        'Le cinque note da Do a Sol in 3/4, con crome e minime puntate.',
     'The five notes C to G with dotted quarters and eighths in 4/4 time.':
-        '',
+        'Le cinque note da Do a Sol in 4/4, con semiminime puntate e crome.',
     'The five notes C to G in 6/8 time: two beats of three eighths, dotted quarters and quarters with eighths.':
-        '',
+        'Le cinque note da Do a Sol in 6/8: due movimenti di tre crome, semiminime puntate e semiminime con crome.',
 }
