@@ -14,6 +14,7 @@
 #include "dialogs/SettingsChoices.h"
 #include "i18n/Sprache.h"
 #include "lessons/LektionsBuch.h"
+#include "lessons/LektionsDatei.h"
 #include "music/Akkord.h"
 #include "platform/HeadlessGui.h"
 #include "platform/SystemLanguage.h"
@@ -174,16 +175,18 @@ struct BookRow {
     const char* code;
     const char* name;         // the first book
     const char* description;  // the start of its description
+    const char* lesson;       // the name of its first lesson
 };
 
 const BookRow kBooks[] = {
-    {"en", "Treble clef", "Reading the treble clef"},
-    {"de", "Violinschl\u00fcssel", "Notenlesen im Violinschl\u00fcssel"},
-    {"fr", "Cl\u00e9 de sol", "Lire les notes en cl\u00e9 de sol"},
-    {"it", "Chiave di violino", "Leggere le note in chiave di violino"},
-    {"es", "Clave de sol", "Leer en clave de sol"},
-    {"nl", "Solsleutel", "Noten lezen in de solsleutel"},
-    {"pl", "Klucz wiolinowy", "Czytanie nut w kluczu wiolinowym dla prawej r\u0119ki"},
+    {"en", "Treble clef", "Reading the treble clef", "Middle C, D and E"},
+    {"de", "Violinschl\u00fcssel", "Notenlesen im Violinschl\u00fcssel", "Mittel-C, D und E"},
+    {"fr", "Cl\u00e9 de sol", "Lire les notes en cl\u00e9 de sol", "Do central, R\u00e9 et Mi"},
+    {"it", "Chiave di violino", "Leggere le note in chiave di violino", "Do centrale, Re e Mi"},
+    {"es", "Clave de sol", "Leer en clave de sol", "Do central, Re y Mi"},
+    {"nl", "Solsleutel", "Noten lezen in de solsleutel", "Middelste C, D en E"},
+    {"pl", "Klucz wiolinowy", "Czytanie nut w kluczu wiolinowym dla prawej r\u0119ki",
+     "\u015arodkowe C, D i E"},
 };
 
 class BookNames : public FreshProgramTest, public ::testing::WithParamInterface<BookRow> {
@@ -201,6 +204,9 @@ TEST_P(BookNames, AreThoseOfTheLanguage) {
     ASSERT_TRUE(buch.has_value());
     EXPECT_EQ(buch->Name, row.name);
     EXPECT_EQ(buch->Beschreibung.rfind(row.description, 0), 0u) << buch->Beschreibung;
+    // Its lessons too: each language reads its own lesson file.
+    EXPECT_EQ(IniClass::Lesen(buch->Quelle(), lessonSection(1), "Name"), row.lesson)
+        << buch->Quelle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BookNames, ::testing::ValuesIn(kBooks),
