@@ -341,6 +341,16 @@ int main(int argc, char** argv) {
     const std::vector<float> higher = speech(60, "en+f3");
     if (!higher.empty())
         std::printf("answers in 60 s of a woman's speech: %d\n", answersIn(higher));
+    // espeak-ng's other women's voices, each its own pitch and manner.
+    std::string others;
+    for (const char* voice : {"en+f1", "en+f2", "en+f4", "en+f5"}) {
+        const std::vector<float> talk = speech(60, voice);
+        if (!talk.empty())
+            others += std::string(others.empty() ? "" : ", ") + (voice + 3) + " " +
+                      std::to_string(answersIn(talk));
+    }
+    if (!others.empty())
+        std::printf("answers in 60 s of other women's voices: %s\n", others.c_str());
     std::printf("listener CPU: %.2f %% of one core (%.1f s of sound in %.2f s)\n",
                 100.0 * analysisCpu / analysedSeconds, analysedSeconds, analysisCpu);
     return 0;

@@ -56,9 +56,20 @@ constexpr int kQuietHopsToEnd = 6;
 // vowel would answer later once it settles.
 constexpr float kSpeechTop = 50;
 constexpr float kSteadyEnvelope = 1.5f;
-// There, too, a run holds twice the confirmation (70 ms): a spoken vowel may start
-// steady, but within that its pitch drifts or its formants move on. Notes below D3 have
-// 90 ms to answer.
+// From D3 to D4 a woman speaks (about 150 to 300 Hz), and there a run's envelope must hold
+// as well, but an instrument's attack moves it for a few hops (a trumpet's or a piano's as
+// much as a vowel does): the run's first hops are not counted. A clarinet or a voice that
+// swells brightens for a while after its attack, so a run that began with the sound waits
+// until its envelope settles; a run that began later (than the attack, or without one
+// than the voicing), the pitch having glided into it, and whose envelope moves is a
+// spoken vowel. On espeak-ng's woman's voice every answer came from such a late run or
+// one whose formants moved after its attack.
+constexpr float kVoiceTop = 62;
+constexpr int kAttackHops = 3;
+constexpr int kLateRunMs = 40;
+// Below D4 (under C4, where the short windows do not confirm sooner) a run holds twice the
+// confirmation (70 ms): a spoken vowel may start steady, but within that its pitch drifts
+// or its formants move on. Notes below D3 have 90 ms to answer.
 constexpr int kSpeechHoldShare = 2;
 
 bool octaveRelated(int a, int b) {
@@ -161,6 +172,16 @@ bool NoteListener::steadyEnvelope(int hops) const {
     return most <= kSteadyEnvelope;
 }
 
+bool NoteListener::soundsSpoken(int need) {
+    if (spoken_) return true;
+    if (runPitch_ < kSpeechTop) return spoken_ = !steadyEnvelope(need + 1);
+    if (runPitch_ >= kVoiceTop || steadyEnvelope(std::min(need + 1, run_ - kAttackHops)))
+        return false;
+    const int64_t began = attack_ ? attackMs_ : voicedFromMs_;
+    spoken_ = runStartMs_ > began + kLateRunMs;
+    return true;  // either way not yet
+}
+
 void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const int size = detector_->hop();
     const int64_t hopStart = samplesIn_;
@@ -200,6 +221,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         run_ = 0;
         if (++quietHops_ >= kQuietHopsToEnd) {
             spoken_ = false;
+            voicing_ = false;
             if (sounding_) {
                 sounding_ = false;
                 floorDb_ = levelDb;
@@ -211,6 +233,10 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         return;
     }
     quietHops_ = 0;
+    if (!voicing_) {
+        voicing_ = true;
+        voicedFromMs_ = msOfSample(hopStart);
+    }
     if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
     if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
         runPitch_ += (estimate.midi - runPitch_) / float(++run_);
@@ -220,12 +246,14 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runStartMs_ = msOfSample(hopStart);
     }
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
-    const int need = runPitch_ >= kHighFrom   ? settings_.confirmHops * kHighShare / 3
-                     : runPitch_ < kSpeechTop ? settings_.confirmHops * kSpeechHoldShare
-                                              : settings_.confirmHops;
-    if (run_ < need || !steady(need)) return;
-    if (runPitch_ < kSpeechTop && !steadyEnvelope(need + 1)) spoken_ = true;
-    if (spoken_) return;
+    const int need = runPitch_ >= kHighFrom  ? settings_.confirmHops * kHighShare / 3
+                     : runPitch_ < kVoiceTop ? settings_.confirmHops * kSpeechHoldShare
+                                             : settings_.confirmHops;
+    // Where the hold was doubled for speech, its newest hops must also pass the shorter
+    // test: a slow glide stays within the longer one's drift.
+    const bool doubled = runPitch_ >= kSpeechTop && need > settings_.confirmHops;
+    if (run_ < need || !steady(need) || (doubled && !steady(settings_.confirmHops))) return;
+    if (soundsSpoken(need)) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
         report(midi, runPitch_, attackMs_, heard);

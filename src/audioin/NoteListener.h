@@ -96,7 +96,11 @@ class NoteListener {
     // stretch was refused as speech.
     std::vector<float> envelopes_ = std::vector<float>(32, 0.0f);
     bool spoken_ = false;
+    bool voicing_ = false;                // pitched hops came, with no pause that ends a note since
+    int64_t voicedFromMs_ = 0;            // the first of them
     bool steadyEnvelope(int hops) const;  // over the last `hops`
+    // Whether the run that held `need` hops must not answer (yet): its envelope moves.
+    bool soundsSpoken(int need);
     // The meter's half-second peak and one-second noise share, hop by hop.
     std::vector<float> peaks_;
     std::vector<uint8_t> noisy_;

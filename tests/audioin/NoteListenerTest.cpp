@@ -155,6 +155,58 @@ TEST(NoteListener, SpeechDoesNotAnswerButNotesStillDo) {
     EXPECT_EQ(hear(between).size(), 1u);
 }
 
+// A tone whose upper partials grow over its first `swellMs`, as a clarinet's or a bowed
+// string's do while it swells: its envelope moves after the attack, its pitch holds.
+std::vector<float> swellingTone(double midi, double ms, double swellMs) {
+    std::vector<float> out(frames(ms));
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate, along = std::min(1.0, t * 1000.0 / swellMs);
+        phase += 2 * M_PI * hz(midi) / kRate;
+        double value = 0;
+        for (int k = 1; k <= 8; ++k)
+            value += (k == 1 ? 1.0 : along * along / k) * std::sin(double(k) * phase);
+        out[i] = float(0.15 * std::min(1.0, t / 0.005) * (0.3 + 0.7 * along) * value);
+    }
+    return out;
+}
+
+// A woman speaks between D3 and D4, where the notes of a voice, a clarinet or a trumpet
+// lie too: her vowels' formants move, while a note's spectrum holds once its attack is over.
+TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
+    const Formants a{700, 1200, 2600}, i{300, 2200, 3000}, o{450, 800, 2600};
+    const std::vector<Case> cases = {
+        {"a diphthong on a held pitch",
+         join({silence(200), spokenVowel(56, 56, 120, a, i), silence(300)}),
+         {}},
+        {"a syllable gliding up into a diphthong",
+         join(
+             {silence(200), glide(58, 59.5, 50), spokenVowel(59.5, 59.2, 120, o, i), silence(300)}),
+         {}},
+        {"a rising vowel, then a diphthong",
+         join({silence(200), spokenVowel(57, 58.5, 60, a, a), spokenVowel(58.5, 58.2, 110, o, i),
+               silence(300)}),
+         {}},
+        {"a sung vowel that holds at G3",
+         join({silence(200), spokenVowel(55, 55, 800, a, a), silence(300)}),
+         {55}},
+        {"a sung vowel that holds at C4",
+         join({silence(200), spokenVowel(60, 60, 800, o, o), silence(300)}),
+         {60}},
+        {"a tone that brightens as it swells",
+         join({silence(200), swellingTone(52, 700, 120), silence(300)}),
+         {52}},
+        {"a tone at A3 from the very first sample", join({tone(57, 500), silence(300)}), {57}},
+        {"a plucked tone at A3",
+         join({silence(200), tone(57, 800, 0.4, {1.0, 0.7, 0.5, 0.3}, 0.05), silence(300)}),
+         {57}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(midis(hear(c.signal)), c.expected);
+    }
+}
+
 TEST(NoteListener, TimesANoteAtItsAttack) {
     const std::vector<HeardNote> heard = hear(join({silence(500), tone(69, 500), silence(200)}));
     ASSERT_EQ(heard.size(), 1u);
