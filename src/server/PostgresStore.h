@@ -4,9 +4,9 @@
 //
 // One writer thread sends whatever lines have come in since its last commit as one
 // statement, prepared once per connection, which commits on its own; a caller hears back
-// only after that commit succeeded. Reads take a connection from a small pool. A lost connection (the
-// database restarting) fails the requests of the moment, which the routes answer 503,
-// and is made again at the next request: the server needs no restart.
+// only after that commit succeeded. Reads take a connection from a small pool. A lost
+// connection (the database restarting) fails the requests of the moment, which the routes
+// answer 503, and is made again at the next request: the server needs no restart.
 
 #include <libpq-fe.h>
 
