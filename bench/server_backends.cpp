@@ -1,11 +1,18 @@
 // The server on each backend: 64 clients reporting as the trainer does (HTTP/1.0, one
 // request per connection) to one SQLite server, and to two server processes sharing one
-// PostgreSQL database (each client sends to one of the two); then a teacher's class page
+// PostgreSQL database (the reports alternate between the two); then a teacher's class page
 // of 30 learners with a year of results, practice and assignments, on both.
 // PostgreSQL runs in a cluster of its own made by scripts/postgres-test-cluster.sh.
 //
-// bench_server_backends [clients] [reports per client]
+// Each backend is measured twice: closed loop (every client sends again as soon as it is
+// answered, so the servers run flat out and the latency is mostly the queue of 64 clients on
+// the machine's cores) and open loop (the same reports offered at a fixed rate, by default
+// 5,000/s, each sent when due by a free client). Latency is always from sending a report to
+// receiving its acknowledgement.
+//
+// bench_server_backends [clients] [reports per client] [offered reports/s]
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +21,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,45 +57,167 @@ std::string lineOf(int client, int n) {
            std::to_string(1 + n % 22) + "|47|97|1|2|3|" + std::to_string(n);
 }
 
-bool reports(const char* kind, const std::string& where, int servers, int clients, int perClient) {
+// CPU seconds a process used so far; with `ended`, also its children that have ended.
+double cpuSeconds(int pid, bool ended = false) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t name = text.rfind(')');
+    if (name == std::string::npos) return 0;
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    double ticks = 0;
+    // After the name: state is field 3; utime, stime, cutime, cstime are fields 14 to 17.
+    for (int number = 3; number <= 17 && fields >> field; ++number)
+        if (number == 14 || number == 15 || (ended && number >= 16)) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// CPU seconds of the PostgreSQL cluster: the postmaster, its running processes and the
+// connections that have ended.
+double clusterCpuSeconds() {
+    std::ifstream pidFile(pgcluster::Shared().folder() + "/data/postmaster.pid");
+    int postmaster = 0;
+    if (!(pidFile >> postmaster)) return 0;
+    double seconds = cpuSeconds(postmaster, true);
+    std::ifstream children("/proc/" + std::to_string(postmaster) + "/task/" +
+                           std::to_string(postmaster) + "/children");
+    for (int child; children >> child;) seconds += cpuSeconds(child);
+    return seconds;
+}
+
+double ownCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Where the CPU time of a run went: the servers, the database, the clients.
+struct CpuUse {
+    double servers = 0, database = 0, clients = 0;
+};
+
+struct Servers {
     std::vector<std::unique_ptr<ServerProcess>> running;
-    for (int s = 0; s < servers; ++s) {
-        running.push_back(
-            std::make_unique<ServerProcess>(where, std::vector<std::string>{"--report-rate", "0"}));
-        if (!running.back()->running()) {
-            std::printf("the server did not start:\n%s\n", running.back()->output().c_str());
-            return false;
+    bool start(const std::string& where, int count) {
+        for (int s = 0; s < count; ++s) {
+            running.push_back(std::make_unique<ServerProcess>(
+                where, std::vector<std::string>{"--report-rate", "0"}));
+            if (!running.back()->running()) {
+                std::printf("the server did not start:\n%s\n", running.back()->output().c_str());
+                return false;
+            }
         }
+        return true;
     }
-    std::vector<std::vector<double>> perThread(clients);
+    int port(int client) const {
+        return running[static_cast<size_t>(client) % running.size()]->port();
+    }
+    CpuUse cpu(bool postgres) const {
+        CpuUse use;
+        for (auto& server : running) use.servers += cpuSeconds(server->pid());
+        use.database = postgres ? clusterCpuSeconds() : 0;
+        use.clients = ownCpuSeconds();
+        return use;
+    }
+};
+
+// Sends one report and keeps the time from its sending to its acknowledgement.
+bool sendTimed(int port, const std::string& line, std::vector<double>& latencies) {
+    auto sent = Clock::now();
+    Reply reply = httpGet(port, reportTarget(line));
+    latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    return reply.status == 200;
+}
+
+struct Run {
+    std::vector<std::vector<double>> latencies;  // per client
     std::atomic<long> ok{0}, failed{0};
+    double seconds = 0;
+};
+
+// Closed loop: each client sends its next report as soon as the last one is answered, so
+// the servers are saturated and the latency is the queue of 64 clients.
+void closedLoop(const Servers& servers, int clients, int perClient, Run& run) {
     std::vector<std::thread> threads;
     auto start = Clock::now();
     for (int c = 0; c < clients; ++c)
         threads.emplace_back([&, c] {
-            int port = running[static_cast<size_t>(c) % running.size()]->port();
-            for (int n = 0; n < perClient; ++n) {
-                auto sent = Clock::now();
-                Reply reply = httpGet(port, reportTarget(lineOf(c, n)));
-                perThread[c].push_back(
-                    std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                (reply.status == 200 ? ok : failed)++;
+            for (int n = 0; n < perClient; ++n)
+                (sendTimed(servers.port(c), lineOf(c, n), run.latencies[c]) ? run.ok
+                                                                            : run.failed)++;
+        });
+    for (std::thread& t : threads) t.join();
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Open loop: report i is due at start + i / rate whatever became of the ones before; a free
+// client sends it then. `late` gets how far behind its due time each report was sent.
+void openLoop(const Servers& servers, int clients, int total, double rate, Run& run,
+              std::vector<double>& late) {
+    std::atomic<int> next{0};
+    std::vector<std::vector<double>> lateness(clients);
+    std::vector<std::thread> threads;
+    auto start = Clock::now();
+    for (int c = 0; c < clients; ++c)
+        threads.emplace_back([&, c] {
+            for (int i; (i = next++) < total;) {
+                auto due = start + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(i / rate));
+                std::this_thread::sleep_until(due);
+                lateness[c].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+                (sendTimed(servers.port(i), lineOf(c, i), run.latencies[c]) ? run.ok
+                                                                            : run.failed)++;
             }
         });
     for (std::thread& t : threads) t.join();
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    for (auto& server : running) server->stop();
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    for (auto& l : lateness) late.insert(late.end(), l.begin(), l.end());
+    std::sort(late.begin(), late.end());
+}
+
+// The reports of one run to fresh servers on `where`; false when the database lost one.
+bool reports(const char* kind, const std::string& where, int servers, int clients, int perClient,
+             double rate) {
+    Servers running;
+    if (!running.start(where, servers)) return false;
+    Run run;
+    run.latencies.resize(static_cast<size_t>(clients));
+    std::vector<double> late;
+    const bool postgres = where.starts_with("postgres");
+    CpuUse before = running.cpu(postgres);
+    if (rate > 0)
+        openLoop(running, clients, clients * perClient, rate, run, late);
+    else
+        closedLoop(running, clients, perClient, run);
+    CpuUse after = running.cpu(postgres);
+    for (auto& server : running.running) server->stop();
     std::vector<double> all;
-    for (auto& l : perThread) all.insert(all.end(), l.begin(), l.end());
+    for (auto& l : run.latencies) all.insert(all.end(), l.begin(), l.end());
     std::sort(all.begin(), all.end());
     int64_t stored = storedLines(where);
+    long ok = run.ok;
     std::printf(
         "  %s, %d server%s: %.0f stored reports/s (%ld in %.2f s); latency ms p50 %.2f  "
         "p90 %.2f  p99 %.2f  max %.2f; %ld refused; in the database %lld: %s\n",
-        kind, servers, servers > 1 ? "s" : "", ok / seconds, static_cast<long>(ok), seconds,
+        kind, servers, servers > 1 ? "s" : "", ok / run.seconds, ok, run.seconds,
         percentile(all, 50), percentile(all, 90), percentile(all, 99), all.empty() ? 0 : all.back(),
-        static_cast<long>(failed), static_cast<long long>(stored),
+        static_cast<long>(run.failed), static_cast<long long>(stored),
         stored == ok ? "no line lost" : "LINES DIFFER");
+    auto perReport = [&](double from, double to) { return (to - from) / (ok + run.failed) * 1e6; };
+    std::printf(
+        "    CPU per report us: servers %.0f, database %.0f, clients %.0f; all %.0f of the %.0f "
+        "the machine's %u cores had per report\n",
+        perReport(before.servers, after.servers), perReport(before.database, after.database),
+        perReport(before.clients, after.clients),
+        perReport(before.servers + before.database + before.clients,
+                  after.servers + after.database + after.clients),
+        run.seconds / (ok + run.failed) * 1e6 * std::thread::hardware_concurrency(),
+        std::thread::hardware_concurrency());
+    if (rate > 0)
+        std::printf("    sent behind their due time: ms p50 %.2f  p99 %.2f  max %.2f\n",
+                    percentile(late, 50), percentile(late, 99), late.empty() ? 0 : late.back());
     return stored == ok;
 }
 
@@ -165,6 +297,7 @@ void classPage(const char* kind, const std::string& where) {
 int main(int argc, char** argv) {
     int clients = argc > 1 ? std::atoi(argv[1]) : 64;
     int perClient = argc > 2 ? std::atoi(argv[2]) : 400;
+    double rate = argc > 3 ? std::atof(argv[3]) : 5000;
     char pattern[] = "/tmp/lesmora-backends-XXXXXX";
     std::string folder = mkdtemp(pattern);
     pgcluster::Cluster& cluster = pgcluster::Shared();
@@ -172,10 +305,18 @@ int main(int argc, char** argv) {
         std::printf("no PostgreSQL cluster: %s\n", cluster.why().c_str());
         return 1;
     }
-    std::printf("reports: %d clients x %d, HTTP/1.0, one request per connection\n", clients,
-                perClient);
-    bool fine = reports("SQLite", "sqlite:" + folder + "/load.sqlite", 1, clients, perClient);
-    fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient) && fine;
+    std::printf(
+        "reports: %d clients x %d, HTTP/1.0, one request per connection; latency from sending a "
+        "report to its acknowledgement\n",
+        clients, perClient);
+    std::printf("closed loop (each client sends again once answered; saturated):\n");
+    bool fine = reports("SQLite", "sqlite:" + folder + "/load.sqlite", 1, clients, perClient, 0);
+    fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient, 0) && fine;
+    std::printf("open loop (the same number of reports offered at %.0f/s, %d clients):\n", rate,
+                clients);
+    fine =
+        reports("SQLite", "sqlite:" + folder + "/open.sqlite", 1, clients, perClient, rate) && fine;
+    fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient, rate) && fine;
     std::printf("teacher's pages:\n");
     classPage("SQLite", "sqlite:" + folder + "/class.sqlite");
     classPage("PostgreSQL", cluster.FreshDatabase());

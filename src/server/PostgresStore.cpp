@@ -17,6 +17,17 @@ constexpr int64_t kMigrationLock = 0x4c65736d6f7261;  // "Lesmora"
 constexpr size_t kMaxBatch = 512;
 // Connections for reading and changing, per process.
 constexpr size_t kReaders = 12;
+// The INSERT of a batch, prepared once per connection: each column comes as one array, so
+// the statement is parsed and planned once however many lines a batch holds.
+constexpr const char* kInsertName = "insert_lines";
+constexpr int kColumns = 17;
+constexpr const char* kInsertSql =
+    "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
+    "key_number, staff_number, date, seconds, rating, mistakes, passed, teacher, milliseconds) "
+    "SELECT * FROM unnest($1::text[], $2::bigint[], $3::int[], $4::text[], $5::text[], "
+    "$6::text[], $7::text[], $8::int[], $9::int[], $10::int[], $11::text[], $12::int[], "
+    "$13::int[], $14::int[], $15::int[], $16::int[], $17::int[]) "
+    "RETURNING id, line, typed, class_code";
 
 // Each version's steps, from the one before. The dashboard's queries are SQLite's: the
 // function instr() and the collation NOCASE make them PostgreSQL's too.
@@ -74,6 +85,14 @@ bool execute(PGconn* db, const std::string& sql, std::string& why) {
     return fine;
 }
 
+bool prepareInsert(PGconn* db, std::string& why) {
+    PGresult* result = PQprepare(db, kInsertName, kInsertSql, kColumns, nullptr);
+    bool fine = PQresultStatus(result) == PGRES_COMMAND_OK;
+    if (!fine) why = "preparing the INSERT: " + errorOf(db);
+    PQclear(result);
+    return fine;
+}
+
 class PostgresRow : public StoreRow {
   public:
     PostgresRow(const PGresult* result, int row) : result_(result), row_(row) {}
@@ -87,27 +106,52 @@ class PostgresRow : public StoreRow {
     int row_;
 };
 
-// The values of one line as a row of the INSERT, its texts quoted by libpq for this
-// connection.
-std::string rowOf(PGconn* db, const std::string& line, bool typed, const std::string& classCode,
-                  int64_t now) {
-    const ResultColumns c = ResultColumns::Of(line);
-    auto quoted = [db](const std::string& text) {
-        char* escaped = PQescapeLiteral(db, text.data(), text.size());
-        std::string result = escaped ? escaped : "NULL";  // NULL fails the NOT NULL: no ack
-        PQfreemem(escaped);
-        return result;
-    };
-    std::string row = "(" + quoted(line) + "," + std::to_string(now) + "," + (typed ? "1" : "0") +
-                      "," + quoted(classCode) + "," + quoted(c.kind) + "," + quoted(c.learner) +
-                      "," + quoted(c.book);
-    for (int number : {c.lesson, c.key, c.staff}) row += "," + std::to_string(number);
-    row += "," + quoted(c.date);
-    for (int number :
-         {c.seconds, c.rating, c.mistakes, c.passed ? 1 : 0, c.teacher, c.milliseconds})
-        row += "," + std::to_string(number);
-    return row + ")";
-}
+// The columns of a batch as array literals, "{" to "}".
+class BatchColumns {
+  public:
+    BatchColumns() : arrays_(kColumns, "{") {}
+
+    void Add(const std::string& line, bool typed, const std::string& classCode, int64_t now) {
+        const ResultColumns c = ResultColumns::Of(line);
+        column_ = 0;
+        text(line), number(now), number(typed ? 1 : 0), text(classCode), text(c.kind);
+        text(c.learner), text(c.book), number(c.lesson), number(c.key), number(c.staff);
+        text(c.date), number(c.seconds), number(c.rating), number(c.mistakes);
+        number(c.passed ? 1 : 0), number(c.teacher), number(c.milliseconds);
+    }
+    // The parameters of the INSERT; valid while the object lives.
+    std::vector<const char*> Values() {
+        std::vector<const char*> values;
+        for (std::string& array : arrays_) {
+            if (array.back() != '}') array += '}';
+            values.push_back(array.c_str());
+        }
+        return values;
+    }
+
+  private:
+    std::string& next() {
+        std::string& array = arrays_[static_cast<size_t>(column_++)];
+        if (array.size() > 1) array += ',';
+        return array;
+    }
+    // In double quotes with '"' and '\' escaped, so that any text (commas, braces, "NULL")
+    // stays itself; up to a zero byte, which a text cannot hold.
+    void text(const std::string& value) {
+        std::string& array = next();
+        array += '"';
+        for (char c : value) {
+            if (c == '\0') break;
+            if (c == '"' || c == '\\') array += '\\';
+            array += c;
+        }
+        array += '"';
+    }
+    void number(int64_t value) { next() += std::to_string(value); }
+
+    std::vector<std::string> arrays_;
+    int column_ = 0;
+};
 
 // What tells the lines of a batch apart; equal lines may take each other's ids.
 std::string keyOf(const std::string& line, bool typed, const std::string& classCode) {
@@ -138,6 +182,10 @@ PostgresStore::PostgresStore(const std::string& uri) : uri_(uri) {
         return;
     }
     if (!migrate(writer_)) return;
+    if (!prepareInsert(writer_, why)) {
+        error_ = "cannot use the PostgreSQL database: " + why;
+        return;
+    }
     writerThread_ = std::thread([this] { writeLoop(); });
 }
 
@@ -237,23 +285,24 @@ bool PostgresStore::commitBatch(std::vector<Pending>& batch, std::vector<int64_t
     if (!writer_ || PQstatus(writer_) != CONNECTION_OK) {
         if (writer_) PQfinish(writer_);
         writer_ = connect(why);
+        if (writer_ && !prepareInsert(writer_, why)) {
+            PQfinish(writer_);
+            writer_ = nullptr;
+        }
         if (!writer_) {
             reportCommits(false, why);
             return false;
         }
     }
-    // One statement, one transaction: parsed once however many lines it holds. The rows
-    // come back in no promised order, so each finds its line by content.
+    // One statement, one transaction. The rows come back in no promised order, so each
+    // finds its line by content.
+    BatchColumns columns;
     int64_t now = std::time(nullptr);
-    std::string sql =
-        "INSERT INTO lines(line, received, typed, class_code, kind, learner, book, lesson, "
-        "key_number, staff_number, date, seconds, rating, mistakes, passed, teacher, "
-        "milliseconds) VALUES";
-    for (size_t i = 0; i < batch.size(); ++i)
-        sql +=
-            (i ? "," : "") + rowOf(writer_, batch[i].line, batch[i].typed, batch[i].classCode, now);
-    sql += " RETURNING id, line, typed, class_code";
-    PGresult* result = PQexec(writer_, sql.c_str());
+    for (const Pending& pending : batch)
+        columns.Add(pending.line, pending.typed, pending.classCode, now);
+    std::vector<const char*> values = columns.Values();
+    PGresult* result =
+        PQexecPrepared(writer_, kInsertName, kColumns, values.data(), nullptr, nullptr, 0);
     bool fine = PQresultStatus(result) == PGRES_TUPLES_OK &&
                 PQntuples(result) == static_cast<int>(batch.size());
     std::multimap<std::string, int64_t> stored;

@@ -3,10 +3,10 @@
 // one database: nothing a request needs is kept in the process.
 //
 // One writer thread sends whatever lines have come in since its last commit as one
-// transaction, in one round trip (libpq's pipeline mode); a caller hears back only after
-// COMMIT succeeded. Reads take a connection from a small pool. A lost connection (the
-// database restarting) fails the requests of the moment, which the routes answer 503,
-// and is made again at the next request: the server needs no restart.
+// statement, prepared once per connection, which commits on its own; a caller hears back
+// only after that commit succeeded. Reads take a connection from a small pool. A lost
+// connection (the database restarting) fails the requests of the moment, which the routes
+// answer 503, and is made again at the next request: the server needs no restart.
 
 #include <libpq-fe.h>
 

@@ -79,11 +79,15 @@ TEST_P(Storage, StoredLinesComeBackNewestLastWithGrowingIds) {
                                                  lineOf("Anna", 5, 90)}));
 }
 
-// Quotes, semicolons, question marks and markup reach the store as text and come back so.
+// Quotes, semicolons, question marks, markup and what an array literal means (braces,
+// commas, backslashes, NULL, blanks at the ends) reach the store as text and come back so.
 TEST_P(Storage, SqlMetacharactersInALineAreStoredAsTheyCame) {
     auto store = open();
-    const std::vector<std::string> learners = {"O'Brien", "x'); DROP TABLE lines;--", "a?b??",
-                                               "<b>Bo</b> & \"Li\"", "$1 \\ %_"};
+    const std::vector<std::string> learners = {"O'Brien",  "x'); DROP TABLE lines;--",
+                                               "a?b??",    "<b>Bo</b> & \"Li\"",
+                                               "$1 \\ %_", "{Ann,Bo}",
+                                               "NULL",     " Cy ",
+                                               "\\\"}"};
     for (const std::string& learner : learners)
         ASSERT_GT(store->Store(lineOf(learner, 1, 50)), 0) << learner;
     auto newest = store->Newest(10);
