@@ -448,14 +448,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FirstStart,
     ::testing::Values(StartCase{"first start, German system", nullptr, "de", 1, "de"},
                       StartCase{"first start, English system", nullptr, "en", 0, "en"},
-                      StartCase{"first start, French system", nullptr, "fr", 2, "en"},
-                      StartCase{"first start, Polish system", nullptr, "pl", 6, "en"},
+                      StartCase{"first start, French system", nullptr, "fr", 2, "fr"},
+                      StartCase{"first start, Polish system", nullptr, "pl", 6, "pl"},
                       StartCase{"first start, Portuguese system", nullptr, "pt", 0, "en"},
                       StartCase{"first start, no locale", nullptr, "", 0, "en"},
                       StartCase{"an empty value counts as missing", "", "de", 1, "de"},
                       StartCase{"English chosen, German system", "0", "de", 0, "en"},
                       StartCase{"German chosen, English system", "1", "en", 1, "de"},
-                      StartCase{"Dutch chosen: the English lessons", "5", "de", 5, "en"},
+                      StartCase{"Dutch chosen: the Dutch lessons", "5", "de", 5, "nl"},
                       StartCase{"a number beyond the list", "9", "de", 1, "de"}));
 
 struct NamesAtStart {

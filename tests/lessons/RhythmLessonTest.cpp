@@ -243,7 +243,7 @@ std::vector<std::string> rhythmBookFiles() {
 // signature within the tempo limits, and its values fill bars of that signature.
 TEST_F(LessonTest, EveryLessonOfTheRhythmBookAsksRhythmItCanWrite) {
     const std::vector<std::string> dateien = rhythmBookFiles();
-    ASSERT_EQ(dateien.size(), 2u) << "German and English";
+    ASSERT_EQ(dateien.size(), 7u) << "one file in each language";
     MersenneRandom dice;
     dice.seed(34);
     for (const std::string& datei : dateien) {
