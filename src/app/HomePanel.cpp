@@ -17,6 +17,7 @@
 #include "lessons/LektionsDatei.h"
 #include "music/ChromaTyp.h"
 #include "notation/FliessText.h"
+#include "notation/NotenPapier.h"
 #include "platform/Ui.h"
 #include "settings/IniClass.h"
 #include "state/ExerciseState.h"
@@ -36,19 +37,20 @@ constexpr Colour kGreyed{196, 191, 181};
 
 constexpr int kMargin = 30;
 constexpr int kRightColumn = 500;  // the note paper's column: it starts this far from the right
-constexpr int kPaperTop = 220;     // the note paper starts this far from the bottom
 
 struct Area {
     int x, y, width, height;
 };
 
-// The lesson card on the left and the method card above the note paper.
+// The lesson card on the left and the method card above the note paper, whose height was
+// measured for its text on the last frame.
 Area lessonCard(int width, int height) {
     return {kMargin, kMargin, std::max(300, width - kRightColumn - 2 * kMargin),
             height - 2 * kMargin};
 }
 Area methodCard(int width, int height) {
-    return {width - kRightColumn, kMargin, 466, std::max(200, height - kPaperTop - 2 * kMargin)};
+    const int paperTop = height - kPaperFoot - NotenPapier::PapierH;
+    return {width - kRightColumn, kMargin, 466, std::max(200, paperTop - 2 * kMargin)};
 }
 
 void setColour(Canvas& canvas, Colour colour) {

@@ -6,6 +6,7 @@
 #include "data/Daten.h"
 #include "music/Schluessel.h"
 #include "music/Tonart.h"
+#include "notation/FliessText.h"
 #include "platform/Diagnostics.h"
 #include "state/ExerciseState.h"
 
@@ -305,12 +306,61 @@ void NotenFenster::drawTexts(Canvas& canvas) const {
         canvas.text(NameText,
                     static_cast<float>(FensterX + FensterB - canvas.textWidth(NameText) + 100),
                     static_cast<float>(FensterY + (FensterH - 90) * NameUnten));
-        canvas.setFont(ArialNormal.get());
-        canvas.text(NameLine, static_cast<float>(FensterX + FensterB - 275),
-                    static_cast<float>(FensterY + (FensterH - 50) * NameUnten + 10));
+        drawNameLine(canvas);
     }
     canvas.setFont(ArialNormal.get());
     canvas.text(HeadLine, static_cast<float>(FensterX + 100), static_cast<float>(FensterY + 10));
+}
+
+namespace {
+// A name drawn smaller loses the even spacing of its face, so a long name shrinks a little
+// on one line, then breaks into two; two lines shrink no further than the smallest size a
+// child still reads at a glance (about 19 pixels).
+constexpr float kOneLineScale = 0.9f, kSmallestNameScale = 0.8f;
+constexpr int kNameMargin = 12;  // kept free at the paper's right edge
+
+struct NameLayout {
+    std::vector<std::string> lines;
+    float scale = 1.0f;
+};
+
+// The lines at the largest size up to their own at which all fit `room`.
+NameLayout fitted(const Canvas& canvas, std::vector<std::string> lines, int room) {
+    int widest = 1;
+    for (const std::string& line : lines) widest = std::max(widest, canvas.textWidth(line));
+    return {std::move(lines), std::min(1.0f, static_cast<float>(room) / widest)};
+}
+
+NameLayout layoutName(const Canvas& canvas, const std::string& name, int room) {
+    if (NameLayout one = fitted(canvas, {name}, room); one.scale >= kOneLineScale) return one;
+    // Two lines break best after the comma before the inversion: the chord, then its place.
+    if (const size_t comma = name.rfind(", "); comma != std::string::npos) {
+        NameLayout two = fitted(canvas, {name.substr(0, comma + 1), name.substr(comma + 2)}, room);
+        if (two.scale >= kSmallestNameScale) return two;
+    }
+    NameLayout wrapped = fitted(canvas, FliessZeilen(canvas, name, room), room);
+    if (wrapped.lines.size() <= 2 && wrapped.scale >= kSmallestNameScale) return wrapped;
+    const int smallRoom = static_cast<int>(static_cast<float>(room) / kSmallestNameScale);
+    return fitted(canvas, FliessZeilen(canvas, name, smallRoom), room);
+}
+}  // namespace
+
+// The name line starts in the column of the big note name and runs to the paper's right
+// edge; below the staff its last line keeps the place a single line has.
+void NotenFenster::drawNameLine(Canvas& canvas) const {
+    canvas.setFont(ArialNormal.get());
+    const int x = FensterX + FensterB - 275;
+    const NameLayout layout =
+        layoutName(canvas, NameLine, FensterX + EchtFensterB - kNameMargin - x);
+    const float step = static_cast<float>(canvas.textHeight("T")) * layout.scale + 4.0f;
+    const float lastY = static_cast<float>(FensterY + (FensterH - 50) * NameUnten + 10);
+    float y = NameUnten ? lastY - step * static_cast<float>(layout.lines.size() - 1) : lastY;
+    canvas.setScale(layout.scale, layout.scale);
+    for (const std::string& line : layout.lines) {
+        canvas.text(line, static_cast<float>(x), y);
+        y += step;
+    }
+    canvas.setScale(1, 1);
 }
 
 void NotenFenster::drawStaffLines(Canvas& canvas) const {

@@ -125,6 +125,7 @@ class NotenFenster {
     void drawShadow(Canvas& canvas) const;
     void drawGreenColumn(Canvas& canvas) const;
     void drawTexts(Canvas& canvas) const;
+    void drawNameLine(Canvas& canvas) const;
     void drawStaffLines(Canvas& canvas) const;
     void drawAskedWord(Canvas& canvas) const;
     void drawNotes(Canvas& canvas) const;

@@ -1,12 +1,17 @@
 #include "notation/NotenPapier.h"
 
+#include <algorithm>
+
 #include "data/Daten.h"
 #include "i18n/Sprache.h"
+#include "notation/FliessText.h"
 #include "notation/KreuzBlende.h"
+#include "platform/Clock.h"
 
 std::string NotenPapier::PapierText;
 int NotenPapier::PapierX = 0;
 int NotenPapier::PapierY = 0;
+int NotenPapier::PapierH = kPaperHeight;
 int64_t NotenPapier::PapierTimer = 0;
 std::string NotenPapier::AltText;
 std::string NotenPapier::AktText;
@@ -16,30 +21,53 @@ std::string NotenPapier::AktText;
 #error "LESMORA_VERSION is set by CMakeLists.txt for this file"
 #endif
 
+namespace {
+constexpr int kPaperWidth = 466;
+constexpr int kTextInset = 30, kTextWidth = 400;  // the text's margin left and top; its width
+constexpr int kTextFoot = 24;  // below the last line, whose box holds its descenders already
+
+int linesOf(const Canvas& canvas, const std::string& text) {
+    return text.empty() ? 0 : static_cast<int>(FliessZeilen(canvas, text, kTextWidth).size());
+}
+}  // namespace
+
+int paperHeight(Canvas& canvas) {
+    canvas.setFont(ArialNormal.get());
+    // The text fading out counts too: the card does not shrink under it.
+    const bool fading = NotenPapier::PapierTimer > Runtime::millisecs();
+    const int lines = std::max({linesOf(canvas, Lokalisiere(NotenPapier::PapierText)),
+                                linesOf(canvas, NotenPapier::AktText),
+                                fading ? linesOf(canvas, NotenPapier::AltText) : 0});
+    return std::max(kPaperHeight, kTextInset + lines * canvas.textHeight("T") + kTextFoot);
+}
+
 void NotenPapier::SetzeStartwerte() {
     PapierText = "{{PaperWelcome}} " LESMORA_VERSION "||{{PaperGreeting}}";
     PapierX = PapierY = 0;
+    PapierH = kPaperHeight;
     PapierTimer = 0;
     AltText.clear();
     AktText.clear();
 }
 
 void TextPaperGame(Canvas& canvas) {
-    canvas.setFont(ArialNormal.get());
+    NotenPapier::PapierH = paperHeight(canvas);
     NotenPapier::PapierX = canvas.width() - 500;
-    NotenPapier::PapierY = canvas.height() - 220;
+    NotenPapier::PapierY = canvas.height() - kPaperFoot - NotenPapier::PapierH;
     canvas.setBlend(Blend::Alpha);
     canvas.setAlpha(1.0f);
     // A card as the result page and the dashboard draw theirs: white on a thin line.
     const float x = static_cast<float>(NotenPapier::PapierX);
     const float y = static_cast<float>(NotenPapier::PapierY);
     canvas.setColour(227, 221, 208);
-    canvas.rect(x - 1, y - 1, 468, 200);
+    const float height = static_cast<float>(NotenPapier::PapierH);
+    canvas.rect(x - 1, y - 1, kPaperWidth + 2, height + 2);
     canvas.setColour(255, 255, 255);
-    canvas.rect(x, y, 466, 198);
+    canvas.rect(x, y, kPaperWidth, height);
     canvas.setColour(31, 42, 55);
     // Unlike a text block, an empty paper text keeps the old one.
     KreuzBlende(canvas, NotenPapier::AltText, NotenPapier::AktText, NotenPapier::PapierTimer,
-                Lokalisiere(NotenPapier::PapierText), static_cast<float>(NotenPapier::PapierX + 30),
-                static_cast<float>(NotenPapier::PapierY + 30), 400);
+                Lokalisiere(NotenPapier::PapierText),
+                static_cast<float>(NotenPapier::PapierX + kTextInset),
+                static_cast<float>(NotenPapier::PapierY + kTextInset), kTextWidth);
 }

@@ -227,4 +227,38 @@ TEST_F(HomePanelTest, ThePaperWelcomesInTheCurrentLanguageWithTheVersion) {
     }
 }
 
+// Every language's welcome stands whole on the paper, at the size the program opens with and
+// at a smaller window, and the method card above it gives way as the paper grows.
+TEST_F(HomePanelTest, ThePaperHoldsTheWholeWelcomeInEveryLanguage) {
+    for (const auto& [width, height] : {std::pair{1120, 700}, std::pair{990, 600}}) {
+        canvas().resize(width, height);
+        for (int slot = 0; slot < 7; ++slot) {
+            MDI::SwitchSprache(slot);
+            ticksFor(600);  // past the paper's cross-fade
+            const std::string where = "language " + std::to_string(slot) + " at " +
+                                      std::to_string(width) + " x " + std::to_string(height);
+            std::optional<DrawCall> paper;
+            std::vector<DrawCall> lines;
+            for (const DrawCall& call : canvas().calls) {
+                // The paper is the first white card at its place: the method card follows.
+                if (!paper && call.kind == DrawCall::Rect && call.x == NotenPapier::PapierX &&
+                    call.state.colour == (Colour{255, 255, 255}))
+                    paper = call;
+                if (call.kind == DrawCall::Text && call.x == NotenPapier::PapierX + 30)
+                    lines.push_back(call);
+            }
+            ASSERT_TRUE(paper) << where;
+            ASSERT_GE(lines.size(), 3u) << where;
+            EXPECT_EQ(paper->y + paper->height, height - 22) << where;
+            const float bottom = paper->y + paper->height - 12;
+            for (const DrawCall& line : lines)
+                EXPECT_LE(line.y + line.height, bottom) << where << ": " << line.imageName;
+            for (const HomePanel::Button& button : HomePanel::buttons(width, height))
+                if (button.x + button.width > paper->x)  // the method buttons above the paper
+                    EXPECT_LE(button.y + button.height, paper->y - 20)
+                        << where << ": " << button.caption;
+        }
+    }
+}
+
 }  // namespace

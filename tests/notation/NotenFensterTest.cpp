@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "NotationFixture.h"
+#include "i18n/Sprache.h"
+#include "music/Akkord.h"
 
 namespace {
 
@@ -470,6 +473,65 @@ TEST_F(NotenFensterTest, TextsStandAtTheirPlaces) {
         EXPECT_EQ(text.state.colour, (Colour{1, 1, 1}));
         EXPECT_FLOAT_EQ(text.state.scaleX, 1);
     }
+}
+
+// The widest chord name of the current language at the name line's size: every type on
+// every root of the treble staff's middle octave in every inversion it has.
+std::string widestChordName(Canvas& canvas) {
+    canvas.setFont(ArialNormal.get());
+    std::string widest;
+    for (int akkord = 0; akkord < akkord::kAnzahl; ++akkord)
+        for (int spelling = 0; spelling < 21; ++spelling)
+            for (int umkehrung = 0; umkehrung <= 3; ++umkehrung) {
+                const int grundton = 21 + spelling;
+                std::vector<int> chroma = BaueAkkord(grundton, akkord, umkehrung);
+                if (chroma.empty()) continue;
+                const std::string name =
+                    StapelName({std::move(chroma), -1, akkord, grundton, umkehrung});
+                if (canvas.textWidth(name) > canvas.textWidth(widest)) widest = name;
+            }
+    return widest;
+}
+
+// The longest chord names of every language stay on the paper, above or below the staff, in
+// a size still easy to read and in at most two lines.
+TEST_F(NotenFensterTest, TheLongestChordNamesOfEveryLanguageStayOnThePaper) {
+    S::AktGrade = S::Lernen;
+    LadeSprachen();
+    // The paper of learn and see on a treble staff in C major.
+    auto staff = NotenFenster::CreateIt(10, 10, 950, 70, 1.0f, 1, 0);
+    const float nameX = static_cast<float>(staff->FensterX + staff->FensterB - 275);
+    const float right = static_cast<float>(staff->FensterX + staff->EchtFensterB);
+    const float top = static_cast<float>(staff->FensterY);
+    const float bottom = top + static_cast<float>(staff->FensterH);
+    for (int sprache = 0; sprache < 7; ++sprache) {
+        SetCurrentLanguage(SprachTabelle(sprache));
+        RecordingCanvas canvas;
+        const std::string name = widestChordName(canvas);
+        ASSERT_FALSE(name.empty()) << sprache;
+        for (int unten : {0, 1}) {
+            NotenFenster::NameLine = name;
+            NotenFenster::NameUnten = unten;
+            canvas.calls.clear();
+            staff->Draw(canvas);
+            std::string joined, firstLine;
+            int lines = 0;
+            for (const DrawCall& text : callsOf(canvas, DrawCall::Text)) {
+                if (text.x != nameX) continue;
+                if (++lines == 1) firstLine = text.imageName;
+                joined += (joined.empty() ? "" : " ") + text.imageName;
+                EXPECT_GE(text.state.scaleX, 0.8f) << name;
+                EXPECT_LE(text.x + text.width * text.state.scaleX, right - 8) << text.imageName;
+                EXPECT_GE(text.y, top) << text.imageName;
+                EXPECT_LE(text.y + text.height * text.state.scaleY, bottom - 4) << text.imageName;
+            }
+            EXPECT_EQ(joined, name);
+            EXPECT_LE(lines, 2) << name;
+            // Two lines part the chord from its inversion.
+            if (lines == 2) EXPECT_EQ(joined.rfind(", "), firstLine.size() - 1) << name;
+        }
+    }
+    SetCurrentLanguage(nullptr);
 }
 
 TEST_F(NotenFensterTest, TheWordExerciseShowsTheAskedWord) {

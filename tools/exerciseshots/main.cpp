@@ -298,6 +298,15 @@ void stackShots(const std::string& folder) {
     menu(MDI::MENU_LEARN);
     ticks(4000);
     save(folder, "stacks-learn-and-see");
+    // The longest chord names, half-diminished sevenths in their inversions, in every language.
+    stackLesson(96, "22|25|28|31|34|37|40|43|46|49", 1, 0, 2, "hdim7", "1|2|3", 1);
+    for (size_t sprache = 0; sprache < Sprachen().size(); ++sprache) {
+        MDI::SwitchSprache(static_cast<int>(sprache));
+        menu(MDI::MENU_SINGLE);
+        menu(MDI::MENU_LEARN);
+        ticks(4000);
+        save(folder, "stacks-learn-and-see-long-name-" + Sprachen()[sprache].Code);
+    }
     MDI::SwitchSprache(sprache0);
     menu(MDI::MENU_PAUSE);
     LadeLektion(1, 0);
