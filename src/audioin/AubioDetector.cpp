@@ -28,21 +28,23 @@ constexpr int kEnvelopeLag = 4;
 constexpr float kEnvelopeRange = 0.003f;  // -50 dB
 
 // The windows may disagree by an octave, a twelfth or two octaves: YIN on a short window
-// in noise locks onto a multiple of the period now and then, or onto half of it. The
-// spectrum tells which is right: a pitch k times too low leaves every harmonic that is no
-// multiple of k nearly empty. Harmonics up to the twelfth, and below 8 kHz, count; the
-// others may hold this share of their power and the higher pitch is taken.
+// in noise locks onto a multiple of the period now and then. The spectrum tells which is
+// right: a pitch k times too low leaves every harmonic that is no multiple of k nearly
+// empty. Harmonics up to the twelfth, and below 8 kHz, count; the others may hold this
+// share of their power and the higher pitch is taken.
 constexpr int kOctaveHarmonics = 12;
 constexpr float kOctaveTopHz = 8000;
 constexpr float kEmptyShare = 0.1f;
 // Where only one window is sure, YIN's minimum in noise may still lie at up to eight times
-// the period (a violin's A5 in room noise came as A4, D4, A3 and F3). From C4 up the pitch
+// the period (a violin's A5 in room noise came as A4, D4, A3 and F3). From C5 up the pitch
 // then moves up to the highest multiple whose first four harmonics hold all the loudest
 // ones: the loudest other harmonic at least 20 dB below (a high violin sample's second
 // partial stands 14 dB above its first, which must not move it), and only where harmonics
-// lie at least four bins apart (from about F2 up) so that they do not blur.
+// lie at least four bins apart (from about F2 up) so that they do not blur. Below C5 a
+// sung "ooh" (its first formant near 300 Hz) from D3 to E3 has its fundamental so weak in
+// room noise that it moved an octave up.
 constexpr int kSieveMost = 8, kSievePartials = 4;
-constexpr float kSieveFrom = 60, kSieveShare = 0.01f, kSieveBins = 4;
+constexpr float kSieveFrom = 72, kSieveShare = 0.01f, kSieveBins = 4;
 constexpr float kHighestMidi = 108;  // C8
 
 class AubioDetector : public PitchDetector {
@@ -157,7 +159,9 @@ class AubioDetector : public PitchDetector {
     }
 
     // Where a sure window heard the taken pitch's octave, twelfth or double octave, takes
-    // whichever of the two the spectrum bears out.
+    // the higher of the two when the spectrum bears it out. Never the lower: a flute's
+    // overblown G5 to A5 begins with its low octave sounding (the odd multiples of half
+    // its pitch as loud as its own harmonics), and the shorter window's pitch is right.
     void checkOctave(PitchEstimate& estimate) const {
         if (!pvoc_) return;
         for (const float other : sure_)
@@ -168,7 +172,7 @@ class AubioDetector : public PitchDetector {
                 if (std::fabs(high - low - interval) > 0.5f) continue;
                 const float hz = 440.0f * std::pow(2.0f, (low - 69.0f) / 12.0f);
                 const auto [multiples, others] = harmonicPower(hz, k);
-                estimate.midi = others < kEmptyShare * (multiples + others) ? high : low;
+                if (others < kEmptyShare * (multiples + others)) estimate.midi = high;
                 return;
             }
         sieve(estimate);
