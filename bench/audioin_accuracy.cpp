@@ -92,6 +92,9 @@ struct Tally {
     int rightPitch = 0;  // played notes answered with their pitch at any time while they sound
     int firstRight = 0;  // played notes whose first answer while they sound is their pitch
     int twice = 0;       // answers beyond the first while one note sounds
+    // As a learner meets it: notes answered exactly once while they sound, with their
+    // pitch, wherever the heard attack lies; and answers while no note sounds.
+    int onceRight = 0, stray = 0;
     // As `firstRight`, but judged against the pitch the font really plays for the note
     // (some of its samples sit 30 to 40 cents off), heard on the clean rendering.
     int firstRightOwnTuning = 0;
@@ -170,6 +173,11 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
                 ++count;
             }
         tally.twice += std::max(0, count - 1);
+        if (count == 1)
+            for (const Answer& answer : answers)
+                if (answer.note.timeMs >= note.startMs - 60 &&
+                    answer.note.timeMs < note.startMs + note.lengthMs + 100)
+                    tally.onceRight += answer.note.midi == note.midi ? 1 : 0;
         if (count > 1)
             std::printf("  %s at %.0f dB SNR: %d answered%s\n", instrument.name, snrDb, note.midi,
                         during.c_str());
@@ -200,6 +208,11 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
                                     .c_str()
                               : "none");
     }
+    for (const Answer& answer : answers)
+        tally.stray += std::none_of(played.begin(), played.end(), [&](const render::Played& note) {
+            return answer.note.timeMs >= note.startMs - 60 &&
+                   answer.note.timeMs < note.startMs + note.lengthMs + 100;
+        });
     for (const render::Played& note : played)
         for (const Answer& answer : answers)
             if (answer.note.midi == note.midi && answer.note.timeMs >= note.startMs - 60 &&
@@ -210,7 +223,14 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
     tally.played += int(played.size());
 }
 
+std::string learnerRows;
+
 void print(const char* name, const Tally& at20, const Tally& at10) {
+    char row[160];
+    std::snprintf(row, sizeof row, "%-13s %5d | %6.1f %%  %5d | %6.1f %%  %5d\n", name, at20.played,
+                  100.0 * at20.onceRight / at20.played, at20.stray,
+                  100.0 * at10.onceRight / at10.played, at10.stray);
+    learnerRows += row;
     std::printf("%-13s %5d", name, at20.played);
     for (const Tally* at : {&at20, &at10})
         std::printf(
@@ -297,6 +317,27 @@ int main(int argc, char** argv) {
             start += 1000;
         }
         const std::vector<float> clean = render::notes(instrument.program, played);
+        // A note the font renders as silence (its violin has no sample for A#6; only the
+        // tail of the note before sounds there) is no note to hear: it is left out and named.
+        auto levelOf = [&](const render::Played& note) {
+            double energy = 0;
+            const size_t from = size_t(note.startMs) * kRate / 1000;
+            const size_t to =
+                std::min(clean.size(), size_t(note.startMs + note.lengthMs) * kRate / 1000);
+            for (size_t i = from; i < to; ++i) energy += double(clean[i]) * clean[i];
+            return energy / double(std::max<size_t>(1, to - from));
+        };
+        std::vector<double> levels;
+        for (const render::Played& note : played) levels.push_back(levelOf(note));
+        std::sort(levels.begin(), levels.end());
+        const double typical = levels.empty() ? 0 : levels[levels.size() / 2];
+        std::erase_if(played, [&](const render::Played& note) {
+            const bool silent = levelOf(note) < typical * 1e-3;  // 30 dB below
+            if (silent)
+                std::printf("  %s: the font plays nothing for %d, left out\n", instrument.name,
+                            note.midi);
+            return silent;
+        });
         Tally at20, at10;
         measure(instrument, clean, played, 20, at20);
         measure(instrument, clean, played, 10, at10);
@@ -308,6 +349,8 @@ int main(int argc, char** argv) {
         all20.firstRightOwnTuning += at20.firstRightOwnTuning;
         all10.firstRightOwnTuning += at10.firstRightOwnTuning;
         all20.twice += at20.twice, all10.twice += at10.twice;
+        all20.onceRight += at20.onceRight, all10.onceRight += at10.onceRight;
+        all20.stray += at20.stray, all10.stray += at10.stray;
         all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
                                    at20.latencyFromC4.end());
         all20.latencyFromE2.insert(all20.latencyFromE2.end(), at20.latencyFromE2.begin(),
@@ -323,6 +366,13 @@ int main(int argc, char** argv) {
         "really plays for the note (its choir sits up to 40 cents flat); in brackets: the pitch "
         "heard at any time while the "
         "note sounds\n");
+    std::printf(
+        "\nas a learner meets it (not the figure above: the heard attack may lie anywhere in "
+        "the note)\n%-13s %5s | %-16s | %-16s\n%s",
+        "instrument", "notes", "20 dB: once stray", "10 dB: once stray", learnerRows.c_str());
+    std::printf(
+        "once: the note answered exactly once while it sounds (from 60 ms before its start to "
+        "100 ms after its end), with its pitch; stray: answers while no note sounds\n");
     std::printf(
         "latency: attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
         "(the tick adds up to 16.7 ms)\n",

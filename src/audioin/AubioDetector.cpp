@@ -27,10 +27,32 @@ constexpr int kMelBands = 40, kCepstra = 13, kEnvelopeFrom = 1, kEnvelopeTo = 8;
 constexpr int kEnvelopeLag = 4;
 constexpr float kEnvelopeRange = 0.003f;  // -50 dB
 
+// The windows may disagree by an octave, a twelfth or two octaves: YIN on a short window
+// in noise locks onto a multiple of the period now and then. The spectrum tells which is
+// right: a pitch k times too low leaves every harmonic that is no multiple of k nearly
+// empty. Harmonics up to the twelfth, and below 8 kHz, count; the others may hold this
+// share of their power and the higher pitch is taken.
+constexpr int kOctaveHarmonics = 12;
+constexpr float kOctaveTopHz = 8000;
+constexpr float kEmptyShare = 0.1f;
+// Where only one window is sure, YIN's minimum in noise may still lie at up to eight times
+// the period (a violin's A5 in room noise came as A4, D4, A3 and F3). From C5 up the pitch
+// then moves up to the highest multiple whose first four harmonics hold all the loudest
+// ones: the loudest other harmonic at least 20 dB below (a high violin sample's second
+// partial stands 14 dB above its first, which must not move it), and only where harmonics
+// lie at least four bins apart (from about F2 up) so that they do not blur. Below C5 a
+// sung "ooh" (its first formant near 300 Hz) from D3 to E3 has its fundamental so weak in
+// room noise that it moved an octave up.
+constexpr int kSieveMost = 8, kSievePartials = 4;
+constexpr float kSieveFrom = 72, kSieveShare = 0.01f, kSieveBins = 4;
+constexpr float kHighestMidi = 108;  // C8
+
 class AubioDetector : public PitchDetector {
   public:
     AubioDetector(int rate, const std::string& method, int window, int hop)
         : hop_(hop),
+          rate_(rate),
+          window_(window),
           input_(new_fvec(uint_t(hop))),
           pitchOut_(new_fvec(1)),
           onsetOut_(new_fvec(1)),
@@ -79,20 +101,23 @@ class AubioDetector : public PitchDetector {
     PitchEstimate analyse(const float* samples) override {
         std::memcpy(fvec_get_data(input_), samples, sizeof(float) * size_t(hop_));
         PitchEstimate estimate;
+        spectral(estimate);
         if (pitch_) {
             aubio_pitch_do(pitch_, input_, pitchOut_);
             estimate.midi = fvec_get_sample(pitchOut_, 0);
             estimate.confidence = aubio_pitch_get_confidence(pitch_);
         }
+        sure_.clear();
+        if (estimate.confidence >= kShortSure) sure_.push_back(estimate.midi);
         // The shorter windows fill sooner after an attack.
         shorter(shortPitch_, kShortLowest, estimate);
         shorter(quarterPitch_, kQuarterLowest, estimate);
+        checkOctave(estimate);
         if (onset_) {
             aubio_onset_do(onset_, input_, onsetOut_);
             estimate.onset = fvec_get_sample(onsetOut_, 0) > 0;
             if (estimate.onset) estimate.onsetSample = int64_t(aubio_onset_get_last(onset_));
         }
-        spectral(estimate);
         return estimate;
     }
 
@@ -106,6 +131,66 @@ class AubioDetector : public PitchDetector {
         if (midi >= lowest && confidence >= kShortSure) {
             estimate.midi = midi;
             estimate.confidence = confidence;
+            sure_.push_back(midi);
+        }
+    }
+
+    // The loudest bin near `hz`, squared: a harmonic's power.
+    float powerAt(float hz) const {
+        const float bin = hz * float(window_) / float(rate_);
+        const int from = std::max(0, int(std::lround(bin)) - 1);
+        const int to = std::min(int(spectrum_->length) - 1, int(std::lround(bin)) + 1);
+        float most = 0;
+        for (int i = from; i <= to; ++i) most = std::max(most, spectrum_->norm[i]);
+        return most * most;
+    }
+
+    // The power at the harmonics of `hz`: those that are multiples of `k`, and the others;
+    // their sums, or with `loudest` the loudest of each.
+    std::pair<float, float> harmonicPower(float hz, int k, int most = kOctaveHarmonics,
+                                          bool loudest = false) const {
+        float multiples = 0, others = 0;
+        for (int h = 1; h <= most && float(h) * hz < kOctaveTopHz; ++h) {
+            float& sum = h % k == 0 ? multiples : others;
+            const float power = powerAt(float(h) * hz);
+            sum = loudest ? std::max(sum, power) : sum + power;
+        }
+        return {multiples, others};
+    }
+
+    // Where a sure window heard the taken pitch's octave, twelfth or double octave, takes
+    // the higher of the two when the spectrum bears it out. Never the lower: a flute's
+    // overblown G5 to A5 begins with its low octave sounding (the odd multiples of half
+    // its pitch as loud as its own harmonics), and the shorter window's pitch is right.
+    void checkOctave(PitchEstimate& estimate) const {
+        if (!pvoc_) return;
+        for (const float other : sure_)
+            for (const int k : {2, 3, 4}) {
+                const float interval = 12.0f * std::log2(float(k));
+                const float low = std::min(other, estimate.midi);
+                const float high = std::max(other, estimate.midi);
+                if (std::fabs(high - low - interval) > 0.5f) continue;
+                const float hz = 440.0f * std::pow(2.0f, (low - 69.0f) / 12.0f);
+                const auto [multiples, others] = harmonicPower(hz, k);
+                if (others < kEmptyShare * (multiples + others)) estimate.midi = high;
+                return;
+            }
+        sieve(estimate);
+    }
+
+    // Moves the pitch up to the highest multiple whose harmonics hold the spectrum.
+    void sieve(PitchEstimate& estimate) const {
+        const float hz = 440.0f * std::pow(2.0f, (estimate.midi - 69.0f) / 12.0f);
+        // Harmonics closer than a few bins blur into each other.
+        if (hz * float(window_) / float(rate_) < kSieveBins) return;
+        for (int k = kSieveMost; k >= 2; --k) {
+            const float moved = estimate.midi + 12.0f * std::log2(float(k));
+            if (moved > kHighestMidi || moved < kSieveFrom) continue;
+            const auto [multiples, others] = harmonicPower(hz, k, k * kSievePartials, true);
+            if (others < kSieveShare * multiples) {
+                estimate.midi = moved;
+                return;
+            }
         }
     }
 
@@ -133,6 +218,7 @@ class AubioDetector : public PitchDetector {
     }
 
     int hop_;
+    int rate_, window_;
     fvec_t* input_;
     fvec_t* pitchOut_;
     fvec_t* onsetOut_;
@@ -144,6 +230,7 @@ class AubioDetector : public PitchDetector {
     cvec_t* spectrum_;
     aubio_mfcc_t* mfcc_;
     fvec_t* cepstrum_;
+    std::vector<float> sure_;                    // the pitches of this hop's sure windows
     std::vector<std::vector<float>> envelopes_;  // the last hops' cepstra, a ring
     int64_t hops_ = 0;
 };
