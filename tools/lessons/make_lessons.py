@@ -2281,26 +2281,27 @@ def translated_file(book: Book, lang: str) -> str:
     return book.file[: -len(".de")] + "." + lang
 
 
+def skeleton_entries(text_of, after_key: str) -> list[str]:
+    """Each English text of the course once, book by book, with an empty translation."""
+    out: list[str] = []
+    seen: set[str] = set()
+    for book in BOOKS:
+        out.append(f"    # {book.title_en}")
+        for text in map(text_of, book.lessons):
+            if text not in seen:
+                seen.add(text)
+                out.append(f"    {text!r}:{after_key}'',")
+    return out
+
+
 def skeleton(lang: str) -> str:
     """A translation module with every English text of the course and no translations yet."""
     out = [f'"""Lesson names and descriptions in the language "{lang}", by their English text.',
            "", "Read by make_lessons.py; an empty text leaves the lesson's book English.", '"""',
            "", 'EXAM = ""', 'RHYTHM = ""', 'DOTTED = ""', "", "NAMES = {"]
-    seen: set[str] = set()
-    for book in BOOKS:
-        out.append(f"    # {book.title_en}")
-        for lesson in book.lessons:
-            if lesson.name_en not in seen:
-                seen.add(lesson.name_en)
-                out.append(f"    {lesson.name_en!r}: '',")
+    out += skeleton_entries(lambda lesson: lesson.name_en, " ")
     out += ["}", "", "DESCRIPTIONS = {"]
-    seen.clear()
-    for book in BOOKS:
-        out.append(f"    # {book.title_en}")
-        for lesson in book.lessons:
-            if lesson.desc_en not in seen:
-                seen.add(lesson.desc_en)
-                out.append(f"    {lesson.desc_en!r}:\n        '',")
+    out += skeleton_entries(lambda lesson: lesson.desc_en, "\n        ")
     return "\n".join(out + ["}", ""])
 
 
