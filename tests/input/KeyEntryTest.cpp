@@ -152,9 +152,10 @@ struct SolfegeCase {
     std::vector<int> spellings;
 };
 
-class SolfegeKeys : public EverySpelling, public ::testing::WithParamInterface<SolfegeCase> {};
+// The keys each name set answers with: the test runs two tables below.
+class NameSetKeys : public EverySpelling, public ::testing::WithParamInterface<SolfegeCase> {};
 
-TEST_P(SolfegeKeys, AnswerDoToSi) {
+TEST_P(NameSetKeys, AnswerWhatTheSetCallsThem) {
     const SolfegeCase& c = GetParam();
     IniClass::Schreiben("", "Allgemein", "NotenNamen", c.set);
     ChromaTyp::SwitchNotenNamen();
@@ -167,7 +168,7 @@ TEST_P(SolfegeKeys, AnswerDoToSi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolfegeKeys,
+    Solfege, NameSetKeys,
     ::testing::Values(
         SolfegeCase{"Do Re Mi: 1 to 7",
                     "2",
@@ -189,22 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The letters B and H as each language's name set reads them: German and Polish learners
 // write B for B flat and H for B natural; English and Dutch B is B natural.
-class NameSetLetters : public EverySpelling, public ::testing::WithParamInterface<SolfegeCase> {};
-
-TEST_P(NameSetLetters, AnswerWhatTheSetCallsThem) {
-    const SolfegeCase& c = GetParam();
-    IniClass::Schreiben("", "Allgemein", "NotenNamen", c.set);
-    ChromaTyp::SwitchNotenNamen();
-    auto& liste = SpielFenster::Haupt->Liste;
-    const size_t before = liste.size();
-    for (const Step& step : c.steps) post(step.first, step.second);
-    ASSERT_EQ(liste.size(), before + c.spellings.size()) << c.what;
-    auto note = std::next(liste.begin(), static_cast<long>(before));
-    for (int spelling : c.spellings) EXPECT_EQ((*note++)->ChromaPos % 21, spelling) << c.what;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NameSetLetters,
+    Letters, NameSetKeys,
     ::testing::Values(
         SolfegeCase{"German and Polish: B is B flat", "1", {{Down, 'B'}}, {18}},
         SolfegeCase{"German and Polish: H is B natural", "1", {{Down, 'H'}}, {19}},
