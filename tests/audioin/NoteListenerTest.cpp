@@ -41,6 +41,14 @@ struct Case {
     std::vector<int> expected;
 };
 
+// Each signal of the table is heard as its notes, in order.
+void expectHeard(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(midis(hear(c.signal)), c.expected);
+    }
+}
+
 std::vector<float> join(std::initializer_list<std::vector<float>> parts) {
     std::vector<float> out;
     for (const auto& part : parts) append(out, part);
@@ -104,10 +112,7 @@ TEST(NoteListener, HearsEachNoteOfGeneratedSignalsOnce) {
         {"silence", silence(2000), {}},
         {"soft room noise", noise(2000, 0.003), {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(midis(hear(c.signal)), c.expected);
-    }
+    expectHeard(cases);
 }
 
 // Speech is voiced, and a vowel may hold its pitch; what gives it away is its formants,
@@ -144,10 +149,7 @@ TEST(NoteListener, SpeechDoesNotAnswerButNotesStillDo) {
                tone(64, 800, 0.5, {1.0, 0.6, 0.3}, 0.1), silence(300)}),
          {64, 64}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(midis(hear(c.signal)), c.expected);
-    }
+    expectHeard(cases);
     // Near the middle between two semitones the vibrato crosses it: either neighbour may be
     // heard, but once.
     const auto between =
@@ -201,10 +203,7 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
          join({silence(200), tone(57, 800, 0.4, {1.0, 0.7, 0.5, 0.3}, 0.05), silence(300)}),
          {57}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(midis(hear(c.signal)), c.expected);
-    }
+    expectHeard(cases);
 }
 
 TEST(NoteListener, TimesANoteAtItsAttack) {
