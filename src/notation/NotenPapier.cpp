@@ -35,10 +35,20 @@ int paperHeight(Canvas& canvas) {
     canvas.setFont(ArialNormal.get());
     // The text fading out counts too: the card does not shrink under it.
     const bool fading = NotenPapier::PapierTimer > Runtime::millisecs();
-    const int lines = std::max({linesOf(canvas, Lokalisiere(NotenPapier::PapierText)),
-                                linesOf(canvas, NotenPapier::AktText),
-                                fading ? linesOf(canvas, NotenPapier::AltText) : 0});
-    return std::max(kPaperHeight, kTextInset + lines * canvas.textHeight("T") + kTextFoot);
+    const std::string shown = Lokalisiere(NotenPapier::PapierText);
+    const std::string& fadingOut = fading ? NotenPapier::AltText : std::string();
+    const int lineHeight = canvas.textHeight("T");
+    // The texts change a few times a minute: they are wrapped again only then, not each frame.
+    static std::string measured;
+    static int height = kPaperHeight;
+    std::string key =
+        shown + '\0' + NotenPapier::AktText + '\0' + fadingOut + '\0' + std::to_string(lineHeight);
+    if (key == measured) return height;
+    const int lines = std::max({linesOf(canvas, shown), linesOf(canvas, NotenPapier::AktText),
+                                linesOf(canvas, fadingOut)});
+    measured = std::move(key);
+    height = std::max(kPaperHeight, kTextInset + lines * lineHeight + kTextFoot);
+    return height;
 }
 
 void NotenPapier::SetzeStartwerte() {
