@@ -219,15 +219,15 @@ std::string IntervallName(int intervall) {
 namespace {
 // Whether a pattern names the root, as "%1" or "%k1": a key the language lacks shows as
 // itself and names no part.
-bool nenntGrundton(const std::string& muster) {
+bool namesTheRoot(const std::string& muster) {
     return muster.find("%1") != std::string::npos || muster.find("%k1") != std::string::npos;
 }
 
 // The pattern of a chord type's name: the type's own ("STA_NAME_1" "%k1-Moll, %3", as a
 // language writes a minor chord with a small root), else the language's common order.
-std::string akkordMuster(int akkordNr) {
+std::string chordPattern(int akkordNr) {
     const std::string eigenes = Lokalisiere("{{STA_NAME_" + std::to_string(akkordNr) + "}}");
-    return nenntGrundton(eigenes) ? eigenes : Lokalisiere("{{STA_NAME}}");
+    return namesTheRoot(eigenes) ? eigenes : Lokalisiere("{{STA_NAME}}");
 }
 }  // namespace
 
@@ -236,7 +236,7 @@ std::string StapelName(const StapelFrage& frage) {
     const int c = ChromaOhneSchluessel(frage.grundton);
     if (frage.akkord < 0 || frage.akkord >= akkord::kAnzahl || c < 0) return "";
     if (frage.umkehrung < 0 || frage.umkehrung > 3) return "";
-    return FuelleAkkordMuster(akkordMuster(frage.akkord),
+    return FuelleAkkordMuster(chordPattern(frage.akkord),
                               Lokalisiere("{{TON_" + std::to_string(c % kSpellings) + "}}"),
                               Lokalisiere("{{CHO_" + std::to_string(frage.akkord) + "}}"),
                               Lokalisiere(kInversionKeys[frage.umkehrung]));
@@ -245,7 +245,7 @@ std::string StapelName(const StapelFrage& frage) {
 std::string FuelleAkkordMuster(const std::string& muster, const std::string& grundton,
                                const std::string& art, const std::string& umkehrung) {
     // A language without the key (or a pattern that names no part) speaks the English order.
-    const std::string form = nenntGrundton(muster) ? muster : std::string("%1 %2, %3");
+    const std::string form = namesTheRoot(muster) ? muster : std::string("%1 %2, %3");
     std::string name;
     for (size_t i = 0; i < form.size(); ++i) {
         const bool klein = form.compare(i, 2, "%k") == 0 && i + 2 < form.size();
