@@ -47,6 +47,10 @@ constexpr int kSieveMost = 8, kSievePartials = 4;
 constexpr float kSieveFrom = 72, kSieveShare = 0.01f, kSieveBins = 4;
 constexpr float kHighestMidi = 108;  // C8
 
+float hzOf(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
+
 class AubioDetector : public PitchDetector {
   public:
     AubioDetector(int rate, const std::string& method, int window, int hop)
@@ -170,7 +174,7 @@ class AubioDetector : public PitchDetector {
                 const float low = std::min(other, estimate.midi);
                 const float high = std::max(other, estimate.midi);
                 if (std::fabs(high - low - interval) > 0.5f) continue;
-                const float hz = 440.0f * std::pow(2.0f, (low - 69.0f) / 12.0f);
+                const float hz = hzOf(low);
                 const auto [multiples, others] = harmonicPower(hz, k);
                 if (others < kEmptyShare * (multiples + others)) estimate.midi = high;
                 return;
@@ -180,7 +184,7 @@ class AubioDetector : public PitchDetector {
 
     // Moves the pitch up to the highest multiple whose harmonics hold the spectrum.
     void sieve(PitchEstimate& estimate) const {
-        const float hz = 440.0f * std::pow(2.0f, (estimate.midi - 69.0f) / 12.0f);
+        const float hz = hzOf(estimate.midi);
         // Harmonics closer than a few bins blur into each other.
         if (hz * float(window_) / float(rate_) < kSieveBins) return;
         for (int k = kSieveMost; k >= 2; --k) {
