@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "server/Dashboard.h"
+#include "server/PageWords.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool same(const DashboardQuery& a, const DashboardQuery& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     DashboardQuery query = queryOf(text);
-    FUZZ_CHECK(query.language == "de" || query.language == "en", "a language beyond de and en");
+    FUZZ_CHECK(pagewords::Known(query.language), "a language the pages do not speak");
     FUZZ_CHECK(!query.teacher || *query.teacher >= 0, "a negative teacher number");
     for (const std::string* date : {&query.from, &query.to})
         FUZZ_CHECK(date->empty() || date->size() == 10, "a date that is not YYYY-MM-DD");
