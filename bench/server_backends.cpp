@@ -10,8 +10,16 @@
 // 5,000/s, each sent when due by a free client). Latency is always from sending a report to
 // receiving its acknowledgement.
 //
-// bench_server_backends [clients] [reports per client] [offered reports/s]
+// bench_server_backends [clients] [reports per client] [offered reports/s] [part]
+// part: "closed", "open" or "pages" runs only that part; all three by default.
+//
+// Before the runs, the machine's own stalls are measured: a real-time thread that wakes
+// every half millisecond on an otherwise quiet machine. On a virtual machine whose host
+// takes its processors away for tens of milliseconds, that lateness is a floor under every
+// latency below: no server answers while the processor it runs on is gone.
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -221,6 +229,40 @@ bool reports(const char* kind, const std::string& where, int servers, int client
     return stored == ok;
 }
 
+// A thread at real-time priority (when the process may have it) asks to wake every half
+// millisecond for `length`; how late it wakes is the time the machine gave it nothing.
+void machineStalls(std::chrono::seconds length) {
+    std::vector<double> late;
+    double waitsOver20 = 0;
+    bool realTime = false;
+    std::thread probe([&] {
+        sched_param priority{};
+        priority.sched_priority = 10;
+        realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority) == 0;
+        const auto step = std::chrono::microseconds(500);
+        const auto end = Clock::now() + length;
+        for (auto due = Clock::now() + step; due < end; due += step) {
+            std::this_thread::sleep_until(due);
+            const auto woke = Clock::now();
+            late.push_back(std::chrono::duration<double, std::milli>(woke - due).count());
+            // A request arriving during a stall of L ms waits more than 20 ms for its first
+            // L - 20 ms.
+            if (late.back() > 20) waitsOver20 += late.back() - 20;
+            if (woke > due + step) due = woke;  // no catching up after a stall
+        }
+    });
+    probe.join();
+    std::sort(late.begin(), late.end());
+    const double total = std::chrono::duration<double, std::milli>(length).count();
+    std::printf(
+        "the machine's own stalls (a %s thread waking every 0.5 ms, nothing else of this "
+        "bench running): late ms p50 %.2f  p99 %.2f  max %.2f; a request arriving at a random "
+        "moment "
+        "would wait over 20 ms for the processor in %.1f %% of cases\n",
+        realTime ? "real-time" : "normal", percentile(late, 50), percentile(late, 99),
+        late.empty() ? 0 : late.back(), 100 * waitsOver20 / total);
+}
+
 // 30 learners, three examinations a day for a year, a practice day each, 20 assignments
 // half of them done; the class's id.
 int64_t fillClass(const std::string& where) {
@@ -309,17 +351,27 @@ int main(int argc, char** argv) {
         "reports: %d clients x %d, HTTP/1.0, one request per connection; latency from sending a "
         "report to its acknowledgement\n",
         clients, perClient);
-    std::printf("closed loop (each client sends again once answered; saturated):\n");
-    bool fine = reports("SQLite", "sqlite:" + folder + "/load.sqlite", 1, clients, perClient, 0);
-    fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient, 0) && fine;
-    std::printf("open loop (the same number of reports offered at %.0f/s, %d clients):\n", rate,
-                clients);
-    fine =
-        reports("SQLite", "sqlite:" + folder + "/open.sqlite", 1, clients, perClient, rate) && fine;
-    fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient, rate) && fine;
-    std::printf("teacher's pages:\n");
-    classPage("SQLite", "sqlite:" + folder + "/class.sqlite");
-    classPage("PostgreSQL", cluster.FreshDatabase());
+    const std::string part = argc > 4 ? argv[4] : "";
+    machineStalls(std::chrono::seconds(5));
+    bool fine = true;
+    if (part.empty() || part == "closed") {
+        std::printf("closed loop (each client sends again once answered; saturated):\n");
+        fine = reports("SQLite", "sqlite:" + folder + "/load.sqlite", 1, clients, perClient, 0);
+        fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient, 0) && fine;
+    }
+    if (part.empty() || part == "open") {
+        std::printf("open loop (the same number of reports offered at %.0f/s, %d clients):\n", rate,
+                    clients);
+        fine =
+            reports("SQLite", "sqlite:" + folder + "/open.sqlite", 1, clients, perClient, rate) &&
+            fine;
+        fine = reports("PostgreSQL", cluster.FreshDatabase(), 2, clients, perClient, rate) && fine;
+    }
+    if (part.empty() || part == "pages") {
+        std::printf("teacher's pages:\n");
+        classPage("SQLite", "sqlite:" + folder + "/class.sqlite");
+        classPage("PostgreSQL", cluster.FreshDatabase());
+    }
     std::filesystem::remove_all(folder);
     return fine ? 0 : 1;
 }
