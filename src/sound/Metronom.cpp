@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audioin/OwnSounds.h"
 #include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
@@ -13,6 +14,9 @@ namespace Metronom {
 namespace {
 
 constexpr int kRate = 44100;
+constexpr int kHolzblockMs = 45;
+// A note of the played rhythm fades out over this time after its length (StarteNote).
+constexpr int kAusklingMs = 150;
 
 struct Uebergeben {
     int channel;
@@ -71,6 +75,7 @@ void Starte(std::shared_ptr<const AudioSample> sample, int64_t zeitUs, float vol
 void StarteNote(const Geplant& note) {
     if (note.Midi <= 0) {
         Starte(Holzblock(), note.ZeitUs, 0.8f, false);
+        OwnSounds::played(note.ZeitUs / 1000, kHolzblockMs);
         return;
     }
     if (!SoundTyp::Audio || note.Midi < SoundTyp::SoundNrOffset ||
@@ -80,6 +85,7 @@ void StarteNote(const Geplant& note) {
     if (uebergeben.empty() || uebergeben.back().zeitUs != note.ZeitUs) return;
     const int channel = uebergeben.back().channel;
     const int endeMs = int(note.ZeitUs / 1000) + std::max(0, note.LangMs);
+    OwnSounds::played(note.ZeitUs / 1000, std::max(0, note.LangMs) + kAusklingMs);
     for (int k = 0; k <= 10; ++k)
         SoundTyp::AddSound(endeMs + 15 * k, note.Midi, 1, 0, 0, channel,
                            float(0.8 * std::pow(0.6, k + 1)));
@@ -119,12 +125,12 @@ void Reihe(Geplant eintrag) {
 
 std::shared_ptr<const AudioSample> Klick(bool betont) {
     static const auto normal = Ton(1000, 2.7, 30, 0.55);
-    static const auto akzent = Ton(1600, 2.7, 35, 0.8);
+    static const auto akzent = Ton(1600, 2.7, 25, 0.8);
     return betont ? akzent : normal;
 }
 
 std::shared_ptr<const AudioSample> Holzblock() {
-    static const auto block = Ton(820, 2.9, 45, 0.7);
+    static const auto block = Ton(820, 2.9, kHolzblockMs, 0.7);
     return block;
 }
 

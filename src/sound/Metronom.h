@@ -15,6 +15,11 @@
 // The first beat of each bar has its own higher, louder click. Both clicks, and the wood
 // block that plays an unpitched note, are made here: short decaying tones with a smooth
 // rise and fall, so neither end clicks.
+//
+// A microphone in the room hears them back. The notes of the played rhythm (and the wood
+// block) are noted as the program's own tones, which it does not take for answers; the
+// clicks are not, since a learner in time plays on them, and are short enough that the
+// listener never hears a note in them.
 
 #include <cstdint>
 #include <memory>

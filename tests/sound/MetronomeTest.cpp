@@ -2,10 +2,13 @@
 // signature; the look-ahead hands due clicks to the output with their times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "audioin/NoteListener.h"
+#include "audioin/OwnSounds.h"
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
 #include "sound/Metronom.h"
@@ -204,6 +207,57 @@ TEST_F(Metronome, TheAccentIsADistinctHigherClickAndBothEndInSilence) {
         EXPECT_LT(std::abs(s->frames.back()), 50);
         EXPECT_LT(std::abs(s->frames.front()), 500);
     }
+}
+
+// The program's sounds as a microphone in the room hears them: repeated every quarter
+// second, `gain` times as loud, with the room's echo.
+std::vector<HeardNote> heardThroughTheRoom(const AudioSample& sound, float gain) {
+    const int rate = sound.rate;
+    const size_t beat = size_t(rate) / 4;
+    std::vector<float> room(beat * 40, 0.0f);
+    for (size_t start = 0; start + sound.frames.size() < room.size(); start += beat)
+        for (size_t i = 0; i < sound.frames.size(); ++i) {
+            const float value = gain * float(sound.frames[i]) / 32768.0f;
+            room[start + i] += value;
+            const size_t echo = start + i + size_t(rate) * 12 / 1000;
+            if (echo < room.size()) room[echo] += 0.4f * value;
+        }
+    NoteListener listener(rate);
+    std::vector<HeardNote> heard;
+    for (size_t at = 0; at < room.size(); at += 256) {
+        const size_t count = std::min<size_t>(256, room.size() - at);
+        for (const HeardNote& note :
+             listener.listen(room.data() + at, count, int64_t(at + count) * 1000 / rate))
+            heard.push_back(note);
+    }
+    return heard;
+}
+
+// A learner without headphones hears the clicks back, loud and with the room's echo. They
+// cannot be kept out by their time, since a learner in time plays on them; they are too
+// short to be heard as notes, so the listener never takes the beat for an answer.
+TEST(MetronomeThroughAMicrophone, TheClicksNeverAnswer) {
+    for (bool accented : {true, false})
+        for (float gain : {1.0f, 0.5f, 0.2f}) {
+            const std::vector<HeardNote> heard =
+                heardThroughTheRoom(*Metronom::Klick(accented), gain);
+            EXPECT_TRUE(heard.empty())
+                << heard.size() << " answers from the " << (accented ? "accented" : "plain")
+                << " click at gain " << gain << ", the first " << heard.front().midi;
+        }
+}
+
+// The notes of the rhythm played to the learner do sound like notes (the wood block as a
+// G#5), so they are noted as the program's own tones, which the microphone does not take.
+TEST_F(Metronome, TheNotesOfAPlayedRhythmAreTheProgramsOwnTones) {
+    EXPECT_FALSE(heardThroughTheRoom(*Metronom::Holzblock(), 0.2f).empty());
+    OwnSounds::SetzeStartwerte();
+    Metronom::Plane(1'000'000, 60, Rhythmus::Taktart{4, 4}, 1);
+    Metronom::SpieleTon(1'500'000, 0, 250);
+    Metronom::Tick(1'500'000);
+    EXPECT_TRUE(OwnSounds::covers(1'520, 0));
+    EXPECT_FALSE(OwnSounds::covers(1'000, 0)) << "a click must not hide a note played on it";
+    OwnSounds::SetzeStartwerte();
 }
 
 }  // namespace
