@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "input/Mikrofon.h"
 #include "lessons/Lektion.h"
 #include "lessons/LektionRhythmus.h"
 #include "lessons/LektionsInstrument.h"
@@ -27,8 +28,12 @@ constexpr int kLernTakte = 2;
 // The attacks of one bar are coded with their bar: bar * kProTakt + symbol.
 constexpr int kProTakt = 1000;
 // MIDI input is read every 10 ms: a window closes this long after it ran out, so that a
-// message that arrived in time but waited for its poll is still judged.
+// message that arrived in time but waited for its poll is still judged. A microphone hands
+// on a note or a clap only after it has heard enough of it.
 constexpr int64_t kNachlaufUs = 20000;
+int64_t nachlaufUs() {
+    return std::max(kNachlaufUs, Mikrofon::NachlaufUs());
+}
 
 struct Lauf {
     Vorgaben vorgaben;
@@ -275,8 +280,8 @@ void Tick(int64_t jetztUs) {
         if (jetztUs >= lauf.ende) zeigeLernTakte(jetztUs + kVorlaufUs);
         return;
     }
-    schliesse(jetztUs - kNachlaufUs);
-    if (jetztUs < lauf.ende + kNachlaufUs) return;
+    schliesse(jetztUs - nachlaufUs());
+    if (jetztUs < lauf.ende + nachlaufUs()) return;
     if (S::AktGrade == S::Ueben) {
         const int alt = lauf.tempo;
         lauf.tempo = NaechstesTempo(lauf.tempo, lauf.richtigImTakt, lauf.fehlerImTakt,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audioin/OwnSounds.h"
+#include "exercise/RhythmusSpiel.h"
 #include "exercise/SpielFenster.h"
 #include "lessons/LektionsInstrument.h"
 #include "platform/AudioInput.h"
@@ -17,6 +18,7 @@
 #include "state/ExerciseState.h"
 
 std::unique_ptr<NoteListener> Mikrofon::Hoerer;
+std::unique_ptr<ClapListener> Mikrofon::SchlagHoerer;
 std::string Mikrofon::Meldung;
 int Mikrofon::Schwelle = Mikrofon::kStandardSchwelle;
 int Mikrofon::Verzoegerung = 0;
@@ -31,7 +33,11 @@ std::string midiSetting(const char* key) {
     return IniClass::Lesen("", "MIDI", key);
 }
 
+// A heard note this close to a stroke is the stroke's own sound.
+constexpr int64_t kSameAttackMs = 80;
+
 void applyListenerSettings() {
+    if (Mikrofon::SchlagHoerer) Mikrofon::SchlagHoerer->setThresholdDb(float(Mikrofon::Schwelle));
     if (!Mikrofon::Hoerer) return;
     NoteListener::Settings settings = Mikrofon::Hoerer->settings();
     settings.thresholdDb = float(Mikrofon::Schwelle);
@@ -82,11 +88,34 @@ void finishCalibration() {
     diagnostic() << "microphone: round trip " << Mikrofon::Verzoegerung << " ms";
 }
 
+// A rhythm-only lesson is playing a bar: every stroke is a beat.
+bool nimmtJedenSchlag() {
+    return AntwortEmpfaenger::Aktiv().NimmtSchlaege() && RhythmusSpiel::LektionsArt() == 1;
+}
+
+std::vector<int64_t> recentStrokes;  // ms, the last second's
+
+void answerStrokes(const std::vector<int64_t>& strokes) {
+    for (int64_t ms : strokes) {
+        diagnostic() << "microphone: heard a stroke";
+        recentStrokes.push_back(ms);
+        AntwortZeit zeit(ms * 1000);
+        AntwortEmpfaenger::Aktiv().EmpfangeNote(0, AntwortEmpfaenger::Mikrofon);
+    }
+    std::erase_if(recentStrokes, [](int64_t ms) { return ms < Runtime::millisecs() - 1000; });
+}
+
+bool nearAStroke(int64_t ms) {
+    return std::any_of(recentStrokes.begin(), recentStrokes.end(),
+                       [ms](int64_t stroke) { return std::abs(stroke - ms) < kSameAttackMs; });
+}
+
 void fallBack() {
     diagnostic() << "microphone: the device '" << AudioInputPlatform::input()->device()
                  << "' has gone; answers come from the computer keyboard again";
     AudioInputPlatform::input()->close();
     Mikrofon::Hoerer.reset();
+    Mikrofon::SchlagHoerer.reset();
     Mikrofon::Meldung = "{{The microphone has gone}}";
     IniClass::Schreiben("", "MIDI", "SignalIn", "0");
 }
@@ -101,6 +130,7 @@ void Mikrofon::StartUp() {
     if (IniClass::Value("", "MIDI", "SignalIn") != 2) {
         if (eingang->isOpen()) eingang->close();
         Hoerer.reset();
+        SchlagHoerer.reset();
         return;
     }
     const std::string geraet = midiSetting("AudioInDevice");
@@ -112,6 +142,7 @@ void Mikrofon::StartUp() {
             return;
         }
         Hoerer = std::make_unique<NoteListener>(eingang->rate());
+        SchlagHoerer = std::make_unique<ClapListener>(eingang->rate());
         Meldung.clear();
     }
     applyListenerSettings();
@@ -119,6 +150,12 @@ void Mikrofon::StartUp() {
 
 bool Mikrofon::Hoert() {
     return Hoerer != nullptr;
+}
+
+int64_t Mikrofon::NachlaufUs() {
+    // A note is confirmed within about 100 ms of its attack, a stroke after 60 ms; then
+    // up to a tick (17 ms) and a capture buffer (about 12 ms) pass before it is read.
+    return Hoert() ? 150000 : 0;
 }
 
 void Mikrofon::Check() {
@@ -138,12 +175,18 @@ void Mikrofon::Check() {
     if (puffer.empty()) return;
     const std::vector<HeardNote> gehoert =
         Hoerer->listen(puffer.data(), puffer.size(), Runtime::millisecs());
+    const std::vector<int64_t> schlaege =
+        SchlagHoerer ? SchlagHoerer->listen(puffer.data(), puffer.size(), Runtime::millisecs())
+                     : std::vector<int64_t>{};
     if (Kalibrierung == 1) {
         for (const HeardNote& note : gehoert) KalibrierGehoert.push_back(note.timeMs);
         if (Runtime::millisecs() >= KalibrierEnde) finishCalibration();
         return;
     }
+    const bool jederSchlag = nimmtJedenSchlag();
+    if (jederSchlag) answerStrokes(schlaege);
     for (const HeardNote& note : gehoert) {
+        if (jederSchlag && nearAStroke(note.timeMs)) continue;
         diagnostic() << "microphone: heard MIDI " << note.midi << " ("
                      << int(std::lround(note.cents)) << " cents)";
         AntwortZeit zeit(note.timeMs * 1000);
@@ -184,6 +227,8 @@ std::vector<std::string> Mikrofon::Geraete() {
 void Mikrofon::SetzeStartwerte() {
     if (Hoerer) AudioInputPlatform::input()->close();
     Hoerer.reset();
+    SchlagHoerer.reset();
+    recentStrokes.clear();
     Meldung.clear();
     Schwelle = kStandardSchwelle;
     Verzoegerung = 0;

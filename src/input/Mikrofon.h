@@ -5,18 +5,24 @@
 // with its sounding MIDI number. With "JedeOktave" the note is moved into the octave of
 // the note asked for, so only its pitch class is judged. A device that goes away is said
 // once, and the input falls back to the computer keyboard.
+//
+// A rhythm-only lesson takes any stroke as a beat: there a clap, a tap on the table or a
+// drum stick (ClapListener) answers too, with its attack's time; a note heard with it is
+// the same attack and is not a second beat.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "audioin/ClapListener.h"
 #include "audioin/NoteListener.h"
 
 class Mikrofon {
   public:
     // Class-wide state.
-    static std::unique_ptr<NoteListener> Hoerer;  // while a device is open
+    static std::unique_ptr<NoteListener> Hoerer;        // while a device is open
+    static std::unique_ptr<ClapListener> SchlagHoerer;  // with it
     static std::string Meldung;  // what went wrong last, as a language token; empty if nothing
     static int Schwelle;         // "MikroSchwelle": the level below which nothing counts, dB
     static int Verzoegerung;     // "MikroVerzoegerung": the round trip of own tones, ms
@@ -38,6 +44,9 @@ class Mikrofon {
     static void Check();
     // True while a device is open and listened to.
     static bool Hoert();
+    // How long after its attack a heard note or stroke has been handed on at the latest
+    // (the listener's confirmation, a tick and the capture's buffer); 0 while not listening.
+    static int64_t NachlaufUs();
     // What the microphone check shows; all quiet while nothing is open.
     static MicrophoneMeter Anzeige();
     // Starts the delay calibration (only while listening); the ticks finish it and

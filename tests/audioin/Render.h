@@ -44,7 +44,7 @@ inline void putVar(std::string& out, uint32_t v) {
     while (n) out += bytes[--n];
 }
 // One track at 1000 ticks a quarter and 60 bpm: a tick is a millisecond.
-inline std::string midiFile(int program, const std::vector<Played>& notes) {
+inline std::string midiFile(int program, const std::vector<Played>& notes, int channel = 0) {
     struct Event {
         int ms;
         int order;
@@ -52,8 +52,10 @@ inline std::string midiFile(int program, const std::vector<Played>& notes) {
     };
     std::vector<Event> events;
     for (const Played& note : notes) {
-        events.push_back({note.startMs, 1, {char(0x90), char(note.midi), char(note.velocity)}});
-        events.push_back({note.startMs + note.lengthMs, 0, {char(0x80), char(note.midi), 0}});
+        events.push_back(
+            {note.startMs, 1, {char(0x90 | channel), char(note.midi), char(note.velocity)}});
+        events.push_back(
+            {note.startMs + note.lengthMs, 0, {char(0x80 | channel), char(note.midi), 0}});
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.ms != b.ms ? a.ms < b.ms : a.order < b.order;
@@ -62,7 +64,7 @@ inline std::string midiFile(int program, const std::vector<Played>& notes) {
     putVar(track, 0);
     track += "\xFF\x51\x03\x0F\x42\x40";  // 1,000,000 us a quarter
     putVar(track, 0);
-    track += char(0xC0);
+    track += char(0xC0 | channel);
     track += char(program);
     int last = 0;
     for (const Event& event : events) {
@@ -111,13 +113,14 @@ inline std::vector<float> readWav(const std::string& path) {
 }
 }  // namespace detail
 
-// The notes played on General MIDI program `program` (0 piano, 73 flute, ...), mono.
-inline std::vector<float> notes(int program, const std::vector<Played>& played) {
+// The notes played on General MIDI program `program` (0 piano, 73 flute, ...), mono; on
+// `channel` 9 the notes are the drum kit's (39 a hand clap, 37 a side stick, ...).
+inline std::vector<float> notes(int program, const std::vector<Played>& played, int channel = 0) {
     char folder[] = "/tmp/lesmora-render-XXXXXX";
     if (!mkdtemp(folder)) return {};
     const std::string mid = std::string(folder) + "/notes.mid",
                       wav = std::string(folder) + "/notes.wav";
-    std::ofstream(mid, std::ios::binary) << detail::midiFile(program, played);
+    std::ofstream(mid, std::ios::binary) << detail::midiFile(program, played, channel);
     const std::string command = "fluidsynth -ni -q -g 0.6 -r 44100 -F " + wav + " " + kSoundFont +
                                 " " + mid + " >/dev/null 2>&1";
     std::vector<float> samples;
