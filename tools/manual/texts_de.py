@@ -193,7 +193,8 @@ Noten und zeigt, wo die Musik gerade ist. Hör zu, lies mit und zähl leise mit:
 <p>Zuerst klickt das Metronom einen ganzen Takt vor. Das ist der Vorzähler: Zähl mit, aber
 spiel noch nicht. Danach spielst du den Takt im Tempo. Jede Note ist ein Schlag: Drück die
 <b>Leertaste</b>, eine beliebige Taste deines MIDI-Keyboards oder klicke mit der Maus auf das
-Notensystem. In den Lektionen mit Tönen spielst du den richtigen Ton, und zwar genau zur
+Notensystem. Antwortest du mit einem Mikrofon, kannst du auch klatschen oder auf den Tisch
+klopfen. In den Lektionen mit Tönen spielst du den richtigen Ton, und zwar genau zur
 richtigen Zeit.</p>
 [[Rhythmus|Ein gespielter Takt: grüne, orange und rote Striche über den Noten und ein roter Kreis um eine verpasste Note]]
 <p>Über jeder Note zeigt ein kleines Zeichen, wie du sie getroffen hast:</p>

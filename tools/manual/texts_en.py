@@ -187,8 +187,9 @@ three – four", and with eighth notes "one and two and".</p>
 <h3>Practice</h3>
 <p>First the metronome clicks one whole bar on its own. That is the count-in: count along,
 but don't play yet. Then you play the bar in time. Every note is one tap: press the
-<b>space bar</b>, any key of your MIDI keyboard, or click on the staff with the mouse. In
-the lessons with notes you play the right note, and exactly at the right time.</p>
+<b>space bar</b>, any key of your MIDI keyboard, or click on the staff with the mouse. If
+you answer with a microphone, you can also clap or tap on the table. In the lessons with
+notes you play the right note, and exactly at the right time.</p>
 [[Rhythmus|A bar that was played: green, orange and red marks above the notes and a red ring around a missed note]]
 <p>Above every note a small mark shows how well you hit it:</p>
 <ul>

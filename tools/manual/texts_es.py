@@ -196,7 +196,8 @@ notas y te enseña por dónde va la música. Escucha, lee a la vez y cuenta baji
 <p>Primero el metrónomo marca él solo un compás entero: es el compás de entrada. Cuenta con
 él, pero todavía no toques. Después tocas el compás a tempo. Cada nota es un golpe: pulsa
 la <b>barra espaciadora</b>, cualquier tecla de tu teclado MIDI o haz clic con el ratón en
-el pentagrama. En las lecciones con notas tocas la nota correcta, y justo en su
+el pentagrama. Si respondes con un micrófono, también puedes dar palmadas o golpear la
+mesa. En las lecciones con notas tocas la nota correcta, y justo en su
 momento.</p>
 [[Rhythmus|Un compás tocado: rayitas verdes, naranjas y rojas sobre las notas y un círculo rojo alrededor de una nota que faltó]]
 <p>Encima de cada nota, una pequeña señal te dice cómo la has tocado:</p>

@@ -198,7 +198,8 @@ notes et montre où en est la musique. Écoute, lis en même temps et compte tou
 <p>D'abord, le métronome joue une mesure entière tout seul : c'est la mesure pour rien.
 Compte avec lui, mais ne joue pas encore. Ensuite, tu joues la mesure en rythme. Chaque
 note est une frappe : appuie sur la <b>barre d'espace</b>, sur n'importe quelle touche de
-ton clavier MIDI, ou clique sur la portée avec la souris. Dans les leçons avec des notes, tu
+ton clavier MIDI, ou clique sur la portée avec la souris. Si tu réponds avec un micro, tu peux aussi frapper
+dans tes mains ou taper sur la table. Dans les leçons avec des notes, tu
 joues la bonne note, et exactement au bon moment.</p>
 [[Rhythmus|Une mesure jouée : des traits verts, orange et rouges au-dessus des notes et un cercle rouge autour d'une note manquée]]
 <p>Au-dessus de chaque note, un petit signe te montre comment tu l'as jouée :</p>

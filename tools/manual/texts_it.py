@@ -194,7 +194,8 @@ tre – quattro», e con le crome «uno e due e».</p>
 <p>Prima il metronomo batte da solo una battuta intera: è la battuta a vuoto. Conta con
 lui, ma non suonare ancora. Poi suoni la battuta a tempo. Ogni nota è un colpo: premi la
 <b>barra spaziatrice</b>, un tasto qualsiasi della tastiera MIDI, oppure fai clic sul
-pentagramma con il mouse. Nelle lezioni con le note suoni la nota giusta, e proprio al
+pentagramma con il mouse. Se rispondi con un microfono, puoi anche battere le mani o
+battere sul tavolo. Nelle lezioni con le note suoni la nota giusta, e proprio al
 momento giusto.</p>
 [[Rhythmus|Una battuta suonata: trattini verdi, arancioni e rossi sopra le note e un cerchio rosso intorno a una nota mancata]]
 <p>Sopra ogni nota un piccolo segno ti dice come l'hai presa:</p>

@@ -192,8 +192,9 @@ loopt door de noten en laat zien waar de muziek is. Luister, lees mee en tel zac
 <h3>Oefenen</h3>
 <p>Eerst tikt de metronoom een hele maat alleen: dat is de voortel. Tel mee, maar speel nog
 niet. Daarna speel je de maat op tempo. Elke noot is één tik: druk op de <b>spatiebalk</b>,
-op een willekeurige toets van je MIDI-keyboard, of klik met de muis op de notenbalk. In de
-lessen met noten speel je de goede noot, en precies op het goede moment.</p>
+op een willekeurige toets van je MIDI-keyboard, of klik met de muis op de notenbalk. Als
+je met een microfoon antwoordt, kun je ook in je handen klappen of op de tafel tikken. In
+de lessen met noten speel je de goede noot, en precies op het goede moment.</p>
 [[Rhythmus|Een gespeelde maat: groene, oranje en rode streepjes boven de noten en een rode cirkel om een gemiste noot]]
 <p>Boven elke noot laat een klein teken zien hoe je hem geraakt hebt:</p>
 <ul>

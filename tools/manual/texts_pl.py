@@ -189,8 +189,8 @@ cztery”, a przy ósemkach „raz i dwa i”.</p>
 <h3>Ćwicz</h3>
 <p>Najpierw metronom sam wystukuje cały takt. To odliczanie: licz razem z nim, ale
 jeszcze nie graj. Potem grasz takt w tempie. Każda nuta to jedno uderzenie: naciśnij
-<b>spację</b>, dowolny klawisz klawiatury MIDI albo kliknij myszką na pięciolinię. W
-lekcjach z dźwiękami grasz właściwy dźwięk, i to dokładnie we właściwej chwili.</p>
+<b>spację</b>, dowolny klawisz klawiatury MIDI albo kliknij myszką na pięciolinię. Jeśli
+odpowiadasz przez mikrofon, możesz też klaskać albo stukać w stół. W lekcjach z dźwiękami grasz właściwy dźwięk, i to dokładnie we właściwej chwili.</p>
 [[Rhythmus|Zagrany takt: zielone, pomarańczowe i czerwone kreski nad nutami i czerwone kółko wokół pominiętej nuty]]
 <p>Nad każdą nutą mały znak pokazuje, jak ją trafiłeś:</p>
 <ul>
