@@ -23,24 +23,6 @@ namespace {
 using namespace signals;
 using S = Spiel;
 
-// A hand clap: bursts of noise within 8 ms, band limited, dying away within 30 ms.
-std::vector<float> clap(uint32_t seed) {
-    std::mt19937 random(seed);
-    std::normal_distribution<double> gauss(0.0, 1.0);
-    std::vector<float> out(frames(80));
-    double low = 0, lower = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double ms = double(i) * 1000.0 / kRate;
-        double envelope = 0;
-        for (double burst : {0.0, 3.0, 7.0})
-            if (ms >= burst) envelope += std::exp(-(ms - burst) / 6.0);
-        low += 0.55 * (gauss(random) * envelope - low);
-        lower += 0.085 * (low - lower);
-        out[i] = float(0.25 * (low - lower));
-    }
-    return out;
-}
-
 struct ClapCase {
     const char* what;
     int rhythmus;               // the lesson: 1 rhythm only, 2 with pitch
@@ -88,7 +70,7 @@ class ClapAnswers : public ExerciseTest, public ::testing::WithParamInterface<Cl
             mixIn(sound, back, at(beginn + beat * 1000000LL + 40000));
         }
         uint32_t seed = 1;
-        for (int64_t us : clapsUs) mixIn(sound, clap(seed++), at(us));
+        for (int64_t us : clapsUs) mixIn(sound, clap(0.5, seed++), at(us));
         return sound;
     }
     // Plays the sound into the microphone as the ticks pass, until the next bar begins;

@@ -19,26 +19,6 @@ using namespace signals;
 
 namespace {
 
-// A hand clap: a few bursts of noise within 8 ms (the hands meet, the air escapes), band
-// limited to about 600 Hz to 6 kHz, dying away within 30 ms.
-std::vector<float> clap(double amplitude, uint32_t seed = 3) {
-    std::mt19937 random(seed);
-    std::normal_distribution<double> gauss(0.0, 1.0);
-    std::vector<float> out(frames(80));
-    double low = 0, lower = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double ms = double(i) * 1000.0 / kRate;
-        double envelope = 0;
-        for (double burst : {0.0, 3.0, 7.0})
-            if (ms >= burst) envelope += std::exp(-(ms - burst) / 6.0);
-        const double white = gauss(random) * envelope;
-        low += 0.55 * (white - low);     // below about 6 kHz
-        lower += 0.085 * (low - lower);  // the part below about 600 Hz, taken away
-        out[i] = float(amplitude * 0.5 * (low - lower));
-    }
-    return out;
-}
-
 // What the listener tells, fed as the tick feeds it (about 16 ms at a time), the first
 // sample at time 0.
 std::vector<int64_t> told(const std::vector<float>& sound, float thresholdDb = -45,

@@ -112,4 +112,22 @@ inline void mixIn(std::vector<float>& to, const std::vector<float>& what, size_t
     if (to.size() < at + what.size()) to.resize(at + what.size(), 0.0f);
     for (size_t i = 0; i < what.size(); ++i) to[at + i] += what[i];
 }
+// A hand clap: a few bursts of noise within 8 ms (the hands meet, the air escapes), band
+// limited to about 600 Hz to 6 kHz, dying away within 30 ms; its peak near `amplitude`.
+inline std::vector<float> clap(double amplitude, uint32_t seed = 3) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> gauss(0.0, 1.0);
+    std::vector<float> out(frames(80));
+    double low = 0, lower = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double ms = double(i) * 1000.0 / kRate;
+        double envelope = 0;
+        for (double burst : {0.0, 3.0, 7.0})
+            if (ms >= burst) envelope += std::exp(-(ms - burst) / 6.0);
+        low += 0.55 * (gauss(random) * envelope - low);  // below about 6 kHz
+        lower += 0.085 * (low - lower);                  // the part below about 600 Hz
+        out[i] = float(amplitude * 0.5 * (low - lower));
+    }
+    return out;
+}
 }  // namespace signals
