@@ -89,7 +89,7 @@ void finishCalibration() {
 }
 
 // A rhythm-only lesson is playing a bar: every stroke is a beat.
-bool nimmtJedenSchlag() {
+bool everyStrokeIsABeat() {
     return AntwortEmpfaenger::Aktiv().NimmtSchlaege() && RhythmusSpiel::LektionsArt() == 1;
 }
 
@@ -175,7 +175,7 @@ void Mikrofon::Check() {
     if (puffer.empty()) return;
     const std::vector<HeardNote> gehoert =
         Hoerer->listen(puffer.data(), puffer.size(), Runtime::millisecs());
-    const std::vector<int64_t> schlaege =
+    const std::vector<int64_t> strokes =
         SchlagHoerer ? SchlagHoerer->listen(puffer.data(), puffer.size(), Runtime::millisecs())
                      : std::vector<int64_t>{};
     if (Kalibrierung == 1) {
@@ -183,10 +183,10 @@ void Mikrofon::Check() {
         if (Runtime::millisecs() >= KalibrierEnde) finishCalibration();
         return;
     }
-    const bool jederSchlag = nimmtJedenSchlag();
-    if (jederSchlag) answerStrokes(schlaege);
+    const bool strokesAreBeats = everyStrokeIsABeat();
+    if (strokesAreBeats) answerStrokes(strokes);
     for (const HeardNote& note : gehoert) {
-        if (jederSchlag && nearAStroke(note.timeMs)) continue;
+        if (strokesAreBeats && nearAStroke(note.timeMs)) continue;
         diagnostic() << "microphone: heard MIDI " << note.midi << " ("
                      << int(std::lround(note.cents)) << " cents)";
         AntwortZeit zeit(note.timeMs * 1000);
