@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ListeningFixture.h"
 #include "audioin/Signals.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/RhythmusRichter.h"
@@ -30,32 +31,8 @@ struct ClapCase {
     std::vector<Urteil> marks;  // of the bar played
 };
 
-class ClapAnswers : public ExerciseTest, public ::testing::WithParamInterface<ClapCase> {
+class ClapAnswers : public ListeningTest, public ::testing::WithParamInterface<ClapCase> {
   protected:
-    void SetUp() override {
-        ExerciseTest::SetUp();
-        IniClass::Schreiben("", "Allgemein", "User", "Mia");
-        AudioInputPlatform::install(microphone);
-        IniClass::Schreiben("", "MIDI", "SignalIn", "2");
-        tick();
-        tick();  // the microphone opens with the MIDI clients, once the first frame is shown
-    }
-    void TearDown() override {
-        Mikrofon::SetzeStartwerte();
-        AudioInputPlatform::install(nullptr);
-        ExerciseTest::TearDown();
-    }
-    void useRhythmLesson(int art) {
-        const std::string text =
-            "[Lesen 1]\r\nName=Rhythm\r\nNoten=22\r\nSystem=1\r\nTonart=0\r\nTranspose=0\r\n"
-            "Rhythmus=" +
-            std::to_string(art) +
-            "\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\nTempoBis=120\r\nTakte=2\r\n"
-            "SpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\nLevel=1\r\n";
-        writeFile(AppPfad + "Lektionen.ini", text);
-        IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
-        WechsleLektion(1, 0);
-    }
     // The room as the microphone hears it from now on: every click of the count-in and the
     // bar back from the loudspeaker 40 ms after it sounded, and the claps.
     std::vector<float> room(const std::vector<int64_t>& clapsUs) {
@@ -87,12 +64,11 @@ class ClapAnswers : public ExerciseTest, public ::testing::WithParamInterface<Cl
             tick(16);
         }
     }
-
-    std::shared_ptr<FakeAudioInput> microphone = std::make_shared<FakeAudioInput>();
 };
 
 TEST_P(ClapAnswers, TheClapsAreTheBeatsAndTheClicksAreNone) {
     const ClapCase& c = GetParam();
+    IniClass::Schreiben("", "Allgemein", "User", "Mia");  // the rhythm method asks for a name
     useRhythmLesson(c.rhythmus);
     menu(MDI::MENU_RHYTHM);
     ASSERT_EQ(S::AktGrade, S::Ueben);

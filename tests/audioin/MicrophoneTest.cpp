@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ListeningFixture.h"
 #include "audioin/OwnSounds.h"
 #include "audioin/Signals.h"
 #include "dialogs/LektionenAssistent.h"
@@ -22,20 +23,8 @@
 namespace {
 using namespace signals;
 
-class Microphone : public ExerciseTest {
+class Microphone : public ListeningTest {
   protected:
-    void SetUp() override {
-        ExerciseTest::SetUp();
-        AudioInputPlatform::install(microphone);
-        IniClass::Schreiben("", "MIDI", "SignalIn", "2");
-        tick();
-        tick();  // the microphone opens with the MIDI clients, once the first frame is shown
-    }
-    void TearDown() override {
-        Mikrofon::SetzeStartwerte();
-        AudioInputPlatform::install(nullptr);
-        ExerciseTest::TearDown();
-    }
     // Plays the sound into the microphone as the ticks pass, 16 ms of it each tick.
     void hear(const std::vector<float>& sound) {
         const size_t perTick = frames(16);
@@ -52,8 +41,6 @@ class Microphone : public ExerciseTest {
         append(sound, silence(300));
         hear(sound);
     }
-
-    std::shared_ptr<FakeAudioInput> microphone = std::make_shared<FakeAudioInput>();
 };
 
 TEST_F(Microphone, OpensTheChosenDeviceWhileAudioInIsChosen) {

@@ -64,13 +64,15 @@ class ExerciseTest : public FreshProgramTest {
         IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
         WechsleLektion(1, 0);
     }
-    // A rhythm lesson of four quarters on C4 in 4/4, 60 to 120 bpm, made the current lesson.
-    void useRhythmLesson() {
+    // A rhythm lesson of four quarters on C4 in 4/4, 60 to 120 bpm, two bars examined, made
+    // the current lesson; `art` 1 rhythm only, 2 with pitch.
+    void useRhythmLesson(int art = 1) {
         writeFile(AppPfad + "Lektionen.ini",
                   "[Lesen 1]\r\nName=Rhythm\r\nNoten=22\r\nSystem=1\r\nTonart=0\r\n"
-                  "Transpose=0\r\nRhythmus=1\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\n"
-                  "TempoBis=120\r\nTakte=2\r\nSpielZeit=60\r\nMaxRichtig=10\r\n"
-                  "MaxFalsch=3\r\nLevel=1\r\n");
+                  "Transpose=0\r\nRhythmus=" +
+                      std::to_string(art) +
+                      "\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\nTempoBis=120\r\nTakte=2\r\n"
+                      "SpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\nLevel=1\r\n");
         IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
         WechsleLektion(1, 0);
     }

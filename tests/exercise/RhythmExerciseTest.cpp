@@ -27,19 +27,6 @@ class RhythmExercise : public ExerciseTest {
         ExerciseTest::SetUp();
         IniClass::Schreiben("", "Allgemein", "User", "Mia");
     }
-    // A lesson of four quarters in 4/4 on C4, 60 to 120 bpm, two bars examined; `art` 1 rhythm
-    // only, 2 with pitch.
-    void useRhythmLesson(int art = 1) {
-        const std::string text =
-            "[Lesen 1]\r\nName=Rhythm\r\nNoten=22\r\nSystem=1\r\nTonart=0\r\nTranspose=0\r\n"
-            "Rhythmus=" +
-            std::to_string(art) +
-            "\r\nTakt=4/4\r\nWerte=4\r\nTempoVon=60\r\nTempoBis=120\r\nTakte=2\r\n"
-            "SpielZeit=60\r\nMaxRichtig=10\r\nMaxFalsch=3\r\nLevel=1\r\n";
-        writeFile(AppPfad + "Lektionen.ini", text);
-        IniClass::UpdateIniFile(AppPfad + "Lektionen.ini");
-        WechsleLektion(1, 0);
-    }
     // A hit on the space bar that happened at `zeitUs`, delivered by a tick that comes later.
     void hitAt(int64_t zeitUs) {
         while (clock.now * 1000 < zeitUs + 7000) tick(7);
