@@ -1,7 +1,7 @@
 // The whole program listening through SDL's real capture path: the "disk" driver reads
 // what the microphone hears from a file at the pace of real time. A rendered piano melody
 // answers a single-notes exercise; the program's own tones, heard back at the measured
-// delay, answer nothing.
+// delay, answer nothing. Rendered hand claps answer a rhythm bar.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "audioin/Render.h"
 #include "dialogs/SettingsChoices.h"
 #include "exercise/ExerciseFixture.h"
+#include "exercise/RhythmusRichter.h"
+#include "exercise/RhythmusSpiel.h"
 #include "input/Mikrofon.h"
 #include "platform/AudioInput.h"
 #include "platform/sdl/SdlAudioInput.h"
@@ -108,5 +110,29 @@ TEST_F(DiskCapture, TheProgramsOwnTonesHeardBackAtTheMeasuredDelayAnswerNothing)
     });
     EXPECT_EQ(next, tones.size());
     EXPECT_EQ(Spiel::SpielerRichtig + Spiel::SpielerFalsch, 0);
+}
+
+TEST_F(DiskCapture, RenderedClapsAnswerARhythmBar) {
+    IniClass::Schreiben("", "Allgemein", "User", "Mia");  // the rhythm method asks for a name
+    useRhythmLesson();
+    menu(MDI::MENU_RHYTHM);
+    ASSERT_EQ(Spiel::AktGrade, Spiel::Ueben);
+    const std::vector<int64_t> soll = RhythmusSpiel::SollZeiten();
+    ASSERT_EQ(soll.size(), 4u);
+    // The file starts when the capture opens, now; a hand clap of the drum kit on each beat.
+    const int64_t fromMs = clock.now;
+    std::vector<render::Played> claps;
+    for (int64_t us : soll) claps.push_back({39, int(us / 1000 - fromMs), 100});
+    willHear(render::notes(0, claps, 9));
+    SettingsChoices::chooseInput(2);
+    ASSERT_TRUE(Mikrofon::Hoert());
+    liveFor(int(soll.back() / 1000 - fromMs) + 600);
+    // The disk driver reads the file some per cent faster than the clock runs (the claps came
+    // 66 to 210 ms early over the bar), so their times are judged in the table with a driven
+    // microphone. Here each clap must come through as one beat, and nothing else.
+    int beats = 0;
+    for (const RhythmusSpiel::Marke& m : RhythmusSpiel::Marken())
+        if (m.Eintrag.urteil != Urteil::Verpasst) ++beats;
+    EXPECT_EQ(beats, 4);
 }
 }  // namespace
