@@ -135,6 +135,7 @@ class AubioDetector : public PitchDetector {
         if (midi >= lowest && confidence >= kShortSure) {
             estimate.midi = midi;
             estimate.confidence = confidence;
+            estimate.recent = true;
             sure_.push_back(midi);
         }
     }

@@ -71,6 +71,15 @@ constexpr int kLateRunMs = 40;
 // confirmation (70 ms): a spoken vowel may start steady, but within that its pitch drifts
 // or its formants move on. Notes below D3 have 90 ms to answer.
 constexpr int kSpeechHoldShare = 2;
+// From D4 up, above speech, a run the detector is very sure of in every hop (YIN's dip at
+// most 5 % of the mean difference: a clearly periodic sound), each heard by a short window
+// (a long one still holds the note before), is confirmed after three hops (17 ms) when
+// they lie within a tenth of a semitone: noise never holds such a dip for three hops, and
+// a glide moves further. Not where the pitch lies near the middle between two semitones:
+// there the longer look decides (a voice's attack often sits sharper than its note).
+constexpr int kSureHops = 3;
+constexpr float kSure = 0.95f;
+constexpr float kSureOff = 0.35f;
 
 bool octaveRelated(int a, int b) {
     const int d = std::abs(a - b);
@@ -150,7 +159,7 @@ bool NoteListener::rose(int64_t onsetHop) const {
     return after >= before + kAttackRiseDb;
 }
 
-bool NoteListener::steady(int hops) const {
+bool NoteListener::steady(int hops, int bandHops) const {
     const int count = std::min<int>(hops, int(recent_.size()));
     float low = 1000, high = 0, older = 0, newer = 0;
     for (int i = 0; i < count; ++i) {
@@ -160,9 +169,16 @@ bool NoteListener::steady(int hops) const {
         (2 * i < count ? newer : older) += pitch;
     }
     const float half = float(count / 2);
-    return high - low <= kBandPerHop * float(count - 1) &&
+    return high - low <= kBandPerHop * float(std::max(count, bandHops) - 1) &&
            (runPitch_ >= kHighFrom || std::fabs(newer / float(count - count / 2) - older / half) <=
                                           kDriftPerHop * float(count - 1));
+}
+
+bool NoteListener::sure(int hops) const {
+    if (run_ < hops) return false;
+    for (int i = 0; i < hops; ++i)
+        if (sureness_[size_t(run_ - i) % sureness_.size()] < kSure) return false;
+    return true;
 }
 
 bool NoteListener::steadyEnvelope(int hops) const {
@@ -246,13 +262,19 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runStartMs_ = msOfSample(hopStart);
     }
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
-    const int need = runPitch_ >= kHighFrom  ? settings_.confirmHops * kHighShare / 3
-                     : runPitch_ < kVoiceTop ? settings_.confirmHops * kSpeechHoldShare
-                                             : settings_.confirmHops;
+    sureness_[size_t(run_) % sureness_.size()] = estimate.recent ? estimate.confidence : 0.0f;
+    const bool clear = std::fabs(runPitch_ - std::round(runPitch_)) <= kSureOff;
+    const int need = runPitch_ >= kVoiceTop && clear && sure(kSureHops) ? kSureHops
+                     : runPitch_ >= kHighFrom ? settings_.confirmHops * kHighShare / 3
+                     : runPitch_ < kVoiceTop  ? settings_.confirmHops * kSpeechHoldShare
+                                              : settings_.confirmHops;
     // Where the hold was doubled for speech, its newest hops must also pass the shorter
     // test: a slow glide stays within the longer one's drift.
     const bool doubled = runPitch_ >= kSpeechTop && need > settings_.confirmHops;
-    if (run_ < need || !steady(need) || (doubled && !steady(settings_.confirmHops))) return;
+    // A sure run may move as far as the usual confirmation's band: an attack's scoop.
+    const int bandHops = need == kSureHops ? settings_.confirmHops * kHighShare / 3 : need;
+    if (run_ < need || !steady(need, bandHops) || (doubled && !steady(settings_.confirmHops)))
+        return;
     if (soundsSpoken(need)) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {

@@ -85,7 +85,11 @@ class NoteListener {
     float runPitch_ = 0;  // their mean pitch
     // The pitches of the run's last hops, to see it hold steady.
     std::vector<float> recent_ = std::vector<float>(32);
-    bool steady(int hops) const;  // over the run's last `hops`
+    // Over the run's last `hops`, within the band allowed over `bandHops`.
+    bool steady(int hops, int bandHops = 0) const;
+    // The detector's confidence in the run's last hops, and whether it was high in `hops`.
+    std::vector<float> sureness_ = std::vector<float>(32);
+    bool sure(int hops) const;
     int64_t runStartMs_ = 0;
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);

@@ -9,8 +9,11 @@
 #include <string>
 
 struct PitchEstimate {
-    float midi = 0;           // 0: no pitch
-    float confidence = 0;     // 0 to 1
+    float midi = 0;        // 0: no pitch
+    float confidence = 0;  // 0 to 1
+    // The pitch came from a short window, which hears only the last few hops: a long one
+    // still hears the note before for a while after an attack.
+    bool recent = false;
     bool onset = false;       // an attack began in this hop
     int64_t onsetSample = 0;  // where, counted from the first sample analysed
     // How far the spectral envelope (the mel cepstrum without its level) moved over the

@@ -213,6 +213,50 @@ TEST(NoteListener, TimesANoteAtItsAttack) {
     EXPECT_NEAR(heard[0].cents, 0.0, 10.0);
 }
 
+// How much of a note's sound the listener needs before it answers: the signal is fed hop
+// by hop (256 samples), and the count is the sound from the tone's start to the end of
+// the hop that answered. -1 where nothing was heard.
+double msOfSoundToAnswer(const std::vector<float>& signal, double toneStartMs) {
+    NoteListener listener(kRate);
+    const size_t piece = 256;
+    for (size_t at = 0; at < signal.size(); at += piece) {
+        const size_t count = std::min(piece, signal.size() - at);
+        const int64_t endMs = int64_t((at + count) * 1000 / kRate);
+        if (!listener.listen(signal.data() + at, count, endMs).empty())
+            return double(at + count) * 1000.0 / kRate - toneStartMs;
+    }
+    return -1;
+}
+
+struct SoonCase {
+    std::string name;
+    std::vector<float> signal;
+    double mostMs;  // the sound it may take
+};
+
+// A note the detector is sure of from its first hops is confirmed in fewer of them: a
+// clear, steady tone needs no long hold to tell it from noise, speech or a glide.
+TEST(NoteListener, AClearSteadyNoteIsHeardSoonAfterItsAttack) {
+    const std::vector<SoonCase> cases = {
+        {"a harmonic A4", join({silence(300), tone(69, 400), silence(200)}), 28},
+        {"a harmonic E5 in soft noise",
+         [] {
+             std::vector<float> out = join({silence(300), tone(76, 400, 0.2), silence(200)});
+             const std::vector<float> hiss = noise(900, 0.002);
+             for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+             return out;
+         }(),
+         28},
+        {"a sine D6", join({silence(300), tone(86, 400, 0.3, {1.0}), silence(200)}), 28},
+    };
+    for (const SoonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double ms = msOfSoundToAnswer(c.signal, 300);
+        EXPECT_GT(ms, 0.0);
+        EXPECT_LE(ms, c.mostMs);
+    }
+}
+
 TEST(NoteListener, NotesOfItsOwnTonesAreKeptBack) {
     OwnSounds::SetzeStartwerte();
     // The program played a tone at 300 ms for 400 ms; it comes back 120 ms later.
