@@ -147,6 +147,11 @@ void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<Hea
     heard.push_back(note);
 }
 
+int64_t NoteListener::riseMs() const {
+    const int64_t back = int64_t(detector_->hopsSinceRise(runPitch_)) * detector_->hop();
+    return std::max(msOfSample(samplesIn_ - back), lastReportMs_ + kAttackEchoMs);
+}
+
 bool NoteListener::rose(int64_t onsetHop) const {
     const int64_t size = int64_t(levels_.size());
     // Only hops still kept count: none before the first, none older than the ring holds.
@@ -278,14 +283,16 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     if (soundsSpoken(need)) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
-        report(midi, runPitch_, attackMs_, heard);
+        report(midi, runPitch_, std::min(attackMs_, riseMs()), heard);
     } else if (!sounding_) {
         // A soft start the attack detector missed: only a real rise out of the quiet.
-        // Its attack began where the level last left the quiet.
+        // Its attack began where the level last left the quiet, or sooner where its
+        // harmonics rose out of the floor.
         const bool recent = quietUntilMs_ >= runStartMs_ - kLongestRiseMs;
         // Right after a note was heard this is that note, its pitch settling.
         if (levelDb >= floorDb_ + kRiseDb && nowMs - lastReportMs_ >= kLegatoMs)
-            report(midi, runPitch_, recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_,
+            report(midi, runPitch_,
+                   std::min(recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_, riseMs()),
                    heard);
     } else if (midi != soundingMidi_ && !octaveRelated(midi, soundingMidi_) &&
                std::fabs(runPitch_ - soundingPitch_) >= kLegatoStep &&

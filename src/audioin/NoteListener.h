@@ -96,6 +96,9 @@ class NoteListener {
     std::vector<double> energies_ = std::vector<double>(4, 0.0);  // the last hops' mean squares
     int64_t hops_ = 0;
     bool rose(int64_t onsetHop) const;
+    // Where the run's pitch rose out of the floor, by the detector's spectra: the attack of
+    // a note that swells, which an attack detector hears late.
+    int64_t riseMs() const;
     // The detector's envelope change of the recent hops, and whether the current voiced
     // stretch was refused as speech.
     std::vector<float> envelopes_ = std::vector<float>(32, 0.0f);

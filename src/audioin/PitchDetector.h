@@ -27,6 +27,9 @@ class PitchDetector {
     // Samples per hop: `analyse` takes exactly this many.
     virtual int hop() const = 0;
     virtual PitchEstimate analyse(const float* samples) = 0;
+    // How many hops back, from the end of the latest, the sound at `midi`'s harmonics rose
+    // out of the floor around it: where a note that swells began. 0 where it cannot tell.
+    virtual int hopsSinceRise(float /*midi*/) const { return 0; }
 };
 
 // aubio's detectors: pitch by `method` ("yinfast", "yin", "yinfft", ...) on a window of

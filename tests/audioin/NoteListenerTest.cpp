@@ -206,11 +206,36 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
     expectHeard(cases);
 }
 
+// A tone that swells out of room noise over `swellMs`, as a bowed string or a choir does:
+// its level leaves the noise long after it began, its harmonics stand out of it sooner.
+std::vector<float> swellingOutOfNoise(double midi, double swellMs, double noiseLevel) {
+    std::vector<float> note = tone(midi, 800, 0.1, {1.0, 0.5, 0.3});
+    for (size_t i = 0; i < note.size(); ++i)
+        note[i] *= float(std::min(1.0, double(i) / double(frames(swellMs))));
+    std::vector<float> out = join({silence(500), note, silence(300)});
+    const std::vector<float> hiss = noise(1600, noiseLevel, 11);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+    return out;
+}
+
 TEST(NoteListener, TimesANoteAtItsAttack) {
-    const std::vector<HeardNote> heard = hear(join({silence(500), tone(69, 500), silence(200)}));
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_NEAR(double(heard[0].timeMs), 500.0, 25.0);
-    EXPECT_NEAR(heard[0].cents, 0.0, 10.0);
+    struct TimedCase {
+        std::string name;
+        std::vector<float> signal;
+        double tolerance;  // ms either side of the attack at 500 ms
+    };
+    const std::vector<TimedCase> cases = {
+        {"a sudden A4", join({silence(500), tone(69, 500), silence(200)}), 25},
+        {"an E6 swelling over 300 ms out of noise", swellingOutOfNoise(88, 300, 0.02), 60},
+        {"an A4 swelling over 250 ms out of noise", swellingOutOfNoise(69, 250, 0.02), 60},
+    };
+    for (const TimedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<HeardNote> heard = hear(c.signal);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NEAR(double(heard[0].timeMs), 500.0, c.tolerance);
+        EXPECT_NEAR(heard[0].cents, 0.0, 10.0);
+    }
 }
 
 // How much of a note's sound the listener needs before it answers: the signal is fed hop
