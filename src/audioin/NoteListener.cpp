@@ -45,6 +45,10 @@ constexpr int kLegatoMs = 150;
 // cents flat, with a chorus wobbling around that) otherwise crosses the rounding boundary
 // and answers again; a real semitone step moves a whole semitone.
 constexpr float kLegatoStep = 0.75f;
+// How far under the sensitivity a pitch that sounds on may sink for the hops after it.
+// Only where the voicing never rose this far above the sensitivity: a quiet note.
+constexpr float kGateHoldDb = 6;
+constexpr float kQuietNoteDb = 10;
 // Hops without a pitch that end a sounding note.
 constexpr int kQuietHopsToEnd = 6;
 // Below D3 a voice that speaks sits (a man's speaking pitch, 85 to 150 Hz), and a vowel's
@@ -222,8 +226,15 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     levels_[size_t(hops_ % int64_t(levels_.size()))] =
         float(10.0 * std::log10(mean / double(energies_.size()) + 1e-12));
     envelopes_[size_t(hops_ % int64_t(envelopes_.size()))] = estimate.envelopeChange;
-    const bool voiced = levelDb >= settings_.thresholdDb &&
-                        estimate.confidence >= settings_.minConfidence &&
+    // The sensitivity opens the gate; a quiet note, once heard, keeps it open down to a few
+    // dB below while its pitch sounds on (its level beats and wavers around the
+    // sensitivity), or each of its peaks would be heard as a new note. A loud note's decay,
+    // or a quiet stretch of a loud voicing, still ends there: a new attack of it is then
+    // heard as a new note.
+    const bool quietRun =
+        run_ > 0 && sounding_ && voicedPeakDb_ < settings_.thresholdDb + kQuietNoteDb;
+    const float gateDb = settings_.thresholdDb - (quietRun ? kGateHoldDb : 0.0f);
+    const bool voiced = levelDb >= gateDb && estimate.confidence >= settings_.minConfidence &&
                         estimate.midi >= kLowest && estimate.midi <= kHighest;
     updateMeter(block, levelDb, voiced, estimate.midi);
 
@@ -257,7 +268,9 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     if (!voicing_) {
         voicing_ = true;
         voicedFromMs_ = msOfSample(hopStart);
+        voicedPeakDb_ = levelDb;
     }
+    voicedPeakDb_ = std::max(voicedPeakDb_, levelDb);
     if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
     if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
         runPitch_ += (estimate.midi - runPitch_) / float(++run_);

@@ -105,6 +105,7 @@ class NoteListener {
     bool spoken_ = false;
     bool voicing_ = false;                // pitched hops came, with no pause that ends a note since
     int64_t voicedFromMs_ = 0;            // the first of them
+    float voicedPeakDb_ = -100;           // the loudest of them
     bool steadyEnvelope(int hops) const;  // over the last `hops`
     // Whether the run that held `need` hops must not answer (yet): its envelope moves.
     bool soundsSpoken(int need);

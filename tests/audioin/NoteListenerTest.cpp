@@ -282,6 +282,38 @@ TEST(NoteListener, AClearSteadyNoteIsHeardSoonAfterItsAttack) {
     }
 }
 
+// A quiet high note near the sensitivity (-45 dB), its level beating by 6 dB either way
+// at 16 Hz as a piano's detuned unison strings do, in a quiet room: its peaks reach over
+// the sensitivity, its troughs dip under it for several hops at a time.
+std::vector<float> beatingNearTheThreshold(double midi) {
+    std::vector<float> note = tone(midi, 500, 0.007, {1.0, 0.3});
+    for (size_t i = 0; i < note.size(); ++i) {
+        const double dB = 6.0 * std::sin(2 * M_PI * 16.0 * double(i) / kRate);
+        note[i] *= float(std::pow(10.0, dB / 20.0));
+    }
+    std::vector<float> out = join({silence(300), note, silence(300)});
+    const std::vector<float> hiss = noise(1100, 0.0005);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+    return out;
+}
+
+// The sensitivity decides where a note may begin; once it sounds, hops that dip a little
+// under it (up to 6 dB) do not end it, so it is not heard again at its next peak.
+TEST(NoteListener, AQuietNoteThatDipsUnderTheSensitivityIsStillHeard) {
+    const std::vector<Case> cases = {
+        {"B6 beating around -47 dB", beatingNearTheThreshold(95), {95}},
+        {"A6 beating around -47 dB", beatingNearTheThreshold(93), {93}},
+        {"the same 8 dB quieter",
+         [] {
+             std::vector<float> out = beatingNearTheThreshold(95);
+             for (float& value : out) value *= 0.4f;
+             return out;
+         }(),
+         {}},
+    };
+    expectHeard(cases);
+}
+
 TEST(NoteListener, NotesOfItsOwnTonesAreKeptBack) {
     OwnSounds::SetzeStartwerte();
     // The program played a tone at 300 ms for 400 ms; it comes back 120 ms later.
