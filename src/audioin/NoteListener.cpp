@@ -75,6 +75,14 @@ constexpr int kLateRunMs = 40;
 // confirmation (70 ms): a spoken vowel may start steady, but within that its pitch drifts
 // or its formants move on. Notes below D3 have 90 ms to answer.
 constexpr int kSpeechHoldShare = 2;
+// ... and its level, averaged over four hops, must not have fallen by more than this from
+// the loudest since the voicing or the last attack began by the time it would answer: a
+// spoken syllable trails off within about 100 ms, while a held, bowed or struck note sounds
+// on (a guitar's or piano's decays about 3 dB in that time).
+constexpr float kFadingDb = 6;
+// That loudest sinks by this much a hop (17 dB a second): a sung note that begins with an
+// accent and holds softer answers once it has held (a syllable is over by then).
+constexpr float kFadingReleaseDb = 0.1f;
 // From D4 up, above speech, a run the detector is very sure of in every hop (YIN's dip at
 // most 5 % of the mean difference: a clearly periodic sound), each heard by a short window
 // (a long one still holds the note before), is confirmed after three hops (17 ms) when
@@ -183,6 +191,19 @@ bool NoteListener::steady(int hops, int bandHops) const {
                                           kDriftPerHop * float(count - 1));
 }
 
+float NoteListener::loudestSince(int64_t hop) const {
+    const int64_t size = int64_t(levels_.size());
+    float loudest = -100;
+    for (int64_t h = std::max(hop, hops_ - size + 1); h <= hops_; ++h)
+        loudest = std::max(loudest, levels_[size_t(h % size)]);
+    return loudest;
+}
+
+bool NoteListener::fading() const {
+    return runPitch_ >= kSpeechTop && runPitch_ < kVoiceTop &&
+           levels_[size_t(hops_ % int64_t(levels_.size()))] < loudestDb_ - kFadingDb;
+}
+
 bool NoteListener::sure(int hops) const {
     if (run_ < hops) return false;
     for (int i = 0; i < hops; ++i)
@@ -244,6 +265,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         if (onsetMs > lastReportMs_ + kAttackEchoMs && rose(onsetHop)) {
             attack_ = true;
             attackMs_ = onsetMs;
+            loudestDb_ = loudestSince(onsetHop);
             spoken_ = false;
             // The detector says so some hops late: a run that began with the attack goes on.
             if (runStartMs_ < onsetMs - kHopSlackMs) run_ = 0;
@@ -269,6 +291,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         voicing_ = true;
         voicedFromMs_ = msOfSample(hopStart);
         voicedPeakDb_ = levelDb;
+        loudestDb_ = -100;
     }
     voicedPeakDb_ = std::max(voicedPeakDb_, levelDb);
     if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
@@ -279,6 +302,8 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runPitch_ = estimate.midi;
         runStartMs_ = msOfSample(hopStart);
     }
+    loudestDb_ =
+        std::max(loudestDb_ - kFadingReleaseDb, levels_[size_t(hops_ % int64_t(levels_.size()))]);
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
     sureness_[size_t(run_) % sureness_.size()] = estimate.recent ? estimate.confidence : 0.0f;
     const bool clear = std::fabs(runPitch_ - std::round(runPitch_)) <= kSureOff;
@@ -293,7 +318,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const int bandHops = need == kSureHops ? settings_.confirmHops * kHighShare / 3 : need;
     if (run_ < need || !steady(need, bandHops) || (doubled && !steady(settings_.confirmHops)))
         return;
-    if (soundsSpoken(need)) return;
+    if (soundsSpoken(need) || fading()) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
         report(midi, runPitch_, std::min(attackMs_, riseMs()), heard);

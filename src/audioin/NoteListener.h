@@ -83,6 +83,11 @@ class NoteListener {
     int64_t lastReportMs_ = -1000000;
     int run_ = 0;         // hops the candidate pitch has held
     float runPitch_ = 0;  // their mean pitch
+    // The loudest level (over four hops) since the voicing or the last attack began, and
+    // whether the level has fallen away from it since, as a syllable's does.
+    float loudestDb_ = -100;
+    float loudestSince(int64_t hop) const;
+    bool fading() const;
     // The pitches of the run's last hops, to see it hold steady.
     std::vector<float> recent_ = std::vector<float>(32);
     // Over the run's last `hops`, within the band allowed over `bandHops`.

@@ -189,6 +189,17 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
          join({silence(200), spokenVowel(57, 58.5, 60, a, a), spokenVowel(58.5, 58.2, 110, o, i),
                silence(300)}),
          {}},
+        // A vowel may hold its formants and come back to its pitch, but it trails off
+        // within a syllable, into a softer sound at the same pitch.
+        {"a syllable trailing off at F3",
+         join({silence(200), trailingSyllable(53, 0.6, 160, a), silence(300)}),
+         {}},
+        {"a syllable trailing off at A3",
+         join({silence(200), trailingSyllable(57, 0.4, 200, o), silence(300)}),
+         {}},
+        {"a sung vowel at G3 that begins accented and holds 10 dB softer",
+         join({silence(200), trailingSyllable(55, 0, 800, a), silence(300)}),
+         {55}},
         {"a sung vowel that holds at G3",
          join({silence(200), spokenVowel(55, 55, 800, a, a), silence(300)}),
          {55}},
