@@ -40,7 +40,8 @@ constexpr float kAttackRiseDb = 6;
 // the confirmation, and not right after a note was heard (its attack may waver).
 constexpr int kLegatoHops = 3;
 constexpr int kLegatoMs = 150;
-// ... and when it lies this far from the pitch heard at the report: a sung or bowed note
+// ... and when it lies this far from the pitch heard at the report (or where the note
+// settled, once it held as long as such a move must): a sung or bowed note
 // that sits near the middle between two semitones (a detuned choir sample sits 30 to 40
 // cents flat, with a chorus wobbling around that) otherwise crosses the rounding boundary
 // and answers again; a real semitone step moves a whole semitone.
@@ -336,5 +337,9 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
                std::fabs(runPitch_ - soundingPitch_) >= kLegatoStep &&
                run_ >= kLegatoHops * settings_.confirmHops && nowMs - lastReportMs_ >= kLegatoMs) {
         report(midi, runPitch_, runStartMs_, heard);  // legato to another note
+    } else if (midi == soundingMidi_ && run_ >= kLegatoHops * settings_.confirmHops) {
+        // The note has settled: a legato move is measured from where it sits now, not from
+        // its attack, which a voice often sings sharp or flat.
+        soundingPitch_ = runPitch_;
     }
 }

@@ -157,6 +157,46 @@ TEST(NoteListener, SpeechDoesNotAnswerButNotesStillDo) {
     EXPECT_EQ(hear(between).size(), 1u);
 }
 
+// A sung line without a break: the pitch moves straight between the points (ms, MIDI),
+// with one 10 ms attack and release.
+std::vector<float> sungLine(const std::vector<std::pair<double, double>>& points) {
+    std::vector<float> out(frames(points.back().first));
+    double phase = 0;
+    size_t segment = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double ms = double(i) * 1000.0 / kRate;
+        while (segment + 2 < points.size() && ms >= points[segment + 1].first) ++segment;
+        const auto [fromMs, fromMidi] = points[segment];
+        const auto [toMs, toMidi] = points[segment + 1];
+        const double along = std::clamp((ms - fromMs) / (toMs - fromMs), 0.0, 1.0);
+        phase += 2 * M_PI * hz(fromMidi + (toMidi - fromMidi) * along) / kRate;
+        const double edge = std::min({1.0, ms / 10.0, (points.back().first - ms) / 10.0});
+        out[i] = float(0.3 * edge *
+                       (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase)));
+    }
+    return out;
+}
+
+// A legato step is measured from where the note settled: a voice that attacks 30 cents
+// sharp and settles on its note, then moves up a semitone, sings two notes.
+TEST(NoteListener, ALegatoStepCountsFromWhereTheNoteSettled) {
+    const std::vector<Case> cases = {
+        {"A4 attacked 30 cents sharp, settling, then a semitone up",
+         join(
+             {silence(200),
+              sungLine({{0, 69.3}, {50, 69.3}, {90, 69.0}, {500, 69.0}, {530, 70.0}, {1000, 70.0}}),
+              silence(300)}),
+         {69, 70}},
+        {"A4 held, its pitch wandering 30 cents",
+         join({silence(200),
+               sungLine(
+                   {{0, 69.0}, {300, 69.0}, {400, 69.3}, {700, 69.3}, {800, 68.9}, {1100, 68.9}}),
+               silence(300)}),
+         {69}},
+    };
+    expectHeard(cases);
+}
+
 // A tone whose upper partials grow over its first `swellMs`, as a clarinet's or a bowed
 // string's do while it swells: its envelope moves after the attack, its pitch holds.
 std::vector<float> swellingTone(double midi, double ms, double swellMs) {
