@@ -46,6 +46,14 @@ constexpr float kEmptyShare = 0.1f;
 constexpr int kSieveMost = 8, kSievePartials = 4;
 constexpr float kSieveFrom = 72, kSieveShare = 0.01f, kSieveBins = 4;
 constexpr float kHighestMidi = 108;  // C8
+// Where a note began: the power at its first harmonics over the last 64 hops (370 ms).
+// Its floor is the third lowest of them (the quiet or another pitch before the note); the
+// note began where, going back, that power last stood within 6 dB of the floor, or where
+// it had sunk to a quarter of its peak and grows again (the decay of the note before).
+// The window sees a sudden attack when it has moved about a hop into it.
+constexpr int kRiseHistory = 64, kRisePartials = 4, kRiseFloorRank = 2;
+constexpr float kRiseAboveFloor = 4, kRiseFoot = 0.25f, kRiseDip = 2;
+constexpr int kRiseLagHops = 1;
 
 float hzOf(float midi) {
     return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
@@ -70,7 +78,8 @@ class AubioDetector : public PitchDetector {
           spectrum_(new_cvec(uint_t(window))),
           mfcc_(new_aubio_mfcc(uint_t(window), kMelBands, kCepstra, uint_t(rate))),
           cepstrum_(new_fvec(kCepstra)),
-          envelopes_(kEnvelopeLag + 1, std::vector<float>(kCepstra, 0.0f)) {
+          envelopes_(kEnvelopeLag + 1, std::vector<float>(kCepstra, 0.0f)),
+          spectra_(kRiseHistory, std::vector<float>(size_t(window / 2 + 1), 0.0f)) {
         for (aubio_pitch_t* pitch : {pitch_, shortPitch_, quarterPitch_}) {
             if (!pitch) continue;
             aubio_pitch_set_unit(pitch, "midi");
@@ -125,7 +134,47 @@ class AubioDetector : public PitchDetector {
         return estimate;
     }
 
+    int hopsSinceRise(float midi) const override {
+        if (!pvoc_ || hops_ < 2) return 0;
+        const int kept = int(std::min<int64_t>(hops_, kRiseHistory));
+        std::vector<float> power(size_t(kept), 0.0f);  // latest first
+        for (int back = 0; back < kept; ++back)
+            power[size_t(back)] = partialsPower(midi, spectrumBack(back));
+        std::vector<float> sorted = power;
+        std::nth_element(sorted.begin(), sorted.begin() + kRiseFloorRank, sorted.end());
+        const float floor = sorted[size_t(std::min(kRiseFloorRank, kept - 1))];
+        float peak = power[0], least = power[0];
+        int back = 0;
+        for (; back + 1 < kept; ++back) {
+            const float before = power[size_t(back + 1)];
+            if (before <= floor * kRiseAboveFloor) break;
+            if (least < kRiseFoot * peak && before > kRiseDip * least) break;
+            peak = std::max(peak, before);
+            least = std::min(least, before);
+        }
+        return back + kRiseLagHops;
+    }
+
   private:
+    const std::vector<float>& spectrumBack(int back) const {
+        return spectra_[size_t((hops_ - 1 - back) % int64_t(spectra_.size()))];
+    }
+
+    // The power at the first harmonics of `midi` in `spectrum` (magnitudes).
+    float partialsPower(float midi, const std::vector<float>& spectrum) const {
+        const float hz = hzOf(midi);
+        float sum = 0;
+        for (int h = 1; h <= kRisePartials && float(h) * hz < kOctaveTopHz; ++h) {
+            const float bin = float(h) * hz * float(window_) / float(rate_);
+            const int from = std::max(0, int(std::lround(bin)) - 1);
+            const int to = std::min(int(spectrum.size()) - 1, int(std::lround(bin)) + 1);
+            float most = 0;
+            for (int i = from; i <= to; ++i) most = std::max(most, spectrum[size_t(i)]);
+            sum += most * most;
+        }
+        return sum;
+    }
+
     // Takes `pitch`'s estimate over `estimate` when it is sure and at least `lowest`.
     void shorter(aubio_pitch_t* pitch, float lowest, PitchEstimate& estimate) {
         if (!pitch) return;
@@ -135,6 +184,7 @@ class AubioDetector : public PitchDetector {
         if (midi >= lowest && confidence >= kShortSure) {
             estimate.midi = midi;
             estimate.confidence = confidence;
+            estimate.recent = true;
             sure_.push_back(midi);
         }
     }
@@ -202,6 +252,8 @@ class AubioDetector : public PitchDetector {
     void spectral(PitchEstimate& estimate) {
         if (!pvoc_ || !mfcc_) return;
         aubio_pvoc_do(pvoc_, input_, spectrum_);
+        std::copy(spectrum_->norm, spectrum_->norm + spectrum_->length,
+                  spectra_[size_t(hops_ % int64_t(spectra_.size()))].begin());
         // Bands far below the loudest are noise floor whose log swings wildly (a pure
         // sine has nothing else): the envelope counts only the top 50 dB.
         float loudest = 0;
@@ -236,6 +288,7 @@ class AubioDetector : public PitchDetector {
     fvec_t* cepstrum_;
     std::vector<float> sure_;                    // the pitches of this hop's sure windows
     std::vector<std::vector<float>> envelopes_;  // the last hops' cepstra, a ring
+    std::vector<std::vector<float>> spectra_;    // the last hops' magnitude spectra, a ring
     int64_t hops_ = 0;
 };
 }  // namespace

@@ -40,11 +40,16 @@ constexpr float kAttackRiseDb = 6;
 // the confirmation, and not right after a note was heard (its attack may waver).
 constexpr int kLegatoHops = 3;
 constexpr int kLegatoMs = 150;
-// ... and when it lies this far from the pitch heard at the report: a sung or bowed note
+// ... and when it lies this far from the pitch heard at the report (or where the note
+// settled, once it held as long as such a move must): a sung or bowed note
 // that sits near the middle between two semitones (a detuned choir sample sits 30 to 40
 // cents flat, with a chorus wobbling around that) otherwise crosses the rounding boundary
 // and answers again; a real semitone step moves a whole semitone.
 constexpr float kLegatoStep = 0.75f;
+// How far under the sensitivity a pitch that sounds on may sink for the hops after it.
+// Only where the voicing never rose this far above the sensitivity: a quiet note.
+constexpr float kGateHoldDb = 6;
+constexpr float kQuietNoteDb = 10;
 // Hops without a pitch that end a sounding note.
 constexpr int kQuietHopsToEnd = 6;
 // Below D3 a voice that speaks sits (a man's speaking pitch, 85 to 150 Hz), and a vowel's
@@ -71,6 +76,23 @@ constexpr int kLateRunMs = 40;
 // confirmation (70 ms): a spoken vowel may start steady, but within that its pitch drifts
 // or its formants move on. Notes below D3 have 90 ms to answer.
 constexpr int kSpeechHoldShare = 2;
+// ... and its level, averaged over four hops, must not have fallen by more than this from
+// the loudest since the voicing or the last attack began by the time it would answer: a
+// spoken syllable trails off within about 100 ms, while a held, bowed or struck note sounds
+// on (a guitar's or piano's decays about 3 dB in that time).
+constexpr float kFadingDb = 6;
+// That loudest sinks by this much a hop (17 dB a second): a sung note that begins with an
+// accent and holds softer answers once it has held (a syllable is over by then).
+constexpr float kFadingReleaseDb = 0.1f;
+// From D4 up, above speech, a run the detector is very sure of in every hop (YIN's dip at
+// most 5 % of the mean difference: a clearly periodic sound), each heard by a short window
+// (a long one still holds the note before), is confirmed after three hops (17 ms) when
+// they lie within a tenth of a semitone: noise never holds such a dip for three hops, and
+// a glide moves further. Not where the pitch lies near the middle between two semitones:
+// there the longer look decides (a voice's attack often sits sharper than its note).
+constexpr int kSureHops = 3;
+constexpr float kSure = 0.95f;
+constexpr float kSureOff = 0.35f;
 
 bool octaveRelated(int a, int b) {
     const int d = std::abs(a - b);
@@ -138,6 +160,11 @@ void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<Hea
     heard.push_back(note);
 }
 
+int64_t NoteListener::riseMs() const {
+    const int64_t back = int64_t(detector_->hopsSinceRise(runPitch_)) * detector_->hop();
+    return std::max(msOfSample(samplesIn_ - back), lastReportMs_ + kAttackEchoMs);
+}
+
 bool NoteListener::rose(int64_t onsetHop) const {
     const int64_t size = int64_t(levels_.size());
     // Only hops still kept count: none before the first, none older than the ring holds.
@@ -150,7 +177,7 @@ bool NoteListener::rose(int64_t onsetHop) const {
     return after >= before + kAttackRiseDb;
 }
 
-bool NoteListener::steady(int hops) const {
+bool NoteListener::steady(int hops, int bandHops) const {
     const int count = std::min<int>(hops, int(recent_.size()));
     float low = 1000, high = 0, older = 0, newer = 0;
     for (int i = 0; i < count; ++i) {
@@ -160,9 +187,29 @@ bool NoteListener::steady(int hops) const {
         (2 * i < count ? newer : older) += pitch;
     }
     const float half = float(count / 2);
-    return high - low <= kBandPerHop * float(count - 1) &&
+    return high - low <= kBandPerHop * float(std::max(count, bandHops) - 1) &&
            (runPitch_ >= kHighFrom || std::fabs(newer / float(count - count / 2) - older / half) <=
                                           kDriftPerHop * float(count - 1));
+}
+
+float NoteListener::loudestSince(int64_t hop) const {
+    const int64_t size = int64_t(levels_.size());
+    float loudest = -100;
+    for (int64_t h = std::max(hop, hops_ - size + 1); h <= hops_; ++h)
+        loudest = std::max(loudest, levels_[size_t(h % size)]);
+    return loudest;
+}
+
+bool NoteListener::fading() const {
+    return runPitch_ >= kSpeechTop && runPitch_ < kVoiceTop &&
+           levels_[size_t(hops_ % int64_t(levels_.size()))] < loudestDb_ - kFadingDb;
+}
+
+bool NoteListener::sure(int hops) const {
+    if (run_ < hops) return false;
+    for (int i = 0; i < hops; ++i)
+        if (sureness_[size_t(run_ - i) % sureness_.size()] < kSure) return false;
+    return true;
 }
 
 bool NoteListener::steadyEnvelope(int hops) const {
@@ -201,8 +248,15 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     levels_[size_t(hops_ % int64_t(levels_.size()))] =
         float(10.0 * std::log10(mean / double(energies_.size()) + 1e-12));
     envelopes_[size_t(hops_ % int64_t(envelopes_.size()))] = estimate.envelopeChange;
-    const bool voiced = levelDb >= settings_.thresholdDb &&
-                        estimate.confidence >= settings_.minConfidence &&
+    // The sensitivity opens the gate; a quiet note, once heard, keeps it open down to a few
+    // dB below while its pitch sounds on (its level beats and wavers around the
+    // sensitivity), or each of its peaks would be heard as a new note. A loud note's decay,
+    // or a quiet stretch of a loud voicing, still ends there: a new attack of it is then
+    // heard as a new note.
+    const bool quietRun =
+        run_ > 0 && sounding_ && voicedPeakDb_ < settings_.thresholdDb + kQuietNoteDb;
+    const float gateDb = settings_.thresholdDb - (quietRun ? kGateHoldDb : 0.0f);
+    const bool voiced = levelDb >= gateDb && estimate.confidence >= settings_.minConfidence &&
                         estimate.midi >= kLowest && estimate.midi <= kHighest;
     updateMeter(block, levelDb, voiced, estimate.midi);
 
@@ -212,6 +266,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         if (onsetMs > lastReportMs_ + kAttackEchoMs && rose(onsetHop)) {
             attack_ = true;
             attackMs_ = onsetMs;
+            loudestDb_ = loudestSince(onsetHop);
             spoken_ = false;
             // The detector says so some hops late: a run that began with the attack goes on.
             if (runStartMs_ < onsetMs - kHopSlackMs) run_ = 0;
@@ -236,7 +291,10 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     if (!voicing_) {
         voicing_ = true;
         voicedFromMs_ = msOfSample(hopStart);
+        voicedPeakDb_ = levelDb;
+        loudestDb_ = -100;
     }
+    voicedPeakDb_ = std::max(voicedPeakDb_, levelDb);
     if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
     if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
         runPitch_ += (estimate.midi - runPitch_) / float(++run_);
@@ -245,29 +303,43 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runPitch_ = estimate.midi;
         runStartMs_ = msOfSample(hopStart);
     }
+    loudestDb_ =
+        std::max(loudestDb_ - kFadingReleaseDb, levels_[size_t(hops_ % int64_t(levels_.size()))]);
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
-    const int need = runPitch_ >= kHighFrom  ? settings_.confirmHops * kHighShare / 3
-                     : runPitch_ < kVoiceTop ? settings_.confirmHops * kSpeechHoldShare
-                                             : settings_.confirmHops;
+    sureness_[size_t(run_) % sureness_.size()] = estimate.recent ? estimate.confidence : 0.0f;
+    const bool clear = std::fabs(runPitch_ - std::round(runPitch_)) <= kSureOff;
+    const int need = runPitch_ >= kVoiceTop && clear && sure(kSureHops) ? kSureHops
+                     : runPitch_ >= kHighFrom ? settings_.confirmHops * kHighShare / 3
+                     : runPitch_ < kVoiceTop  ? settings_.confirmHops * kSpeechHoldShare
+                                              : settings_.confirmHops;
     // Where the hold was doubled for speech, its newest hops must also pass the shorter
     // test: a slow glide stays within the longer one's drift.
     const bool doubled = runPitch_ >= kSpeechTop && need > settings_.confirmHops;
-    if (run_ < need || !steady(need) || (doubled && !steady(settings_.confirmHops))) return;
-    if (soundsSpoken(need)) return;
+    // A sure run may move as far as the usual confirmation's band: an attack's scoop.
+    const int bandHops = need == kSureHops ? settings_.confirmHops * kHighShare / 3 : need;
+    if (run_ < need || !steady(need, bandHops) || (doubled && !steady(settings_.confirmHops)))
+        return;
+    if (soundsSpoken(need) || fading()) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
-        report(midi, runPitch_, attackMs_, heard);
+        report(midi, runPitch_, std::min(attackMs_, riseMs()), heard);
     } else if (!sounding_) {
         // A soft start the attack detector missed: only a real rise out of the quiet.
-        // Its attack began where the level last left the quiet.
+        // Its attack began where the level last left the quiet, or sooner where its
+        // harmonics rose out of the floor.
         const bool recent = quietUntilMs_ >= runStartMs_ - kLongestRiseMs;
         // Right after a note was heard this is that note, its pitch settling.
         if (levelDb >= floorDb_ + kRiseDb && nowMs - lastReportMs_ >= kLegatoMs)
-            report(midi, runPitch_, recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_,
+            report(midi, runPitch_,
+                   std::min(recent ? std::min(quietUntilMs_, runStartMs_) : runStartMs_, riseMs()),
                    heard);
     } else if (midi != soundingMidi_ && !octaveRelated(midi, soundingMidi_) &&
                std::fabs(runPitch_ - soundingPitch_) >= kLegatoStep &&
                run_ >= kLegatoHops * settings_.confirmHops && nowMs - lastReportMs_ >= kLegatoMs) {
         report(midi, runPitch_, runStartMs_, heard);  // legato to another note
+    } else if (midi == soundingMidi_ && run_ >= kLegatoHops * settings_.confirmHops) {
+        // The note has settled: a legato move is measured from where it sits now, not from
+        // its attack, which a voice often sings sharp or flat.
+        soundingPitch_ = runPitch_;
     }
 }

@@ -83,21 +83,34 @@ class NoteListener {
     int64_t lastReportMs_ = -1000000;
     int run_ = 0;         // hops the candidate pitch has held
     float runPitch_ = 0;  // their mean pitch
+    // The loudest level (over four hops) since the voicing or the last attack began, and
+    // whether the level has fallen away from it since, as a syllable's does.
+    float loudestDb_ = -100;
+    float loudestSince(int64_t hop) const;
+    bool fading() const;
     // The pitches of the run's last hops, to see it hold steady.
     std::vector<float> recent_ = std::vector<float>(32);
-    bool steady(int hops) const;  // over the run's last `hops`
+    // Over the run's last `hops`, within the band allowed over `bandHops`.
+    bool steady(int hops, int bandHops = 0) const;
+    // The detector's confidence in the run's last hops, and whether it was high in `hops`.
+    std::vector<float> sureness_ = std::vector<float>(32);
+    bool sure(int hops) const;
     int64_t runStartMs_ = 0;
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);
     std::vector<double> energies_ = std::vector<double>(4, 0.0);  // the last hops' mean squares
     int64_t hops_ = 0;
     bool rose(int64_t onsetHop) const;
+    // Where the run's pitch rose out of the floor, by the detector's spectra: the attack of
+    // a note that swells, which an attack detector hears late.
+    int64_t riseMs() const;
     // The detector's envelope change of the recent hops, and whether the current voiced
     // stretch was refused as speech.
     std::vector<float> envelopes_ = std::vector<float>(32, 0.0f);
     bool spoken_ = false;
     bool voicing_ = false;                // pitched hops came, with no pause that ends a note since
     int64_t voicedFromMs_ = 0;            // the first of them
+    float voicedPeakDb_ = -100;           // the loudest of them
     bool steadyEnvelope(int hops) const;  // over the last `hops`
     // Whether the run that held `need` hops must not answer (yet): its envelope moves.
     bool soundsSpoken(int need);

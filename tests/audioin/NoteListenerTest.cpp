@@ -157,6 +157,46 @@ TEST(NoteListener, SpeechDoesNotAnswerButNotesStillDo) {
     EXPECT_EQ(hear(between).size(), 1u);
 }
 
+// A sung line without a break: the pitch moves straight between the points (ms, MIDI),
+// with one 10 ms attack and release.
+std::vector<float> sungLine(const std::vector<std::pair<double, double>>& points) {
+    std::vector<float> out(frames(points.back().first));
+    double phase = 0;
+    size_t segment = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double ms = double(i) * 1000.0 / kRate;
+        while (segment + 2 < points.size() && ms >= points[segment + 1].first) ++segment;
+        const auto [fromMs, fromMidi] = points[segment];
+        const auto [toMs, toMidi] = points[segment + 1];
+        const double along = std::clamp((ms - fromMs) / (toMs - fromMs), 0.0, 1.0);
+        phase += 2 * M_PI * hz(fromMidi + (toMidi - fromMidi) * along) / kRate;
+        const double edge = std::min({1.0, ms / 10.0, (points.back().first - ms) / 10.0});
+        out[i] = float(0.3 * edge *
+                       (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase)));
+    }
+    return out;
+}
+
+// A legato step is measured from where the note settled: a voice that attacks 30 cents
+// sharp and settles on its note, then moves up a semitone, sings two notes.
+TEST(NoteListener, ALegatoStepCountsFromWhereTheNoteSettled) {
+    const std::vector<Case> cases = {
+        {"A4 attacked 30 cents sharp, settling, then a semitone up",
+         join(
+             {silence(200),
+              sungLine({{0, 69.3}, {50, 69.3}, {90, 69.0}, {500, 69.0}, {530, 70.0}, {1000, 70.0}}),
+              silence(300)}),
+         {69, 70}},
+        {"A4 held, its pitch wandering 30 cents",
+         join({silence(200),
+               sungLine(
+                   {{0, 69.0}, {300, 69.0}, {400, 69.3}, {700, 69.3}, {800, 68.9}, {1100, 68.9}}),
+               silence(300)}),
+         {69}},
+    };
+    expectHeard(cases);
+}
+
 // A tone whose upper partials grow over its first `swellMs`, as a clarinet's or a bowed
 // string's do while it swells: its envelope moves after the attack, its pitch holds.
 std::vector<float> swellingTone(double midi, double ms, double swellMs) {
@@ -189,6 +229,17 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
          join({silence(200), spokenVowel(57, 58.5, 60, a, a), spokenVowel(58.5, 58.2, 110, o, i),
                silence(300)}),
          {}},
+        // A vowel may hold its formants and come back to its pitch, but it trails off
+        // within a syllable, into a softer sound at the same pitch.
+        {"a syllable trailing off at F3",
+         join({silence(200), trailingSyllable(53, 0.6, 160, a), silence(300)}),
+         {}},
+        {"a syllable trailing off at A3",
+         join({silence(200), trailingSyllable(57, 0.4, 200, o), silence(300)}),
+         {}},
+        {"a sung vowel at G3 that begins accented and holds 10 dB softer",
+         join({silence(200), trailingSyllable(55, 0, 800, a), silence(300)}),
+         {55}},
         {"a sung vowel that holds at G3",
          join({silence(200), spokenVowel(55, 55, 800, a, a), silence(300)}),
          {55}},
@@ -206,11 +257,112 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
     expectHeard(cases);
 }
 
+// A tone that swells out of room noise over `swellMs`, as a bowed string or a choir does:
+// its level leaves the noise long after it began, its harmonics stand out of it sooner.
+std::vector<float> swellingOutOfNoise(double midi, double swellMs, double noiseLevel) {
+    std::vector<float> note = tone(midi, 800, 0.1, {1.0, 0.5, 0.3});
+    for (size_t i = 0; i < note.size(); ++i)
+        note[i] *= float(std::min(1.0, double(i) / double(frames(swellMs))));
+    std::vector<float> out = join({silence(500), note, silence(300)});
+    const std::vector<float> hiss = noise(1600, noiseLevel, 11);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+    return out;
+}
+
 TEST(NoteListener, TimesANoteAtItsAttack) {
-    const std::vector<HeardNote> heard = hear(join({silence(500), tone(69, 500), silence(200)}));
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_NEAR(double(heard[0].timeMs), 500.0, 25.0);
-    EXPECT_NEAR(heard[0].cents, 0.0, 10.0);
+    struct TimedCase {
+        std::string name;
+        std::vector<float> signal;
+        double tolerance;  // ms either side of the attack at 500 ms
+    };
+    const std::vector<TimedCase> cases = {
+        {"a sudden A4", join({silence(500), tone(69, 500), silence(200)}), 25},
+        {"an E6 swelling over 300 ms out of noise", swellingOutOfNoise(88, 300, 0.02), 60},
+        {"an A4 swelling over 250 ms out of noise", swellingOutOfNoise(69, 250, 0.02), 60},
+    };
+    for (const TimedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<HeardNote> heard = hear(c.signal);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NEAR(double(heard[0].timeMs), 500.0, c.tolerance);
+        EXPECT_NEAR(heard[0].cents, 0.0, 10.0);
+    }
+}
+
+// How much of a note's sound the listener needs before it answers: the signal is fed hop
+// by hop (256 samples), and the count is the sound from the tone's start to the end of
+// the hop that answered. -1 where nothing was heard.
+double msOfSoundToAnswer(const std::vector<float>& signal, double toneStartMs) {
+    NoteListener listener(kRate);
+    const size_t piece = 256;
+    for (size_t at = 0; at < signal.size(); at += piece) {
+        const size_t count = std::min(piece, signal.size() - at);
+        const int64_t endMs = int64_t((at + count) * 1000 / kRate);
+        if (!listener.listen(signal.data() + at, count, endMs).empty())
+            return double(at + count) * 1000.0 / kRate - toneStartMs;
+    }
+    return -1;
+}
+
+struct SoonCase {
+    std::string name;
+    std::vector<float> signal;
+    double mostMs;  // the sound it may take
+};
+
+// A note the detector is sure of from its first hops is confirmed in fewer of them: a
+// clear, steady tone needs no long hold to tell it from noise, speech or a glide.
+TEST(NoteListener, AClearSteadyNoteIsHeardSoonAfterItsAttack) {
+    const std::vector<SoonCase> cases = {
+        {"a harmonic A4", join({silence(300), tone(69, 400), silence(200)}), 28},
+        {"a harmonic E5 in soft noise",
+         [] {
+             std::vector<float> out = join({silence(300), tone(76, 400, 0.2), silence(200)});
+             const std::vector<float> hiss = noise(900, 0.002);
+             for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+             return out;
+         }(),
+         28},
+        {"a sine D6", join({silence(300), tone(86, 400, 0.3, {1.0}), silence(200)}), 28},
+    };
+    for (const SoonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double ms = msOfSoundToAnswer(c.signal, 300);
+        EXPECT_GT(ms, 0.0);
+        EXPECT_LE(ms, c.mostMs);
+    }
+}
+
+// A quiet high note near the sensitivity (-45 dB), its level beating by 6 dB either way
+// at 16 Hz as a piano's detuned unison strings do, in a quiet room: its peaks reach over
+// the sensitivity, its troughs dip under it for several hops at a time.
+std::vector<float> beatingNearTheThreshold(double midi) {
+    std::vector<float> note = tone(midi, 500, 0.007, {1.0, 0.3});
+    for (size_t i = 0; i < note.size(); ++i) {
+        const double dB = 6.0 * std::sin(2 * M_PI * 16.0 * double(i) / kRate);
+        note[i] *= float(std::pow(10.0, dB / 20.0));
+    }
+    std::vector<float> out = join({silence(300), note, silence(300)});
+    const std::vector<float> hiss = noise(1100, 0.0005);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += hiss[i];
+    return out;
+}
+
+// The sensitivity decides where a note may begin; once it sounds, hops that dip a little
+// under it (up to 6 dB) do not end it, so it is not heard again at its next peak.
+TEST(NoteListener, AQuietNoteThatDipsUnderTheSensitivityIsStillHeard) {
+    const std::vector<Case> cases = {
+        {"B6 beating around -47 dB", beatingNearTheThreshold(95), {95}},
+        {"A6 beating around -47 dB", beatingNearTheThreshold(93), {93}},
+        {"the same 8 dB quieter",
+         [] {
+             std::vector<float> out = beatingNearTheThreshold(95);
+             for (float& value : out) value *= 0.4f;
+             return out;
+         }(),
+         {}},
+    };
+    expectHeard(cases);
 }
 
 TEST(NoteListener, NotesOfItsOwnTonesAreKeptBack) {

@@ -91,6 +91,35 @@ inline std::vector<float> spokenVowel(double fromMidi, double toMidi, double ms,
     return out;
 }
 
+// A spoken syllable whose vowel trails off: steady formants `f`, the pitch dipping by `dip`
+// semitones and coming back over its length, 20 ms attack, and its level falling 10 dB
+// from 60 to 80 ms, then going on softly.
+inline std::vector<float> trailingSyllable(double midi, double dip, double ms, Formants f) {
+    std::vector<float> out(frames(ms));
+    double phase = 0, loudest = 0;
+    std::vector<double> raw(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate, along = double(i) / double(out.size());
+        const double f0 = hz(midi - dip * std::sin(M_PI * along));
+        phase += 2 * M_PI * f0 / kRate;
+        double value = 0;
+        for (int k = 1; k * f0 < 4000; ++k) {
+            double gain = 0;
+            for (double formant : {f.f1, f.f2, f.f3}) {
+                const double off = (k * f0 - formant) / 80.0;
+                gain += 1.0 / (1.0 + off * off);
+            }
+            value += gain / k * std::sin(k * phase);
+        }
+        const double fall = std::clamp((t - 0.06) / 0.02, 0.0, 1.0);
+        const double edge = std::min({1.0, t / 0.02, (ms / 1000.0 - t) / 0.01});
+        raw[i] = edge * std::pow(10.0, -10.0 * fall / 20.0) * value;
+        loudest = std::max(loudest, std::fabs(raw[i]));
+    }
+    for (size_t i = 0; i < out.size(); ++i) out[i] = float(0.3 * raw[i] / loudest);
+    return out;
+}
+
 inline std::vector<float> silence(double ms) {
     return std::vector<float>(frames(ms), 0.0f);
 }
