@@ -53,27 +53,16 @@ struct ClapListener::Fft {
     cvec_t* out;
 };
 
-ClapListener::ClapListener(int rate) : rate_(rate > 0 ? rate : 44100), fft_(new Fft(kWindow)) {}
+ClapListener::ClapListener(int rate)
+    : rate_(rate > 0 ? rate : 44100), fft_(std::make_unique<Fft>(kWindow)) {}
 
-ClapListener::~ClapListener() {
-    delete fft_;
-}
-
-int ClapListener::decisionMs() const {
-    return kDecayToMs;
-}
+ClapListener::~ClapListener() = default;
 
 std::vector<int64_t> ClapListener::listen(const float* samples, size_t count, int64_t endMs) {
     std::vector<int64_t> told;
     for (size_t i = 0; i < count; ++i) {
-        const float value = clean(samples[i]);
-        recent_.push_back(value);
-        pending_.push_back(value);
-        ++total_;
-        if (pending_.size() == kBlock) {
-            block(pending_.data());
-            pending_.clear();
-        }
+        recent_.push_back(clean(samples[i]));
+        if (++total_ % kBlock == 0) block(&recent_[size_t(total_ - kBlock - recentFrom_)]);
     }
     const int64_t decision = int64_t(kDecayToMs) * rate_ / 1000;
     const int64_t lastSample = total_ - 1;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ClapListener {
@@ -26,9 +27,6 @@ class ClapListener {
     // attack times of the strokes told in them, oldest first.
     std::vector<int64_t> listen(const float* samples, size_t count, int64_t endMs);
 
-    // Since its attack, how long a stroke waits to be told.
-    int decisionMs() const;
-
   private:
     void block(const float* samples);
     bool isStroke(int64_t onset) const;
@@ -42,13 +40,12 @@ class ClapListener {
     float thresholdDb_ = -45;
     std::vector<float> recent_;  // the last samples, recent_[0] is sample number recentFrom_
     int64_t recentFrom_ = 0;
-    int64_t total_ = 0;  // samples listened to
-    std::vector<float> pending_;
+    int64_t total_ = 0;            // samples listened to
     double previous_[2] = {0, 0};  // the energy of the last two blocks
     double floor_ = -1;  // the room's energy per sample, slowly followed; -1 before the first
     int64_t lastOnset_ = -1000000;     // the last attack, a stroke or not
     int64_t lastStroke_ = -1000000;    // the last stroke told
     std::vector<int64_t> candidates_;  // attack sample numbers waiting for their decision
     struct Fft;
-    Fft* fft_;
+    std::unique_ptr<Fft> fft_;
 };
