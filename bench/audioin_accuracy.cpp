@@ -200,8 +200,8 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
             std::lround(float(first->note.midi) + first->note.cents / 100.0f - offset) == note.midi)
             ++tally.firstRightOwnTuning;
         if (std::getenv("AUDIOIN_DUMP") && !(first && first->note.midi == note.midi))
-            std::printf("  %s at %.0f dB SNR: %d missed, first %s\n", instrument.name, snrDb,
-                        note.midi,
+            std::printf("  %s at %.0f dB SNR: %d (sounding %.2f) missed, first %s\n",
+                        instrument.name, snrDb, note.midi, double(tuning[n]),
                         first ? (std::to_string(first->note.midi) + " at +" +
                                  std::to_string(first->note.timeMs - note.startMs) + " ms, " +
                                  std::to_string(int(first->note.cents)) + " cents")

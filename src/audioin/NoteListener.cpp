@@ -274,12 +274,15 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     }
     if (!voiced) {
         run_ = 0;
-        if (++quietHops_ >= kQuietHopsToEnd) {
+        quietestDb_ = ++quietHops_ == 1 ? levelDb : std::min(quietestDb_, levelDb);
+        if (quietHops_ >= kQuietHopsToEnd) {
             spoken_ = false;
             voicing_ = false;
             if (sounding_) {
+                // The quiet before what comes next is the quietest of the hops that ended
+                // the note: the next note's attack may already lie among them.
                 sounding_ = false;
-                floorDb_ = levelDb;
+                floorDb_ = quietestDb_;
             }
         }
         if (!sounding_) floorDb_ = std::min(floorDb_, levelDb);

@@ -76,6 +76,7 @@ class NoteListener {
     int soundingMidi_ = 0;
     float soundingPitch_ = 0;   // its pitch as heard, with the fraction
     int quietHops_ = 0;         // hops in a row without a pitch
+    float quietestDb_ = -100;   // the lowest level among them
     float floorDb_ = -100;      // the lowest level since the last note ended
     int64_t quietUntilMs_ = 0;  // the last hop that was still quiet, while none sounds
     bool attack_ = false;       // an attack waits for its pitch to hold

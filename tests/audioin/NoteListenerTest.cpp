@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "audioin/NoteListener.h"
 #include "audioin/OwnSounds.h"
+#include "audioin/PitchDetector.h"
 #include "audioin/Signals.h"
 
 namespace {
@@ -363,6 +365,55 @@ TEST(NoteListener, AQuietNoteThatDipsUnderTheSensitivityIsStillHeard) {
          {}},
     };
     expectHeard(cases);
+}
+
+// A detector that follows a script: for each hop the pitch it hears, 0 for none; it never
+// hears an attack, as aubio's onset detector now and then misses a plucked low string's.
+class ScriptedDetector : public PitchDetector {
+  public:
+    explicit ScriptedDetector(std::vector<float> pitches) : pitches_(std::move(pitches)) {}
+    int hop() const override { return 256; }
+    PitchEstimate analyse(const float*) override {
+        PitchEstimate estimate;
+        const float pitch = next_ < pitches_.size() ? pitches_[next_] : 0.0f;
+        ++next_;
+        if (pitch > 0) estimate.midi = pitch, estimate.confidence = 0.95f;
+        return estimate;
+    }
+
+  private:
+    std::vector<float> pitches_;
+    size_t next_ = 0;
+};
+
+// A note ends after a few hops without a pitch; when the next note's attack already lies
+// among them, the quiet before it is still the quiet between the two, so the next note,
+// rising from it, is heard even where no attack was detected.
+TEST(NoteListener, ANoteWhoseAttackEndsTheOneBeforeIsHeard) {
+    struct Stretch {
+        int hops;
+        float level;  // the samples' value: 0.1 is -20 dBFS, 0.003 is -50 dBFS
+        float pitch;
+    };
+    const std::vector<Stretch> script = {
+        {10, 0.0f, 0},  {40, 0.1f, 72},  // silence, then a C5
+        {3, 0.003f, 0},                  // it dies away
+        {3, 0.1f, 0},                    // the next note's attack, its pitch not yet sure
+        {40, 0.1f, 64},                  // an E4
+    };
+    std::vector<float> pitches, samples;
+    for (const Stretch& stretch : script)
+        for (int hop = 0; hop < stretch.hops; ++hop) {
+            pitches.push_back(stretch.pitch);
+            samples.insert(samples.end(), 256, stretch.level);
+        }
+    NoteListener listener(kRate, std::make_unique<ScriptedDetector>(pitches));
+    std::vector<int> heard;
+    for (size_t at = 0; at < samples.size(); at += 256)
+        for (const HeardNote& note :
+             listener.listen(samples.data() + at, 256, int64_t((at + 256) * 1000 / kRate)))
+            heard.push_back(note.midi);
+    EXPECT_EQ(heard, (std::vector<int>{72, 64}));
 }
 
 TEST(NoteListener, NotesOfItsOwnTonesAreKeptBack) {
