@@ -223,6 +223,17 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
     tally.played += int(played.size());
 }
 
+void add(Tally& into, const Tally& from) {
+    into.played += from.played, into.right += from.right, into.extra += from.extra;
+    into.rightPitch += from.rightPitch, into.firstRight += from.firstRight;
+    into.firstRightOwnTuning += from.firstRightOwnTuning, into.twice += from.twice;
+    into.onceRight += from.onceRight, into.stray += from.stray;
+    into.latencyFromC4.insert(into.latencyFromC4.end(), from.latencyFromC4.begin(),
+                              from.latencyFromC4.end());
+    into.latencyFromE2.insert(into.latencyFromE2.end(), from.latencyFromE2.begin(),
+                              from.latencyFromE2.end());
+}
+
 std::string learnerRows;
 
 void print(const char* name, const Tally& at20, const Tally& at10) {
@@ -307,7 +318,7 @@ int main(int argc, char** argv) {
     std::printf("%-13s %5s | %-47s | %-47s | %s\n", "instrument", "notes",
                 "20 dB SNR: right  extra  twice  first  own",
                 "10 dB SNR: right  extra  twice  first  own", "latency at 20 dB, E2 up");
-    Tally all20, all10;
+    Tally all20, all10, solo20, solo10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;
         std::vector<render::Played> played;
@@ -342,21 +353,14 @@ int main(int argc, char** argv) {
         measure(instrument, clean, played, 20, at20);
         measure(instrument, clean, played, 10, at10);
         print(instrument.name, at20, at10);
-        all20.played += at20.played, all20.right += at20.right, all20.extra += at20.extra;
-        all10.played += at10.played, all10.right += at10.right, all10.extra += at10.extra;
-        all20.rightPitch += at20.rightPitch, all10.rightPitch += at10.rightPitch;
-        all20.firstRight += at20.firstRight, all10.firstRight += at10.firstRight;
-        all20.firstRightOwnTuning += at20.firstRightOwnTuning;
-        all10.firstRightOwnTuning += at10.firstRightOwnTuning;
-        all20.twice += at20.twice, all10.twice += at10.twice;
-        all20.onceRight += at20.onceRight, all10.onceRight += at10.onceRight;
-        all20.stray += at20.stray, all10.stray += at10.stray;
-        all20.latencyFromC4.insert(all20.latencyFromC4.end(), at20.latencyFromC4.begin(),
-                                   at20.latencyFromC4.end());
-        all20.latencyFromE2.insert(all20.latencyFromE2.end(), at20.latencyFromE2.begin(),
-                                   at20.latencyFromE2.end());
+        add(all20, at20), add(all10, at10);
+        // The font's "Choir Aahs" is an ensemble whose key zones sit 30 to 40 cents flat
+        // with a chorus wobbling across the middle between two semitones; one voice sings
+        // as the "Voice Oohs" does.
+        if (std::string(instrument.name) != "voice aah") add(solo20, at20), add(solo10, at10);
     }
     print("all", all20, all10);
+    print("all, no choir", solo20, solo10);
     std::printf("one note answered more than once: %d times at 20 dB SNR, %d at 10 dB\n",
                 all20.twice, all10.twice);
     std::printf(
@@ -374,9 +378,10 @@ int main(int argc, char** argv) {
         "once: the note answered exactly once while it sounds (from 60 ms before its start to "
         "100 ms after its end), with its pitch; stray: answers while no note sounds\n");
     std::printf(
-        "latency: attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up "
-        "(the tick adds up to 16.7 ms)\n",
-        median(all20.latencyFromC4), median(all20.latencyFromE2));
+        "latency: attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up; "
+        "without the choir %.1f ms and %.1f ms (the tick adds up to 16.7 ms)\n",
+        median(all20.latencyFromC4), median(all20.latencyFromE2), median(solo20.latencyFromC4),
+        median(solo20.latencyFromE2));
 
     if (!only.empty() && only != "noise") return 0;
     std::vector<float> quiet(size_t(60.0 * kRate), 0.0f);
