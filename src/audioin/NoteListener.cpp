@@ -76,6 +76,11 @@ constexpr int kLateRunMs = 40;
 // confirmation (70 ms): a spoken vowel may start steady, but within that its pitch drifts
 // or its formants move on. Notes below D3 have 90 ms to answer.
 constexpr int kSpeechHoldShare = 2;
+// ... and three times (105 ms) from D3 where the pitch glided into the run from another
+// less than two semitones away: a spoken vowel slides into a syllable and may then hold
+// for 70 ms, while a sung note that scoops into its pitch holds on.
+constexpr int kGlideHoldShare = 3;
+constexpr float kGlideSpan = 2;
 // ... and its level, averaged over four hops, must not have fallen by more than this from
 // the loudest since the voicing or the last attack began by the time it would answer: a
 // spoken syllable trails off within about 100 ms, while a held, bowed or struck note sounds
@@ -302,6 +307,9 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
         runPitch_ += (estimate.midi - runPitch_) / float(++run_);
     } else {
+        // A run that begins where a voiced pitch slid on by less than a glide's span, not
+        // out of the quiet, at an attack or with a jump, glided in.
+        glidedIn_ = run_ > 0 && std::fabs(estimate.midi - runPitch_) < kGlideSpan;
         run_ = 1;
         runPitch_ = estimate.midi;
         runStartMs_ = msOfSample(hopStart);
@@ -313,8 +321,11 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const bool clear = std::fabs(runPitch_ - std::round(runPitch_)) <= kSureOff;
     const int need = runPitch_ >= kVoiceTop && clear && sure(kSureHops) ? kSureHops
                      : runPitch_ >= kHighFrom ? settings_.confirmHops * kHighShare / 3
-                     : runPitch_ < kVoiceTop  ? settings_.confirmHops * kSpeechHoldShare
-                                              : settings_.confirmHops;
+                     : runPitch_ < kVoiceTop
+                         ? settings_.confirmHops * (glidedIn_ && runPitch_ >= kSpeechTop
+                                                        ? kGlideHoldShare
+                                                        : kSpeechHoldShare)
+                         : settings_.confirmHops;
     // Where the hold was doubled for speech, its newest hops must also pass the shorter
     // test: a slow glide stays within the longer one's drift.
     const bool doubled = runPitch_ >= kSpeechTop && need > settings_.confirmHops;

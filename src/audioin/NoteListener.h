@@ -97,6 +97,7 @@ class NoteListener {
     std::vector<float> sureness_ = std::vector<float>(32);
     bool sure(int hops) const;
     int64_t runStartMs_ = 0;
+    bool glidedIn_ = false;  // the run began where another voiced pitch slid on
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);
     std::vector<double> energies_ = std::vector<double>(4, 0.0);  // the last hops' mean squares

@@ -242,6 +242,17 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
         {"a sung vowel at G3 that begins accented and holds 10 dB softer",
          join({silence(200), trailingSyllable(55, 0, 800, a), silence(300)}),
          {55}},
+        // A spoken vowel slides into its pitch and may hold it as long as a short note
+        // before it slides on; a sung note that scoops into its pitch holds on.
+        {"a syllable sliding up into F3 that holds 85 ms and slides on",
+         join({silence(200),
+               contour({{0, 50.8}, {25, 50.9}, {60, 53.1}, {145, 53.2}, {185, 53.9}}),
+               silence(300)}),
+         {}},
+        {"a sung F3 that scoops up into its pitch",
+         join({silence(200), contour({{0, 50.8}, {25, 50.9}, {60, 53.0}, {700, 53.0}}),
+               silence(300)}),
+         {53}},
         {"a sung vowel that holds at G3",
          join({silence(200), spokenVowel(55, 55, 800, a, a), silence(300)}),
          {55}},

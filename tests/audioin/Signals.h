@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+#include <utility>
 
 namespace signals {
 constexpr int kRate = 44100;
@@ -47,6 +48,29 @@ inline std::vector<float> glide(double fromMidi, double toMidi, double ms, doubl
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kRate, along = double(i) / double(out.size());
+        phase += 2 * M_PI * hz(fromMidi + (toMidi - fromMidi) * along) / kRate;
+        const double value =
+            std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase);
+        const double edge = std::min({1.0, t / 0.005, (ms / 1000.0 - t) / 0.005});
+        out[i] = float(amplitude * edge * value);
+    }
+    return out;
+}
+
+// A voiced sound whose pitch follows `points` (ms from its start, MIDI), straight between
+// them, with `glide`'s partials and 5 ms attack and release.
+inline std::vector<float> contour(const std::vector<std::pair<double, double>>& points,
+                                  double amplitude = 0.3) {
+    const double ms = points.back().first;
+    std::vector<float> out(frames(ms));
+    double phase = 0;
+    size_t segment = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate, at = t * 1000.0;
+        while (segment + 2 < points.size() && at >= points[segment + 1].first) ++segment;
+        const auto [fromMs, fromMidi] = points[segment];
+        const auto [toMs, toMidi] = points[segment + 1];
+        const double along = std::clamp((at - fromMs) / (toMs - fromMs), 0.0, 1.0);
         phase += 2 * M_PI * hz(fromMidi + (toMidi - fromMidi) * along) / kRate;
         const double value =
             std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase);
