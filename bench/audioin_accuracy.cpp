@@ -99,7 +99,33 @@ struct Tally {
     // (some of its samples sit 30 to 40 cents off), heard on the clean rendering.
     int firstRightOwnTuning = 0;
     std::vector<double> latencyFromC4, latencyFromE2;
+    // From where the note's sound rose to a tenth of its loudest (-20 dB), not its note-on:
+    // the font's flute, clarinet, violin and voices swell for tens of milliseconds.
+    std::vector<double> soundLatencyFromC4;
 };
+
+// Where each note's clean sound first reaches a tenth of its loudest amplitude, measured
+// as the RMS over 5 ms steps, in ms.
+std::vector<double> soundStarts(const std::vector<float>& clean,
+                                const std::vector<render::Played>& played) {
+    const size_t step = kRate / 200;
+    std::vector<double> out;
+    for (const render::Played& note : played) {
+        const size_t from = size_t(note.startMs) * kRate / 1000;
+        const size_t to = std::min(clean.size(), from + size_t(note.lengthMs) * kRate / 1000);
+        std::vector<double> rms;
+        for (size_t at = from; at + step <= to; at += step) {
+            double energy = 0;
+            for (size_t i = at; i < at + step; ++i) energy += double(clean[i]) * clean[i];
+            rms.push_back(std::sqrt(energy / double(step)));
+        }
+        const double loudest = rms.empty() ? 0 : *std::max_element(rms.begin(), rms.end());
+        size_t first = 0;
+        while (first < rms.size() && rms[first] < 0.1 * loudest) ++first;
+        out.push_back(note.startMs + double(first) * 5.0);
+    }
+    return out;
+}
 
 // The pitch each note really sounds with in `clean`: the median of the sure pitches heard
 // from 250 to 550 ms into it, 0 where none.
@@ -128,6 +154,7 @@ std::vector<float> ownTuning(const std::vector<float>& clean,
 void measure(const Instrument& instrument, const std::vector<float>& clean,
              const std::vector<render::Played>& played, double snrDb, Tally& tally) {
     const std::vector<float> tuning = ownTuning(clean, played);
+    const std::vector<double> sounding = soundStarts(clean, played);
     // The signal's level while its notes sound.
     double energy = 0;
     size_t counted = 0;
@@ -158,6 +185,8 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
             ++tally.right;
             const double latency = answer.answeredMs - played[i].startMs;
             if (played[i].midi >= 60) tally.latencyFromC4.push_back(latency);
+            if (played[i].midi >= 60)
+                tally.soundLatencyFromC4.push_back(answer.answeredMs - sounding[i]);
             if (played[i].midi >= 40) tally.latencyFromE2.push_back(latency);
         }
         if (!matched) ++tally.extra;
@@ -232,6 +261,8 @@ void add(Tally& into, const Tally& from) {
                               from.latencyFromC4.end());
     into.latencyFromE2.insert(into.latencyFromE2.end(), from.latencyFromE2.begin(),
                               from.latencyFromE2.end());
+    into.soundLatencyFromC4.insert(into.soundLatencyFromC4.end(),
+                                   from.soundLatencyFromC4.begin(), from.soundLatencyFromC4.end());
 }
 
 std::string learnerRows;
@@ -248,7 +279,8 @@ void print(const char* name, const Tally& at20, const Tally& at10) {
             " | %6.1f %%  %5d  %5d  %5.1f %%  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
             at->extra, at->twice, 100.0 * at->firstRight / at->played,
             100.0 * at->firstRightOwnTuning / at->played, 100.0 * at->rightPitch / at->played);
-    std::printf(" | %5.1f ms\n", median(at20.latencyFromE2));
+    std::printf(" | %5.1f %5.1f %5.1f ms\n", median(at20.latencyFromE2),
+                median(at20.latencyFromC4), median(at20.soundLatencyFromC4));
 }
 
 int answersIn(const std::vector<float>& sound) {
@@ -317,7 +349,7 @@ int main(int argc, char** argv) {
     };
     std::printf("%-13s %5s | %-47s | %-47s | %s\n", "instrument", "notes",
                 "20 dB SNR: right  extra  twice  first  own",
-                "10 dB SNR: right  extra  twice  first  own", "latency at 20 dB, E2 up");
+                "10 dB SNR: right  extra  twice  first  own", "latency at 20 dB: E2 up, C4 up, C4 up from the sound");
     Tally all20, all10, solo20, solo10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;
@@ -379,9 +411,12 @@ int main(int argc, char** argv) {
         "100 ms after its end), with its pitch; stray: answers while no note sounds\n");
     std::printf(
         "latency: attack to answer at 20 dB SNR, median: %.1f ms from C4 up, %.1f ms from E2 up; "
-        "without the choir %.1f ms and %.1f ms (the tick adds up to 16.7 ms)\n",
+        "without the choir %.1f ms and %.1f ms (the tick adds up to 16.7 ms)\n"
+        "from where the sound rose to a tenth of its loudest, not the note-on: %.1f ms from C4 "
+        "up, %.1f ms without the choir\n",
         median(all20.latencyFromC4), median(all20.latencyFromE2), median(solo20.latencyFromC4),
-        median(solo20.latencyFromE2));
+        median(solo20.latencyFromE2), median(all20.soundLatencyFromC4),
+        median(solo20.soundLatencyFromC4));
 
     if (!only.empty() && only != "noise") return 0;
     std::vector<float> quiet(size_t(60.0 * kRate), 0.0f);
