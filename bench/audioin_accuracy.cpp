@@ -261,8 +261,8 @@ void add(Tally& into, const Tally& from) {
                               from.latencyFromC4.end());
     into.latencyFromE2.insert(into.latencyFromE2.end(), from.latencyFromE2.begin(),
                               from.latencyFromE2.end());
-    into.soundLatencyFromC4.insert(into.soundLatencyFromC4.end(),
-                                   from.soundLatencyFromC4.begin(), from.soundLatencyFromC4.end());
+    into.soundLatencyFromC4.insert(into.soundLatencyFromC4.end(), from.soundLatencyFromC4.begin(),
+                                   from.soundLatencyFromC4.end());
 }
 
 std::string learnerRows;
@@ -279,8 +279,8 @@ void print(const char* name, const Tally& at20, const Tally& at10) {
             " | %6.1f %%  %5d  %5d  %5.1f %%  %5.1f %%  (%5.1f %%)", 100.0 * at->right / at->played,
             at->extra, at->twice, 100.0 * at->firstRight / at->played,
             100.0 * at->firstRightOwnTuning / at->played, 100.0 * at->rightPitch / at->played);
-    std::printf(" | %5.1f %5.1f %5.1f ms\n", median(at20.latencyFromE2),
-                median(at20.latencyFromC4), median(at20.soundLatencyFromC4));
+    std::printf(" | %5.1f %5.1f %5.1f ms\n", median(at20.latencyFromE2), median(at20.latencyFromC4),
+                median(at20.soundLatencyFromC4));
 }
 
 int answersIn(const std::vector<float>& sound) {
@@ -349,7 +349,8 @@ int main(int argc, char** argv) {
     };
     std::printf("%-13s %5s | %-47s | %-47s | %s\n", "instrument", "notes",
                 "20 dB SNR: right  extra  twice  first  own",
-                "10 dB SNR: right  extra  twice  first  own", "latency at 20 dB: E2 up, C4 up, C4 up from the sound");
+                "10 dB SNR: right  extra  twice  first  own",
+                "latency at 20 dB: E2 up, C4 up, C4 up from the sound");
     Tally all20, all10, solo20, solo10;
     for (const Instrument& instrument : instruments) {
         if (!only.empty() && only != instrument.name) continue;

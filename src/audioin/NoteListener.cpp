@@ -319,13 +319,12 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
     sureness_[size_t(run_) % sureness_.size()] = estimate.recent ? estimate.confidence : 0.0f;
     const bool clear = std::fabs(runPitch_ - std::round(runPitch_)) <= kSureOff;
+    const int speechHold =
+        glidedIn_ && runPitch_ >= kSpeechTop ? kGlideHoldShare : kSpeechHoldShare;
     const int need = runPitch_ >= kVoiceTop && clear && sure(kSureHops) ? kSureHops
                      : runPitch_ >= kHighFrom ? settings_.confirmHops * kHighShare / 3
-                     : runPitch_ < kVoiceTop
-                         ? settings_.confirmHops * (glidedIn_ && runPitch_ >= kSpeechTop
-                                                        ? kGlideHoldShare
-                                                        : kSpeechHoldShare)
-                         : settings_.confirmHops;
+                     : runPitch_ < kVoiceTop  ? settings_.confirmHops * speechHold
+                                              : settings_.confirmHops;
     // Where the hold was doubled for speech, its newest hops must also pass the shorter
     // test: a slow glide stays within the longer one's drift.
     const bool doubled = runPitch_ >= kSpeechTop && need > settings_.confirmHops;

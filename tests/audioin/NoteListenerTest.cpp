@@ -245,8 +245,7 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
         // A spoken vowel slides into its pitch and may hold it as long as a short note
         // before it slides on; a sung note that scoops into its pitch holds on.
         {"a syllable sliding up into F3 that holds 85 ms and slides on",
-         join({silence(200),
-               contour({{0, 50.8}, {25, 50.9}, {60, 53.1}, {145, 53.2}, {185, 53.9}}),
+         join({silence(200), contour({{0, 50.8}, {25, 50.9}, {60, 53.1}, {145, 53.2}, {185, 53.9}}),
                silence(300)}),
          {}},
         {"a sung F3 that scoops up into its pitch",
@@ -388,7 +387,10 @@ class ScriptedDetector : public PitchDetector {
         PitchEstimate estimate;
         const float pitch = next_ < pitches_.size() ? pitches_[next_] : 0.0f;
         ++next_;
-        if (pitch > 0) estimate.midi = pitch, estimate.confidence = 0.95f;
+        if (pitch > 0) {
+            estimate.midi = pitch;
+            estimate.confidence = 0.95f;
+        }
         return estimate;
     }
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace signals {
 constexpr int kRate = 44100;
