@@ -3,9 +3,9 @@
 // range one semitone apart, with room noise mixed in at 20 and 10 dB SNR: the share heard
 // right (pitch class and octave, at the note's attack), the answers too many, and the
 // latency from the attack to the answer (fed hop by hop, so the tick's own wait of up to
-// 16.7 ms comes on top). Then a minute each of silence, room noise, speech (espeak-ng)
-// and a metronome click, counting every answer; and the listener's CPU time per second
-// of sound.
+// 16.7 ms comes on top). Then a minute each of silence, room noise, speech (espeak-ng, in
+// fifteen voices) and a metronome click, counting every answer; and the listener's CPU
+// time per second of sound.
 //
 // usage: bench_audioin_accuracy [only]   (only: one instrument's name, or "noise" for the
 // minute of each thing that must not answer; AUDIOIN_DUMP=1 lists every answer)
@@ -432,16 +432,24 @@ int main(int argc, char** argv) {
     const std::vector<float> higher = speech(60, "en+f3");
     if (!higher.empty())
         std::printf("answers in 60 s of a woman's speech: %d\n", answersIn(higher));
-    // espeak-ng's other women's voices, each its own pitch and manner.
-    std::string others;
-    for (const char* voice : {"en+f1", "en+f2", "en+f4", "en+f5"}) {
-        const std::vector<float> talk = speech(60, voice);
-        if (!talk.empty())
-            others += std::string(others.empty() ? "" : ", ") + (voice + 3) + " " +
-                      std::to_string(answersIn(talk));
-    }
+    // espeak-ng's other women's voices, each its own pitch and manner; then the same
+    // English text in other languages' voices, which speak it with their own melody.
+    const auto listenTo = [](const std::vector<const char*>& voices) {
+        std::string counts;
+        for (const char* voice : voices) {
+            const std::vector<float> talk = speech(60, voice);
+            if (!talk.empty())
+                counts += std::string(counts.empty() ? "" : ", ") + voice + " " +
+                          std::to_string(answersIn(talk));
+        }
+        return counts;
+    };
+    const std::string women = listenTo({"en+f1", "en+f2", "en+f4", "en+f5"});
+    if (!women.empty()) std::printf("answers in 60 s of other women's voices: %s\n", women.c_str());
+    const std::string others =
+        listenTo({"de+f1", "de+f2", "fr+f3", "es+f4", "it+f5", "nl+f2", "pl+f1", "en+m3", "en+m7"});
     if (!others.empty())
-        std::printf("answers in 60 s of other women's voices: %s\n", others.c_str());
+        std::printf("answers in 60 s of other languages' and men's voices: %s\n", others.c_str());
     std::printf("listener CPU: %.2f %% of one core (%.1f s of sound in %.2f s)\n",
                 100.0 * analysisCpu / analysedSeconds, analysedSeconds, analysisCpu);
     return 0;

@@ -15,10 +15,10 @@ constexpr float kHoldSemitones = 0.5f;
 // singer's scoop glide faster; a 30-cent vibrato moves up to 36 cents in 35 ms at its
 // steepest, so it confirms near its turns.
 constexpr float kBandPerHop = 0.05f;
-// Below C4, where speech lies, the newer half of those hops may differ from the older
+// Below D4, where speech lies, the newer half of those hops may differ from the older
 // half by at most this much per hop between them: noise makes a held note's pitch jitter
 // but not drift, while a spoken vowel drifts slowly (above 3.4 semitones a second is
-// refused).
+// refused). From C4 to D4 a woman's falling syllable held four hops within the band.
 constexpr float kDriftPerHop = 0.012f;
 // From C4 up, where the short windows see several periods and every hop is a fresh look,
 // a pitch is confirmed after two thirds of the hops.
@@ -193,7 +193,7 @@ bool NoteListener::steady(int hops, int bandHops) const {
     }
     const float half = float(count / 2);
     return high - low <= kBandPerHop * float(std::max(count, bandHops) - 1) &&
-           (runPitch_ >= kHighFrom || std::fabs(newer / float(count - count / 2) - older / half) <=
+           (runPitch_ >= kVoiceTop || std::fabs(newer / float(count - count / 2) - older / half) <=
                                           kDriftPerHop * float(count - 1));
 }
 
@@ -330,9 +330,14 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     const bool doubled = runPitch_ >= kSpeechTop && need > settings_.confirmHops;
     // A sure run may move as far as the usual confirmation's band: an attack's scoop.
     const int bandHops = need == kSureHops ? settings_.confirmHops * kHighShare / 3 : need;
-    if (run_ < need || !steady(need, bandHops) || (doubled && !steady(settings_.confirmHops)))
-        return;
-    if (soundsSpoken(need) || fading()) return;
+    // From D3 up, whether it sounds spoken is asked as soon as the run has held long
+    // enough, steady or not: a vowel whose formants move while its pitch still slides is
+    // refused for good. Below D3, where a low voice's note may begin with its envelope
+    // moving too, only once the pitch holds.
+    const bool askFirst = runPitch_ >= kSpeechTop;
+    if (run_ < need || (askFirst && soundsSpoken(need))) return;
+    if (!steady(need, bandHops) || (doubled && !steady(settings_.confirmHops))) return;
+    if ((!askFirst && soundsSpoken(need)) || fading()) return;
     const int midi = int(std::lround(runPitch_));
     if (attack_) {
         report(midi, runPitch_, std::min(attackMs_, riseMs()), heard);

@@ -252,6 +252,13 @@ TEST(NoteListener, AWomansSpeechDoesNotAnswerButNotesInHerRangeDo) {
          join({silence(200), contour({{0, 50.8}, {25, 50.9}, {60, 53.0}, {700, 53.0}}),
                silence(300)}),
          {53}},
+        // Up to D4 the pitch must not drift either: a falling syllable at C4 answered.
+        {"a syllable at C4 falling 0.7 semitone in 90 ms",
+         join({silence(200), contour({{0, 60.0}, {90, 59.3}, {130, 59.1}}), silence(300)}),
+         {}},
+        {"a sung C#4 with a 30-cent vibrato",
+         join({silence(200), tone(61, 1500, 0.3, {1.0, 0.4}, 1.0, 30), silence(300)}),
+         {61}},
         {"a sung vowel that holds at G3",
          join({silence(200), spokenVowel(55, 55, 800, a, a), silence(300)}),
          {55}},
