@@ -41,24 +41,8 @@ inline std::vector<float> tone(double midi, double ms, double amplitude = 0.3,
     return out;
 }
 
-// A voiced syllable as speech has it: a harmonic tone whose pitch glides from `fromMidi`
-// to `toMidi` over its length, with 5 ms attack and release.
-inline std::vector<float> glide(double fromMidi, double toMidi, double ms, double amplitude = 0.3) {
-    std::vector<float> out(frames(ms));
-    double phase = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = double(i) / kRate, along = double(i) / double(out.size());
-        phase += 2 * M_PI * hz(fromMidi + (toMidi - fromMidi) * along) / kRate;
-        const double value =
-            std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase);
-        const double edge = std::min({1.0, t / 0.005, (ms / 1000.0 - t) / 0.005});
-        out[i] = float(amplitude * edge * value);
-    }
-    return out;
-}
-
 // A voiced sound whose pitch follows `points` (ms from its start, MIDI), straight between
-// them, with `glide`'s partials and 5 ms attack and release.
+// them: three partials, 5 ms attack and release.
 inline std::vector<float> contour(const std::vector<std::pair<double, double>>& points,
                                   double amplitude = 0.3) {
     const double ms = points.back().first;
@@ -78,6 +62,12 @@ inline std::vector<float> contour(const std::vector<std::pair<double, double>>& 
         out[i] = float(amplitude * edge * value);
     }
     return out;
+}
+
+// A voiced syllable as speech has it: a harmonic tone whose pitch glides from `fromMidi`
+// to `toMidi` over its length.
+inline std::vector<float> glide(double fromMidi, double toMidi, double ms, double amplitude = 0.3) {
+    return contour({{0, fromMidi}, {ms, toMidi}}, amplitude);
 }
 
 // A spoken vowel moving into another (a diphthong): glottal-like harmonics up to 4 kHz
