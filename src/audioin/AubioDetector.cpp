@@ -121,7 +121,9 @@ class AubioDetector : public PitchDetector {
             estimate.confidence = aubio_pitch_get_confidence(pitch_);
         }
         sure_.clear();
-        if (estimate.confidence >= kShortSure) sure_.push_back(estimate.midi);
+        longMidi_ = 0;
+        if (estimate.confidence >= kShortSure) sure_.push_back(longMidi_ = estimate.midi);
+        longConfidence_ = estimate.confidence;
         // The shorter windows fill sooner after an attack.
         shorter(shortPitch_, kShortLowest, estimate);
         shorter(quarterPitch_, kQuarterLowest, estimate);
@@ -213,9 +215,14 @@ class AubioDetector : public PitchDetector {
     }
 
     // Where a sure window heard the taken pitch's octave, twelfth or double octave, takes
-    // the higher of the two when the spectrum bears it out. Never the lower: a flute's
-    // overblown G5 to A5 begins with its low octave sounding (the odd multiples of half
-    // its pitch as loud as its own harmonics), and the shorter window's pitch is right.
+    // the higher of the two when the spectrum bears it out. Otherwise the lower only where
+    // the long window heard it below D3 and a shorter one its double octave: YIN on the
+    // long window falls an octave or a twelfth low in noise, not two octaves, while a
+    // voice's first formant may lift its fourth harmonic so far that the short windows lock
+    // onto it (a choir's "aah" on C3, whose odd harmonics are too weak for the spectrum to
+    // tell). Never elsewhere: a flute's overblown G5 to A5 begins with its low octave
+    // sounding (the odd multiples of half its pitch as loud as its own harmonics), and the
+    // shorter window's pitch is right.
     void checkOctave(PitchEstimate& estimate) const {
         if (!pvoc_) return;
         for (const float other : sure_)
@@ -226,10 +233,20 @@ class AubioDetector : public PitchDetector {
                 if (std::fabs(high - low - interval) > 0.5f) continue;
                 const float hz = hzOf(low);
                 const auto [multiples, others] = harmonicPower(hz, k);
-                if (others < kEmptyShare * (multiples + others)) estimate.midi = high;
+                if (others < kEmptyShare * (multiples + others))
+                    estimate.midi = high;
+                else if (low == longMidi_ && low < kShortLowest && k == 4)
+                    takeLong(estimate);
                 return;
             }
         sieve(estimate);
+    }
+
+    // Takes the long window's pitch over a shorter one's.
+    void takeLong(PitchEstimate& estimate) const {
+        estimate.midi = longMidi_;
+        estimate.confidence = longConfidence_;
+        estimate.recent = false;
     }
 
     // Moves the pitch up to the highest multiple whose harmonics hold the spectrum.
@@ -287,6 +304,7 @@ class AubioDetector : public PitchDetector {
     aubio_mfcc_t* mfcc_;
     fvec_t* cepstrum_;
     std::vector<float> sure_;                    // the pitches of this hop's sure windows
+    float longMidi_ = 0, longConfidence_ = 0;    // the long window's, where it is sure
     std::vector<std::vector<float>> envelopes_;  // the last hops' cepstra, a ring
     std::vector<std::vector<float>> spectra_;    // the last hops' magnitude spectra, a ring
     int64_t hops_ = 0;

@@ -67,4 +67,34 @@ TEST(RenderedNotes, EachNoteOfEachInstrumentIsHeardOnceAtItsAttack) {
         EXPECT_LE(extra, 1);
     }
 }
+// The font's "Choir Aahs" below D3: its first formant lifts the fourth harmonic so far that
+// the shorter windows hear two octaves up, and its odd harmonics are so weak that the
+// spectrum hardly tells. Each note's first answer is its own pitch, whenever it comes (the
+// choir swells), and no note answers twice.
+TEST(RenderedNotes, AChoirsLowNotesAreHeardInTheirOctave) {
+    if (!render::available()) GTEST_SKIP() << "fluidsynth or fluid-soundfont-gm is missing";
+    std::vector<render::Played> played;
+    for (int midi = 48; midi <= 50; ++midi) played.push_back({midi, 300 + (midi - 48) * 1000, 600});
+    const std::vector<float> sound = render::notes(52, played);
+    ASSERT_FALSE(sound.empty());
+    NoteListener listener(44100);
+    std::vector<HeardNote> heard;
+    const size_t piece = 735;
+    for (size_t at = 0; at < sound.size(); at += piece) {
+        const size_t count = std::min(piece, sound.size() - at);
+        for (const HeardNote& note :
+             listener.listen(sound.data() + at, count, int64_t((at + count) * 1000 / 44100)))
+            heard.push_back(note);
+    }
+    std::vector<int> firsts;
+    for (const render::Played& note : played)
+        for (const HeardNote& answer : heard)
+            if (answer.timeMs >= note.startMs - 60 &&
+                answer.timeMs < note.startMs + note.lengthMs) {
+                firsts.push_back(answer.midi);
+                break;
+            }
+    EXPECT_EQ(firsts, (std::vector<int>{48, 49, 50}));
+    EXPECT_EQ(heard.size(), played.size());
+}
 }  // namespace
