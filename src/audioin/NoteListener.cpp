@@ -99,6 +99,18 @@ constexpr int kSureHops = 3;
 constexpr float kSure = 0.95f;
 constexpr float kSureOff = 0.35f;
 
+// YIN in noise falls onto a multiple of the period now and then, most of all where the
+// fundamental is weak (a sung "ooh" on C3): below D3, where only the long window hears, a
+// hop an octave, a twelfth or two octaves below the run's pitch neither holds the run nor
+// breaks it. Above, the short windows' hops at a harmonic would so hold a run an octave
+// high while the right pitch below is skipped.
+bool fellBelow(float pitch, float runPitch) {
+    if (runPitch >= kSpeechTop) return false;
+    for (const float interval : {12.0f, 19.02f, 24.0f})
+        if (std::fabs(runPitch - interval - pitch) <= kHoldSemitones) return true;
+    return false;
+}
+
 bool octaveRelated(int a, int b) {
     const int d = std::abs(a - b);
     return d == 12 || d == 19 || d == 24 || d == 28 || d == 31 || d == 36;
@@ -152,6 +164,7 @@ void NoteListener::updateMeter(const float* block, float levelDb, bool voiced, f
 
 void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<HeardNote>& heard) {
     sounding_ = true;
+    heardLowestDb_ = levels_[size_t(hops_ % int64_t(levels_.size()))];
     soundingMidi_ = midi;
     soundingPitch_ = pitch;
     if (timeMs <= lastReportMs_) return;  // one attack is one note, whatever it turns into
@@ -252,6 +265,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     for (double hopEnergy : energies_) mean += hopEnergy;
     levels_[size_t(hops_ % int64_t(levels_.size()))] =
         float(10.0 * std::log10(mean / double(energies_.size()) + 1e-12));
+    heardLowestDb_ = std::min(heardLowestDb_, levels_[size_t(hops_ % int64_t(levels_.size()))]);
     envelopes_[size_t(hops_ % int64_t(envelopes_.size()))] = estimate.envelopeChange;
     // The sensitivity opens the gate; a quiet note, once heard, keeps it open down to a few
     // dB below while its pitch sounds on (its level beats and wavers around the
@@ -285,9 +299,11 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
             voicing_ = false;
             if (sounding_) {
                 // The quiet before what comes next is the quietest of the hops that ended
-                // the note: the next note's attack may already lie among them.
+                // the note, or lower where the level dipped since the note was heard: the
+                // next note may already sound in all of them, having swelled out of the
+                // dip without an attack heard while the note before still rang.
                 sounding_ = false;
-                floorDb_ = quietestDb_;
+                floorDb_ = std::min(quietestDb_, heardLowestDb_);
             }
         }
         if (!sounding_) floorDb_ = std::min(floorDb_, levelDb);
@@ -306,6 +322,8 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     if (!sounding_ && levelDb < floorDb_ + kQuietDb) quietUntilMs_ = nowMs;
     if (run_ > 0 && std::fabs(estimate.midi - runPitch_) <= kHoldSemitones) {
         runPitch_ += (estimate.midi - runPitch_) / float(++run_);
+    } else if (run_ > 0 && fellBelow(estimate.midi, runPitch_)) {
+        return;
     } else {
         // A run that begins where a voiced pitch slid on by less than a glide's span, not
         // out of the quiet, at an attack or with a jump, glided in.

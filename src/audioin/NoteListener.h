@@ -78,6 +78,7 @@ class NoteListener {
     int quietHops_ = 0;         // hops in a row without a pitch
     float quietestDb_ = -100;   // the lowest level among them
     float floorDb_ = -100;      // the lowest level since the last note ended
+    float heardLowestDb_ = 0;   // the lowest level (over four hops) since a note was heard
     int64_t quietUntilMs_ = 0;  // the last hop that was still quiet, while none sounds
     bool attack_ = false;       // an attack waits for its pitch to hold
     int64_t attackMs_ = 0;

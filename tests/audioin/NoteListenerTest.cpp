@@ -406,21 +406,15 @@ class ScriptedDetector : public PitchDetector {
     size_t next_ = 0;
 };
 
-// A note ends after a few hops without a pitch; when the next note's attack already lies
-// among them, the quiet before it is still the quiet between the two, so the next note,
-// rising from it, is heard even where no attack was detected.
-TEST(NoteListener, ANoteWhoseAttackEndsTheOneBeforeIsHeard) {
-    struct Stretch {
-        int hops;
-        float level;  // the samples' value: 0.1 is -20 dBFS, 0.003 is -50 dBFS
-        float pitch;
-    };
-    const std::vector<Stretch> script = {
-        {10, 0.0f, 0},  {40, 0.1f, 72},  // silence, then a C5
-        {3, 0.003f, 0},                  // it dies away
-        {3, 0.1f, 0},                    // the next note's attack, its pitch not yet sure
-        {40, 0.1f, 64},                  // an E4
-    };
+// A stretch of hops the scripted detector hears: their samples' value (0.1 is -20 dBFS,
+// 0.01 is -40 dBFS, 0.003 is -50 dBFS) and the pitch it reports, 0 for none.
+struct Stretch {
+    int hops;
+    float level;
+    float pitch;
+};
+
+std::vector<int> heardFromScript(const std::vector<Stretch>& script) {
     std::vector<float> pitches, samples;
     for (const Stretch& stretch : script)
         for (int hop = 0; hop < stretch.hops; ++hop) {
@@ -433,7 +427,60 @@ TEST(NoteListener, ANoteWhoseAttackEndsTheOneBeforeIsHeard) {
         for (const HeardNote& note :
              listener.listen(samples.data() + at, 256, int64_t((at + 256) * 1000 / kRate)))
             heard.push_back(note.midi);
-    EXPECT_EQ(heard, (std::vector<int>{72, 64}));
+    return heard;
+}
+
+// The note logic on pitches as a detector reports them, with no attack ever detected: a note
+// that starts without one must rise out of the quiet before it.
+TEST(NoteListener, NotesWithoutADetectedAttack) {
+    struct ScriptCase {
+        std::string name;
+        std::vector<Stretch> script;
+        std::vector<int> expected;
+    };
+    // The long window of a low sung note in noise falls onto a multiple of its period now and
+    // then: C3 heard in stretches of four hops, between them its lower octave or twelfth.
+    std::vector<Stretch> c3WithSubharmonics = {{10, 0.0f, 0}};
+    for (int i = 0; i < 6; ++i)
+        for (const Stretch& stretch :
+             std::vector<Stretch>{{4, 0.1f, 48}, {2, 0.1f, i % 2 ? 36.0f : 29.0f}, {4, 0.1f, 48}})
+            c3WithSubharmonics.push_back(stretch);
+    const std::vector<ScriptCase> cases = {
+        // A note ends after a few hops without a pitch; where the next note's attack already
+        // lies among them, the quiet before it is still the quiet between the two.
+        {"an attack among the hops that end the note before",
+         {
+             {10, 0.0f, 0},
+             {40, 0.1f, 72},  // silence, then a C5
+             {3, 0.003f, 0},  // it dies away
+             {3, 0.1f, 0},    // the next note's attack, its pitch not yet sure
+             {40, 0.1f, 64},  // an E4
+         },
+         {72, 64}},
+        // A swelling note begins in the dip of the note before, which still rings at its
+        // pitch; the next note's pitch is unsure for all the hops that end the note before,
+        // but it rose out of the dip.
+        {"a note swelling out of the dip of the note before",
+         {
+             {10, 0.0f, 0},
+             {40, 0.1f, 72},  // a C5
+             {5, 0.01f, 72},  // its tail, 20 dB down, still at its pitch
+             {6, 0.1f, 0},    // the next note swells, its pitch not yet sure
+             {40, 0.1f, 64},  // an E4
+         },
+         {72, 64}},
+        {"a low note whose pitch falls to its lower octave or twelfth now and then",
+         c3WithSubharmonics,
+         {48}},
+        // A run at the octave or twelfth below holds no note of its own.
+        {"a C3 against a C2 an octave below it",
+         {{10, 0.0f, 0}, {30, 0.1f, 48}, {6, 0.0f, 0}, {30, 0.1f, 36}},
+         {48, 36}},
+    };
+    for (const ScriptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(heardFromScript(c.script), c.expected);
+    }
 }
 
 TEST(NoteListener, NotesOfItsOwnTonesAreKeptBack) {
