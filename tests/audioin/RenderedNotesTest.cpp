@@ -18,6 +18,20 @@ struct Instrument {
     int lowest, highest, step;
 };
 
+// Every note a listener hears in `sound`, fed a tick's worth (735 samples) at a time.
+std::vector<HeardNote> hearAll(const std::vector<float>& sound) {
+    NoteListener listener(44100);
+    std::vector<HeardNote> heard;
+    const size_t piece = 735;
+    for (size_t at = 0; at < sound.size(); at += piece) {
+        const size_t count = std::min(piece, sound.size() - at);
+        for (const HeardNote& note :
+             listener.listen(sound.data() + at, count, int64_t((at + count) * 1000 / 44100)))
+            heard.push_back(note);
+    }
+    return heard;
+}
+
 TEST(RenderedNotes, EachNoteOfEachInstrumentIsHeardOnceAtItsAttack) {
     if (!render::available()) GTEST_SKIP() << "fluidsynth or fluid-soundfont-gm is missing";
     const std::vector<Instrument> instruments = {
@@ -37,15 +51,7 @@ TEST(RenderedNotes, EachNoteOfEachInstrumentIsHeardOnceAtItsAttack) {
         }
         const std::vector<float> sound = render::notes(instrument.program, played);
         ASSERT_FALSE(sound.empty());
-        NoteListener listener(44100);
-        std::vector<HeardNote> heard;
-        const size_t piece = 735;  // a tick's worth
-        for (size_t at = 0; at < sound.size(); at += piece) {
-            const size_t count = std::min(piece, sound.size() - at);
-            for (const HeardNote& note :
-                 listener.listen(sound.data() + at, count, int64_t((at + count) * 1000 / 44100)))
-                heard.push_back(note);
-        }
+        const std::vector<HeardNote> heard = hearAll(sound);
         // Each played note is matched with the heard note nearest its attack; a note
         // heard that matches none is an answer too many.
         int right = 0, extra = 0;
@@ -77,15 +83,7 @@ TEST(RenderedNotes, AChoirsLowNotesAreHeardInTheirOctave) {
     for (int midi = 48; midi <= 50; ++midi) played.push_back({midi, 300 + (midi - 48) * 1000, 600});
     const std::vector<float> sound = render::notes(52, played);
     ASSERT_FALSE(sound.empty());
-    NoteListener listener(44100);
-    std::vector<HeardNote> heard;
-    const size_t piece = 735;
-    for (size_t at = 0; at < sound.size(); at += piece) {
-        const size_t count = std::min(piece, sound.size() - at);
-        for (const HeardNote& note :
-             listener.listen(sound.data() + at, count, int64_t((at + count) * 1000 / 44100)))
-            heard.push_back(note);
-    }
+    const std::vector<HeardNote> heard = hearAll(sound);
     std::vector<int> firsts;
     for (const render::Played& note : played)
         for (const HeardNote& answer : heard)
