@@ -184,9 +184,10 @@ void measure(const Instrument& instrument, const std::vector<float>& clean,
             if (answer.note.midi != played[i].midi) continue;
             ++tally.right;
             const double latency = answer.answeredMs - played[i].startMs;
-            if (played[i].midi >= 60) tally.latencyFromC4.push_back(latency);
-            if (played[i].midi >= 60)
+            if (played[i].midi >= 60) {
+                tally.latencyFromC4.push_back(latency);
                 tally.soundLatencyFromC4.push_back(answer.answeredMs - sounding[i]);
+            }
             if (played[i].midi >= 40) tally.latencyFromE2.push_back(latency);
         }
         if (!matched) ++tally.extra;

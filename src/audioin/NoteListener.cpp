@@ -164,7 +164,7 @@ void NoteListener::updateMeter(const float* block, float levelDb, bool voiced, f
 
 void NoteListener::report(int midi, float pitch, int64_t timeMs, std::vector<HeardNote>& heard) {
     sounding_ = true;
-    heardLowestDb_ = levels_[size_t(hops_ % int64_t(levels_.size()))];
+    heardLowestDb_ = meanLevel();
     soundingMidi_ = midi;
     soundingPitch_ = pitch;
     if (timeMs <= lastReportMs_) return;  // one attack is one note, whatever it turns into
@@ -210,6 +210,14 @@ bool NoteListener::steady(int hops, int bandHops) const {
                                           kDriftPerHop * float(count - 1));
 }
 
+float& NoteListener::meanLevel() {
+    return levels_[size_t(hops_ % int64_t(levels_.size()))];
+}
+
+float NoteListener::meanLevel() const {
+    return levels_[size_t(hops_ % int64_t(levels_.size()))];
+}
+
 float NoteListener::loudestSince(int64_t hop) const {
     const int64_t size = int64_t(levels_.size());
     float loudest = -100;
@@ -219,8 +227,7 @@ float NoteListener::loudestSince(int64_t hop) const {
 }
 
 bool NoteListener::fading() const {
-    return runPitch_ >= kSpeechTop && runPitch_ < kVoiceTop &&
-           levels_[size_t(hops_ % int64_t(levels_.size()))] < loudestDb_ - kFadingDb;
+    return runPitch_ >= kSpeechTop && runPitch_ < kVoiceTop && meanLevel() < loudestDb_ - kFadingDb;
 }
 
 bool NoteListener::sure(int hops) const {
@@ -263,9 +270,8 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
     energies_[size_t(hops_ % int64_t(energies_.size()))] = energy / size;
     double mean = 0;
     for (double hopEnergy : energies_) mean += hopEnergy;
-    levels_[size_t(hops_ % int64_t(levels_.size()))] =
-        float(10.0 * std::log10(mean / double(energies_.size()) + 1e-12));
-    heardLowestDb_ = std::min(heardLowestDb_, levels_[size_t(hops_ % int64_t(levels_.size()))]);
+    meanLevel() = float(10.0 * std::log10(mean / double(energies_.size()) + 1e-12));
+    heardLowestDb_ = std::min(heardLowestDb_, meanLevel());
     envelopes_[size_t(hops_ % int64_t(envelopes_.size()))] = estimate.envelopeChange;
     // The sensitivity opens the gate; a quiet note, once heard, keeps it open down to a few
     // dB below while its pitch sounds on (its level beats and wavers around the
@@ -332,8 +338,7 @@ void NoteListener::hop(const float* block, std::vector<HeardNote>& heard) {
         runPitch_ = estimate.midi;
         runStartMs_ = msOfSample(hopStart);
     }
-    loudestDb_ =
-        std::max(loudestDb_ - kFadingReleaseDb, levels_[size_t(hops_ % int64_t(levels_.size()))]);
+    loudestDb_ = std::max(loudestDb_ - kFadingReleaseDb, meanLevel());
     recent_[size_t(run_) % recent_.size()] = estimate.midi;
     sureness_[size_t(run_) % sureness_.size()] = estimate.recent ? estimate.confidence : 0.0f;
     const bool clear = std::fabs(runPitch_ - std::round(runPitch_)) <= kSureOff;

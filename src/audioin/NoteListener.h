@@ -101,6 +101,8 @@ class NoteListener {
     bool glidedIn_ = false;  // the run began where another voiced pitch slid on
     // Recent hop levels, to tell an attack from a wobble of a note that sounds on.
     std::vector<float> levels_ = std::vector<float>(64, -100.0f);
+    float& meanLevel();  // the latest hop's, over four hops
+    float meanLevel() const;
     std::vector<double> energies_ = std::vector<double>(4, 0.0);  // the last hops' mean squares
     int64_t hops_ = 0;
     bool rose(int64_t onsetHop) const;
