@@ -88,12 +88,34 @@ frame_of() {
   read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
+# The window that openbox has focused, which its Alt+F4 closes.
+is_active() { (($(xdotool getactivewindow 2>/dev/null || echo 0) == $1)); }
+# Keys go to the active window: on a loaded machine the window asked for may take a while
+# to get the focus.
+bring_to_front() {
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  poll 10 is_active "$1"
+}
+# Closes a window with openbox's Alt+F4. On a loaded machine a window just mapped may not
+# have the focus yet, and the key would go to another window: it is pressed only while
+# the window is the active one, and again if the window is still there after a while.
+close_with_alt_f4() {
+  local title=$1 id
+  for attempt in 1 2 3; do
+    id=$(window_of "$title")
+    [[ -n $id ]] || return 0
+    bring_to_front "$id" || continue
+    xdotool key alt+F4
+    poll 10 no_window "$title" && return 0
+  done
+  return 1
+}
 is_maximized() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 not_maximized() { ! is_maximized "$1"; }
 # Opens a menu entry with the keyboard: Alt, Right `menu` times, Down `entry` times, Return.
 menu_entry() {
   local main=$1 menu=$2 entry=$3 keys=(Right)
-  xdotool windowactivate --sync "$main" 2>/dev/null
+  bring_to_front "$main"
   xdotool key --clearmodifiers Escape
   xdotool key alt
   sleep 0.3
@@ -108,18 +130,16 @@ main=$(window_of "LESMORA")
 [[ -n $main ]] || { echo "FAIL: no main window"; exit 1; }
 
 # ---- the name entry closed by Alt+F4 asks again before the exercise ------------------
-xdotool windowactivate --sync "$(window_of Input)" 2>/dev/null
-xdotool key alt+F4
-poll 10 no_window Input || fail "Alt+F4 did not close the name entry"
+close_with_alt_f4 Input || fail "Alt+F4 did not close the name entry"
 menu_entry "$main" 1 1  # Method, Single Notes
 poll 10 has_window Input || fail "the name entry did not ask again before the exercise"
-xdotool windowactivate --sync "$(window_of Input)" 2>/dev/null
+bring_to_front "$(window_of Input)"
 xdotool key Return  # the name is filled in; the exercise chosen starts
 poll 10 no_window Input || fail "the name entry did not take the name"
 
 # ---- a held letter answers once ------------------------------------------------------
-sleep 1.5  # single-note practice runs
-xdotool windowactivate --sync "$main" 2>/dev/null
+bring_to_front "$main" || fail "the main window did not come back to the front"
+sleep 2  # single-note practice runs
 xdotool keydown c
 sleep 1.6
 xdotool keyup c
@@ -162,7 +182,7 @@ else
   done
   ((above > below)) || fail "a click on the main window put Settings behind it ($stacking)"
   shot settings-over-main-after-click
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  bring_to_front "$dialog"
   xdotool key Escape
   poll 10 no_window "Program settings" || fail "Escape did not close Settings"
 fi
@@ -195,7 +215,7 @@ poll 30 said || fail "the second copy did not say that another runs"
 if poll 10 has_window "Lesmora"; then
   sleep 0.5
   shot second-copy-message
-  xdotool windowactivate --sync "$(window_of Lesmora)" 2>/dev/null
+  bring_to_front "$(window_of Lesmora)"
   xdotool key Return
 else
   fail "the second copy showed no message"
