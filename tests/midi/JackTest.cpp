@@ -75,9 +75,18 @@ class OverJack : public ExerciseTest {
             ExerciseTest::TearDown();
         }
         MIDI::SetzeTreiber(nullptr);
+        closeTestPorts();
+        jack.stop();
+    }
+    // RtMidi frees a JACK client's buffers while JACK's process thread may still be in
+    // the client's callback; the ports close first and the clients go a period later, as
+    // the program's own clients do.
+    void closeTestPorts() {
+        if (keys) keys->closePort();
+        if (listener) listener->closePort();
+        std::this_thread::sleep_for(50ms);
         keys.reset();
         listener.reset();
-        jack.stop();
     }
     void play(Bytes message) { keys->sendMessage(&message); }
     // Ticks the program, letting real time pass for JACK, until `done` or two seconds of
