@@ -23,4 +23,4 @@ export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
 cd "$build_dir"
 # The format and data-file checks run no code of the program: the normal run has them.
-ctest --output-on-failure -j "$(nproc)" -E '^(code_format|data\.)' "$@"
+"$OLDPWD/scripts/run-ctest.sh" -j "$(nproc)" -E '^(code_format|data\.)' "$@"

@@ -6,7 +6,7 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
 cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)" "$@"
+"$OLDPWD/scripts/run-ctest.sh" -j "$(nproc)" "$@"
 
 cd "$OLDPWD"  # the work tree, left for the build folder above
 
