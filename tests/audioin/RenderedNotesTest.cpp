@@ -73,6 +73,7 @@ TEST(RenderedNotes, EachNoteOfEachInstrumentIsHeardOnceAtItsAttack) {
         EXPECT_LE(extra, 1);
     }
 }
+
 // The font's "Choir Aahs" below D3: its first formant lifts the fourth harmonic so far that
 // the shorter windows hear two octaves up, and its odd harmonics are so weak that the
 // spectrum hardly tells. Each note's first answer is its own pitch, whenever it comes (the
